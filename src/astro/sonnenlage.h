@@ -98,10 +98,10 @@ double Richtungskosinus(double a1, double z1, double a2, double z2);
 /// Equivalent horizontal dial of a plane with inclination i (0 horizontal, 90 vertical) and
 /// declination d (azimuth of its outward normal) at latitude phi.
 struct Ersatz {
-    double Ersatzbreite;      ///< latitude of the equivalent place = style height, degrees
-    double Normalenwinkel;    ///< hour angle Hn of the plane's normal, degrees
-    double Drehwinkel;        ///< direction of the substyle in the plane, degrees
-    double Zeitverschiebung;  ///< -Hn/15, hours
+    double Ersatzbreite;     ///< latitude of the equivalent place = style height, degrees
+    double Normalenwinkel;   ///< hour angle Hn of the plane's normal, degrees
+    double Drehwinkel;       ///< direction of the substyle in the plane, degrees
+    double Zeitverschiebung; ///< -Hn/15, hours
 };
 Ersatz Ersatzuhr(double i, double d, double phi);
 
@@ -116,9 +116,9 @@ std::string LichtZeit(double inklination, double abweichung, double phi, double 
 
 /// A point (latitude c, longitude b) in a frame whose pole is tilted by a towards the meridian b = 0.
 struct Drehung {
-    double breite;   ///< c'
-    double winkel;   ///< q, angle between the old and the new meridian at the point
-    double laenge;   ///< b'
+    double breite; ///< c'
+    double winkel; ///< q, angle between the old and the new meridian at the point
+    double laenge; ///< b'
 };
 Drehung Kugeldrehung(double a, double b, double c);
 

@@ -37,7 +37,9 @@ constexpr std::array<Zeile, 4> kMeldungen{{
       "and the sun does not reach all azimuth values."}},
 }};
 
-std::string_view Waehle(const Paar& p, int sprache) { return sprache == kEnglisch ? p.englisch : p.deutsch; }
+std::string_view Waehle(const Paar& p, int sprache) {
+    return sprache == kEnglisch ? p.englisch : p.deutsch;
+}
 
 } // namespace
 

@@ -29,7 +29,9 @@ public:
                                                const std::string& vorgabe) = 0;
 
     /// A message with an OK button only.
-    void Hinweis(Titel titel, const std::string& text, Symbol symbol) { Frage(titel, text, symbol, Knoepfe::Ok); }
+    void Hinweis(Titel titel, const std::string& text, Symbol symbol) {
+        Frage(titel, text, symbol, Knoepfe::Ok);
+    }
 };
 
 } // namespace umbrix

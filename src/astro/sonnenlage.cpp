@@ -1,0 +1,213 @@
+#include "astro/sonnenlage.h"
+
+#include "astro/zeitbasis.h"
+
+#include <cmath>
+
+namespace umbrix {
+
+HoeheAzimut HoeheUndAzimut(double h, double delta, double phi) {
+    h = Reduziere180(h);
+    const double sp = std::sin(phi * kGrad);
+    const double cp = std::cos(phi * kGrad);
+    const double sd = std::sin(delta * kGrad);
+    const double cd = std::cos(delta * kGrad);
+    const double ch = std::cos(h * kGrad);
+
+    double c = sp * sd + cp * cd * ch;
+    if (std::fabs(c) < 1e-10) {
+        c = (Vorzeichen(c) + 0.2) * 1e-10;
+    } else if (std::fabs(c) > 1) {
+        c = Vorzeichen(c) * 0.9999999999;
+    }
+    double z = std::atan(std::sqrt(1 - c * c) / c) / kGrad;
+    if (z < 0) {
+        z += 180;
+    }
+
+    double a;
+    if (z < 1e-6) {
+        a = 0;
+    } else {
+        double k = (-sd * cp + cd * sp * ch) / std::sin(z * kGrad);
+        if (std::fabs(k) > 1) {
+            k = Vorzeichen(k);
+        } else if (std::fabs(k) < 1e-10) {
+            k = (Vorzeichen(k) + 0.2) * 1e-10;
+        }
+        a = std::acos(k) / kGrad;
+    }
+    if (h < 0) {
+        a = -a;
+    } else if (h == 0) {
+        a = phi >= delta ? 0 : 180;
+    }
+    return {90 - z, a};
+}
+
+Sonnenlage LageZonenzeit(int jahr, int tag, double z, double lz, double l, double phi,
+                         bool mitZeitgleichung) {
+    const DeklZgl dz = DeklinationUndZeitgleichung(jahr, Tageswert(tag, z, lz));
+    double h = (z - 12) * 15 - (l - lz);
+    if (mitZeitgleichung) {
+        h += dz.zeitgleichung;
+    }
+    const HoeheAzimut ha = HoeheUndAzimut(h, dz.deklination, phi);
+    return {ha.hoehe, ha.azimut, dz.deklination, dz.zeitgleichung};
+}
+
+Sonnenlage LageMittag(int jahr, int tag, double z, double lz, double l, double phi, bool mitZeitgleichung) {
+    const DeklZgl dz = DeklinationUndZeitgleichung(jahr, tag + (lz / 15) / 24);
+    double h = (z - 12) * 15 - (l - lz);
+    if (mitZeitgleichung) {
+        h += dz.zeitgleichung;
+    }
+    const HoeheAzimut ha = HoeheUndAzimut(h, dz.deklination, phi);
+    return {ha.hoehe, ha.azimut, dz.deklination, dz.zeitgleichung};
+}
+
+HoeheAzimut LageStundenwinkel(double delta, double z, double lz, double l, double phi) {
+    return HoeheUndAzimut((z - 12) * 15 - (l - lz), delta, phi);
+}
+
+double Halbbogen(double delta, double phi, double schwelle) {
+    const double q =
+        -std::sin(phi * kGrad) * std::sin(delta * kGrad) / std::cos(phi * kGrad) / std::cos(delta * kGrad);
+    if (std::fabs(q) < schwelle) {
+        return 90;
+    }
+    if (std::fabs(q) >= 1) {
+        return 90 - Vorzeichen(q) * 90;
+    }
+    return std::acos(q) / kGrad;
+}
+
+AufUntergangMoeglich AufUntergangFlags(double delta, double phi) {
+    if (phi > 0) {
+        return {90 - delta - phi >= 0, delta + 90 - phi >= 0};
+    }
+    return {delta + 90 + phi >= 0, phi + 90 - delta >= 0};
+}
+
+AufUntergangWahr AufUntergang(int jahr, int tag, double l, double phi) {
+    const double delta = DeklinationUndZeitgleichung(jahr, tag + (l / 15) / 24).deklination;
+    const double h0 = Halbbogen(delta, phi);
+    AufUntergangWahr r{};
+    r.aufgang = 12 - h0 / 15;
+    r.untergang = 12 + h0 / 15;
+    r.azimutAufgang = LageMittag(jahr, tag, r.aufgang, l, l, phi).azimut;
+    r.azimutUntergang = LageMittag(jahr, tag, r.untergang, l, l, phi).azimut;
+    r.deklination = delta;
+    r.flags = AufUntergangFlags(delta, phi);
+    return r;
+}
+
+AufUntergangZone AufUntergangZonenzeit(int jahr, int tag, double lz, double l, double phi) {
+    const double delta = DeklinationUndZeitgleichung(jahr, tag + (lz / 15) / 24).deklination;
+    const double h0 = Halbbogen(delta, phi, 1e-15);
+    if (h0 >= 180) {
+        return {0, 24};
+    }
+    if (h0 <= 0) {
+        return {-1, 0};
+    }
+    // The shift has the opposite sign to zone time; the Babylonian/Italian tracers subtract it
+    // again before sampling.
+    const double mitte = (lz - l) / 15 + 12;
+    return {mitte - h0 / 15, mitte + h0 / 15};
+}
+
+AufUntergangTabelle3x7 AufUntergangTabelleBabylon(int jahr, double lz, double l, double phi) {
+    AufUntergangTabelle3x7 t;
+    constexpr int kTage[3] = {1, 11, 21};
+    for (int monat = 6; monat <= 12; ++monat) {
+        for (int i = 0; i < 3; ++i) {
+            const AufUntergangZone z =
+                AufUntergangZonenzeit(jahr, TagImJahr(jahr, monat, kTage[i]), lz, l, phi);
+            t.aufgang[i][monat - 6] = z.aufgang;
+            t.untergang[i][monat - 6] = z.untergang;
+        }
+    }
+    return t;
+}
+
+AufUntergangTabelleMonate AufUntergangMonatstabelle(int jahr, double lz, double l, double phi) {
+    AufUntergangTabelleMonate t;
+    constexpr int kTage[4] = {1, 8, 15, 22};
+    for (int monat = 1; monat <= 12; ++monat) {
+        for (int i = 0; i < 4; ++i) {
+            const int n = TagImJahr(jahr, monat, kTage[i]);
+            const AufUntergangZone z = AufUntergangZonenzeit(jahr, n, lz, l, phi);
+            const Sonnenlage auf = LageMittag(jahr, n, z.aufgang, lz, l, phi);
+            const Sonnenlage unter = LageMittag(jahr, n, z.untergang, lz, l, phi);
+            t.aufgang[monat - 1][i] = z.aufgang;
+            t.untergang[monat - 1][i] = z.untergang;
+            t.lageAufgang[monat - 1][i] = {auf.hoehe, auf.azimut};
+            t.lageUntergang[monat - 1][i] = {unter.hoehe, unter.azimut};
+        }
+    }
+    return t;
+}
+
+Sonnenlage TemporalLage(int jahr, int tag, double t, double l, double phi) {
+    const double delta = DeklinationUndZeitgleichung(jahr, tag + (l / 15) / 24).deklination;
+    const double h0 = Halbbogen(delta, phi);
+    return LageMittag(jahr, tag, 12 - (6 - t) * h0 / 90, l, l, phi);
+}
+
+HoeheAzimut TemporalStundenwinkel(double t, double delta, double phi) {
+    return HoeheUndAzimut((t - 6) * Halbbogen(delta, phi) / 6, delta, phi);
+}
+
+Sonnenlage BabylonItalienLage(int jahr, int tag, double c, bool babylonisch, double l, double phi) {
+    const double delta = DeklinationUndZeitgleichung(jahr, tag + (l / 15) / 24).deklination;
+    const double r = Halbbogen(delta, phi) / 15;
+    const double t = babylonisch ? std::fabs(12 - r) - (24 - c) : c - std::fabs(r - 12);
+    return LageMittag(jahr, tag, t, l, l, phi);
+}
+
+double Richtungskosinus(double a1, double z1, double a2, double z2) {
+    const double ca1 = std::cos(a1 * kGrad);
+    const double ca2 = std::cos(a2 * kGrad);
+    return ca2 * ca1 * std::cos(z2 * kGrad) * std::cos(z1 * kGrad) +
+           std::sin(z2 * kGrad) * ca1 * std::sin(z1 * kGrad) * ca2 +
+           std::sin(a1 * kGrad) * std::sin(a2 * kGrad);
+}
+
+Ersatz Ersatzuhr(double i, double d, double phi) {
+    const double si = std::sin(i * kGrad);
+    const double ci = std::cos(i * kGrad);
+    const double sd = std::sin(d * kGrad);
+    const double cd = std::cos(d * kGrad);
+    const double sp = std::sin(phi * kGrad);
+    const double cp = std::cos(phi * kGrad);
+    const double s = sp * ci - cp * si * cd;
+    Ersatz e{};
+    e.Ersatzbreite = std::fabs(s) >= 1 ? Vorzeichen(s) * 90.0 : std::asin(s) / kGrad;
+    e.Normalenwinkel = Winkel2(si * sd, cp * ci + sp * si * cd);
+    e.Drehwinkel = Winkel2(cp * sd, sp * si + cp * ci * cd);
+    e.Zeitverschiebung = -e.Normalenwinkel / 15;
+    return e;
+}
+
+bool LichtAufEbene(double t, double delta, double phi, double normHoehe, double normAzimut) {
+    const HoeheAzimut ha = HoeheUndAzimut((t - 12) * 15, delta, phi);
+    return Richtungskosinus(ha.hoehe, ha.azimut, normHoehe, normAzimut) > 0;
+}
+
+Drehung Kugeldrehung(double a, double b, double c) {
+    const double sa = std::sin(a * kGrad);
+    const double ca = std::cos(a * kGrad);
+    const double sb = std::sin(b * kGrad);
+    const double cb = std::cos(b * kGrad);
+    const double sc = std::sin(c * kGrad);
+    const double cc = std::cos(c * kGrad);
+    const double t = sc * ca - cc * sa * cb;
+    Drehung d{};
+    d.breite = std::fabs(t) >= 1 ? Vorzeichen(t) * 90.0 : std::asin(t) / kGrad;
+    d.winkel = std::atan2(sa * sb, cc * ca + sa * sc * cb) / kGrad;
+    d.laenge = std::atan2(cc * sb, sc * sa + cc * cb * ca) / kGrad;
+    return d;
+}
+
+} // namespace umbrix

@@ -1,0 +1,208 @@
+#include "astro/zeitbasis.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace umbrix {
+
+int Vorzeichen(double x) {
+    return x > 0 ? 1 : (x < 0 ? -1 : 0);
+}
+
+int VorzeichenNichtNull(double x) {
+    return x >= 0 ? 1 : -1;
+}
+
+double TanGrad(double x) {
+    double c = std::cos(x * kGrad);
+    if (std::fabs(c) < 1e-12) {
+        c = VorzeichenNichtNull(c) * 1e-12;
+    }
+    return std::sin(x * kGrad) / c;
+}
+
+double Winkel2(double y, double x) {
+    if (x == 0) {
+        return Vorzeichen(y) * 90.0;
+    }
+    if (y == 0) {
+        return x > 0 ? 0.0 : 180.0;
+    }
+    double w = std::atan(y / x) / kGrad;
+    if (x < 0) {
+        w += 180.0 * Vorzeichen(y);
+    }
+    return w;
+}
+
+double Reduziere360(double a) {
+    // fmod is exact, so this equals repeated subtraction/addition of 360 for every finite value.
+    if (a > 360) {
+        a = std::fmod(a, 360.0);
+        if (a == 0) {
+            a = 360;
+        }
+    } else if (a < 0) {
+        a = std::fmod(a, 360.0);
+        if (a < 0) {
+            a += 360;
+        } else {
+            a = 0; // -0 from an exact multiple of -360
+        }
+    }
+    return a;
+}
+
+double Reduziere180(double h) {
+    if (std::fabs(h) > 180) {
+        double r = std::fmod(h, 360.0);
+        if (r > 180) {
+            r -= 360;
+        } else if (r < -180) {
+            r += 360;
+        }
+        h = r == 0 ? 0.0 : r;
+    }
+    return h;
+}
+
+double JulianischerTag(int tag, int monat, int jahr) {
+    // The date as the number yyyymmdd, compared exactly (a decimal yyyy.mmdd would round).
+    const std::int64_t schluessel =
+        static_cast<std::int64_t>(jahr) * 10000 + static_cast<std::int64_t>(monat) * 100 + tag;
+    const double yy = monat < 3 ? static_cast<double>(jahr) - 1 : static_cast<double>(jahr);
+    const double mm = monat <= 2 ? static_cast<double>(monat) + 12 : static_cast<double>(monat);
+    double d = tag;
+    double b;
+    if (schluessel < 15821015) {
+        if (schluessel <= 15821004) {
+            b = -2; // Julian calendar
+        } else {
+            b = -12; // the days dropped by the reform count as 15 October
+            d = 15;
+        }
+    } else {
+        b = std::trunc(yy / 400) - std::trunc(yy / 100);
+    }
+    return std::trunc(365.25 * yy) + std::trunc(30.6001 * (mm + 1)) + d + b + 1720997;
+}
+
+int TagImJahr(int jahr, int monat, int tag) {
+    if (jahr <= 1582) {
+        // Count in the calendar of JulianischerTag, which is Julian before the reform.
+        const double n = JulianischerTag(tag, monat, jahr) - JulianischerTag(1, 1, jahr) + 1;
+        return static_cast<int>(n);
+    }
+    if (monat < 3) {
+        return 31 * monat + tag - 31;
+    }
+    const bool schalt = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+    return static_cast<int>(std::trunc(30.6001 * monat - 32.3)) + tag + (schalt ? 1 : 0);
+}
+
+double Tageswert(int tag, double zonenzeit, double zonenmeridian) {
+    return tag + (zonenzeit + zonenmeridian / 15.0 - 12.0) / 24.0;
+}
+
+DeklZgl DeklinationUndZeitgleichung(int jahr, double tageswert) {
+    const double t = (JulianischerTag(1, 1, jahr) + tageswert - 1 - 2451545) / 36525;
+
+    const double m =
+        Reduziere360(Reduziere360(35999 * t) + 357.5291 + t * (0.0503 - t * (0.0001559 + 0.00000048 * t)));
+    const double omega = 125.04452 - 1934.136261 * t + 0.0020708 * t * t;
+    const double eps = 23.43929111 - 0.013004167 * t + 0.00256 * std::cos(omega * kGrad);
+    const double l0 = Reduziere360(Reduziere360(36000 * t) + 280.4664567 + t * (0.76982772 + 0.0003032 * t));
+    const double mr = m * kGrad;
+    const double c = std::sin(mr) * (1.9146 - t * (0.004817 + 0.000014 * t)) +
+                     std::sin(2 * mr) * (0.019993 - 0.000101 * t) + 0.00029 * std::sin(3 * mr);
+    const double lambda = l0 + c - 0.00569 - 0.00478 * std::sin(omega * kGrad);
+
+    const double sl = std::sin(lambda * kGrad);
+    const double cl = std::cos(lambda * kGrad);
+    const double se = std::sin(eps * kGrad);
+    const double ce = std::cos(eps * kGrad);
+    const double s = sl * se;
+    const double delta = std::atan(s / std::sqrt(1 - s * s)) / kGrad;
+
+    double alpha = std::atan2(sl * ce, cl) / kGrad;
+    if (alpha < 0) {
+        alpha += 360;
+    }
+    const double dpsi = -0.00477778 * std::sin(omega * kGrad) - 0.00036667 * std::sin(2 * l0 * kGrad);
+    double e = l0 - 0.0057183 - alpha + dpsi * ce;
+    // Both terms lie in [0, 360], so E is within (-361, 361): one step brings it into [-180, 180].
+    if (e > 180) {
+        e -= 360;
+    } else if (e < -180) {
+        e += 360;
+    }
+    return {delta, e};
+}
+
+Jahrestabellen Schiefentabelle(int jahr) {
+    Jahrestabellen j;
+    const double t80 = (JulianischerTag(1, 1, jahr) + 80 - 1 - 2451545) / 36525;
+    const double eps = 23.43929111 - 0.013004167 * t80;
+    j.schiefeUngerundet = eps;
+    j.Ekliptikschiefe = std::round(eps * 100) / 100; // std::round rounds halves away from zero
+    const double se = std::sin(eps * kGrad);
+    for (int i = 0; i <= 36; ++i) {
+        j.Deklinationstabelle[i] = std::asin(se * std::sin((90.0 + 5.0 * i) * kGrad)) / kGrad;
+    }
+    j.Deklinationstabelle[18] = 0;
+    for (int k = 1; k <= 7; ++k) {
+        j.Tierkreisdeklination[k] = j.Deklinationstabelle[36 - 6 * (k - 1)];
+    }
+    return j;
+}
+
+namespace {
+constexpr const char* kMonateDeutsch[12] = {"Jan", "Feb", "Mar", "Apr", "Mai", "Jun",
+                                            "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+constexpr const char* kMonateEnglisch[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+} // namespace
+
+std::string DatumText(int tagImJahr, int jahr, int sprache) {
+    int monat = 1;
+    for (int m = 2; m <= 12; ++m) {
+        if (tagImJahr >= TagImJahr(jahr, m, 1)) {
+            monat = m;
+        }
+    }
+    const int tag = tagImJahr - TagImJahr(jahr, monat, 1) + 1;
+    const char* name = (sprache == 2 ? kMonateEnglisch : kMonateDeutsch)[monat - 1];
+    return std::to_string(tag) + ". " + name;
+}
+
+std::string ZeitText(double x) {
+    const double a = 4 * x;
+    std::string text;
+    if (!std::isfinite(a)) {
+        text = "--:--";
+    } else {
+        const double s = std::round((a - std::trunc(a)) * 60); // halves away from zero
+        double ganz;
+        double sek;
+        if (std::fabs(s) == 60) {
+            ganz = std::trunc(a + 60 / s);
+            sek = 0;
+        } else {
+            ganz = std::trunc(a);
+            sek = std::fabs(s);
+        }
+        // One minus sign, and only before a value that does not show as zero.
+        const bool minus = a < 0 && (ganz != 0 || sek != 0);
+        char puffer[340]; // room for any finite double printed with %.0f
+        std::snprintf(puffer, sizeof puffer, "%s%.0f:%02d", minus ? "-" : "", std::fabs(ganz),
+                      static_cast<int>(sek));
+        text = puffer;
+    }
+    if (text.size() < 6) {
+        text.insert(0, 6 - text.size(), ' ');
+    }
+    return text;
+}
+
+} // namespace umbrix

@@ -1,0 +1,226 @@
+#include "astro/zeitbasis.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace umbrix {
+namespace {
+
+struct DatumFall {
+    const char* name;
+    int tag, monat, jahr;
+    double jd;
+};
+
+TEST(JulianischerTag, KnownDatesAndTheCalendarReform) {
+    const DatumFall faelle[] = {
+        {"J2000 epoch", 1, 1, 2000, 2451545},
+        {"last Julian day", 4, 10, 1582, 2299160},
+        {"first Gregorian day", 15, 10, 1582, 2299161},
+        {"dropped day counts as 15 October", 10, 10, 1582, 2299161},
+        {"first dropped day", 5, 10, 1582, 2299161},
+        {"Julian leap day 1500", 29, 2, 1500, 2268992},
+        {"Sputnik launch (almanac)", 4, 10, 1957, 2436116},
+        {"end of range", 31, 12, 2500, 2634531},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(JulianischerTag(f.tag, f.monat, f.jahr), f.jd) << f.name;
+    }
+}
+
+TEST(TagImJahr, GregorianChecks) {
+    EXPECT_EQ(TagImJahr(2000, 3, 1), 61);
+    EXPECT_EQ(TagImJahr(1900, 3, 1), 60);
+    EXPECT_EQ(TagImJahr(2023, 12, 31), 365);
+    EXPECT_EQ(TagImJahr(2024, 12, 31), 366);
+    EXPECT_EQ(TagImJahr(2023, 3, 1), 60);
+}
+
+// The day of the year must agree with the day numbers in every year, also before and in the year of
+// the calendar reform, or the sun would be computed for the wrong date.
+TEST(TagImJahr, AgreesWithJulianDayInEveryCalendar) {
+    for (int jahr : {1300, 1500, 1581, 1582, 1583, 1600, 1700, 1900, 2000, 2020, 2100, 2500}) {
+        const double neujahr = JulianischerTag(1, 1, jahr);
+        for (int monat = 1; monat <= 12; ++monat) {
+            for (int tag = 1; tag <= 28; ++tag) {
+                ASSERT_EQ(neujahr + TagImJahr(jahr, monat, tag) - 1, JulianischerTag(tag, monat, jahr))
+                    << jahr << "-" << monat << "-" << tag;
+            }
+        }
+    }
+    EXPECT_EQ(TagImJahr(1500, 3, 1), 61) << "1500 is a Julian leap year";
+    EXPECT_EQ(TagImJahr(1582, 10, 4), 277);
+    EXPECT_EQ(TagImJahr(1582, 10, 15), 278);
+    EXPECT_EQ(TagImJahr(1582, 10, 10), 278) << "dropped days count as 15 October";
+    EXPECT_EQ(TagImJahr(1582, 12, 31), 355);
+}
+
+TEST(Helfer, SignsTangentAndArcTangent) {
+    EXPECT_EQ(Vorzeichen(-3), -1);
+    EXPECT_EQ(Vorzeichen(0.0), 0);
+    EXPECT_EQ(Vorzeichen(1e-300), 1);
+    EXPECT_EQ(VorzeichenNichtNull(0.0), 1);
+    EXPECT_EQ(VorzeichenNichtNull(-1e-300), -1);
+
+    EXPECT_NEAR(TanGrad(45), 1.0, 1e-15);
+    EXPECT_NEAR(TanGrad(90), 1e12, 1e3) << "guarded cosine keeps the sign of cos(90 deg) > 0";
+    EXPECT_NEAR(TanGrad(-90), -1e12, 1e3);
+
+    struct {
+        double y, x, w;
+    } const winkel[] = {
+        {1, 0, 90},   {-1, 0, -90}, {0, 0, 0},    {0, 2, 0},
+        {0, -2, 180}, {1, 1, 45},   {1, -1, 135}, {-1, -1, -135},
+    };
+    for (const auto& f : winkel) {
+        EXPECT_NEAR(Winkel2(f.y, f.x), f.w, 1e-12) << "Winkel2(" << f.y << ", " << f.x << ")";
+    }
+}
+
+TEST(Reduktion, SameAsRepeatedStepsAndBoundedForHugeValues) {
+    struct {
+        double ein, aus;
+    } const faelle360[] = {{720, 360},    {360, 360},      {725.5, 5.5}, {-360, 0},
+                           {-0.5, 359.5}, {-720.5, 359.5}, {0, 0}};
+    for (const auto& f : faelle360) {
+        EXPECT_EQ(Reduziere360(f.ein), f.aus) << f.ein;
+    }
+    struct {
+        double ein, aus;
+    } const faelle180[] = {{540, 180}, {-540, -180}, {200, -160}, {-200, 160},
+                           {360, 0},   {180, 180},   {-180, -180}};
+    for (const auto& f : faelle180) {
+        EXPECT_EQ(Reduziere180(f.ein), f.aus) << f.ein;
+    }
+    const double r = Reduziere360(1e300);
+    EXPECT_TRUE(r > 0 && r <= 360);
+    EXPECT_TRUE(std::isnan(Reduziere180(std::numeric_limits<double>::infinity())));
+}
+
+TEST(DeklinationUndZeitgleichung, YearCourse2020) {
+    double minimum = 1e9, maximum = -1e9;
+    int tagMin = 0, tagMax = 0;
+    int wechsel[4] = {};
+    int anzahl = 0;
+    double vorher = 0;
+    for (int tag = 1; tag <= 366; ++tag) {
+        const double minuten = DeklinationUndZeitgleichung(2020, tag).zeitgleichung * 4;
+        if (minuten < minimum) {
+            minimum = minuten, tagMin = tag;
+        }
+        if (minuten > maximum) {
+            maximum = minuten, tagMax = tag;
+        }
+        if (tag > 1 && (vorher < 0) != (minuten < 0) && anzahl < 4) {
+            wechsel[anzahl++] = tag;
+        }
+        vorher = minuten;
+    }
+    EXPECT_NEAR(minimum, -14.2, 0.1);
+    EXPECT_NEAR(tagMin, 42, 3) << "mid February";
+    EXPECT_NEAR(maximum, 16.4, 0.1);
+    EXPECT_NEAR(tagMax, 307, 3) << "early November";
+    const int erwartet[4] = {106, 165, 245, 360};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(wechsel[i], erwartet[i], 1) << "sign change " << i;
+    }
+}
+
+TEST(DeklinationUndZeitgleichung, AgainstPublishedEvents) {
+    // March equinox 2020: 20 March 03:50 UT; June solstice 2020: 20 June 21:44 UT (almanac values).
+    const double aequinoktium = 80 + (3 + 50 / 60.0 - 12) / 24;
+    EXPECT_NEAR(DeklinationUndZeitgleichung(2020, aequinoktium).deklination, 0.0, 0.01);
+    const double sonnenwende = 172 + (21 + 44 / 60.0 - 12) / 24;
+    EXPECT_NEAR(DeklinationUndZeitgleichung(2020, sonnenwende).deklination, 23.4367, 0.002);
+    // Equation of time on 3 November 2020 at noon UT: +16 min 26 s, within the theory's accuracy.
+    EXPECT_NEAR(DeklinationUndZeitgleichung(2020, 308).zeitgleichung * 4, 16.43, 0.05);
+}
+
+TEST(DeklinationUndZeitgleichung, DayValueBeyondTheYearContinuesIntoJanuary) {
+    struct {
+        const char* name;
+        int jahr;
+        double tageswert;
+        int folgejahr;
+        double folgewert;
+    } const faelle[] = {
+        {"common year", 2021, 366.5, 2022, 1.5},
+        {"leap year", 2020, 367.25, 2021, 1.25},
+        {"Julian leap year", 1500, 366.75, 1501, 0.75},
+    };
+    for (const auto& f : faelle) {
+        const DeklZgl a = DeklinationUndZeitgleichung(f.jahr, f.tageswert);
+        const DeklZgl b = DeklinationUndZeitgleichung(f.folgejahr, f.folgewert);
+        EXPECT_NEAR(a.deklination, b.deklination, 1e-9) << f.name;
+        EXPECT_NEAR(a.zeitgleichung, b.zeitgleichung, 1e-9) << f.name;
+    }
+}
+
+TEST(DeklinationUndZeitgleichung, NonFiniteAndHugeInputsStillReturn) {
+    const double werte[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                            1e300, -1e300};
+    for (double x : werte) {
+        const DeklZgl r = DeklinationUndZeitgleichung(2020, x); // must not hang
+        EXPECT_FALSE(std::isfinite(r.deklination) && std::fabs(r.deklination) > 90) << x;
+    }
+}
+
+TEST(Schiefentabelle, Year2020) {
+    const Jahrestabellen t = Schiefentabelle(2020);
+    EXPECT_NEAR(t.schiefeUngerundet, 23.43666, 1e-5);
+    EXPECT_EQ(t.Ekliptikschiefe, 23.44);
+    EXPECT_EQ(t.Deklinationstabelle[18], 0.0);
+    EXPECT_NEAR(t.Deklinationstabelle[0], t.schiefeUngerundet, 1e-12);
+    EXPECT_NEAR(t.Deklinationstabelle[36], -t.schiefeUngerundet, 1e-12);
+    // Ecliptic longitude 120: sin(delta) = sin(eps) * sin(120).
+    EXPECT_NEAR(t.Deklinationstabelle[6],
+                std::asin(std::sin(t.schiefeUngerundet * kGrad) * std::sin(120 * kGrad)) / kGrad, 1e-12);
+    EXPECT_EQ(t.Tierkreisdeklination[1], -t.Tierkreisdeklination[7]);
+    EXPECT_EQ(t.Tierkreisdeklination[4], 0.0);
+    for (int k = 1; k < 7; ++k) {
+        EXPECT_LT(t.Tierkreisdeklination[k], t.Tierkreisdeklination[k + 1]) << k;
+    }
+    EXPECT_EQ(Schiefentabelle(1500).Ekliptikschiefe, 23.5);
+}
+
+TEST(DatumText, MonthsInBothLanguages) {
+    struct {
+        int tag, jahr, sprache;
+        const char* text;
+    } const faelle[] = {
+        {1, 2020, 1, "1. Jan"},    {60, 2020, 1, "29. Feb"},  {60, 2021, 1, "1. Mar"},
+        {135, 2021, 1, "15. Mai"}, {135, 2021, 2, "15. May"}, {365, 2021, 1, "31. Dez"},
+        {366, 2020, 2, "31. Dec"}, {288, 2021, 2, "15. Oct"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(DatumText(f.tag, f.jahr, f.sprache), f.text) << f.tag << "/" << f.jahr;
+    }
+}
+
+TEST(ZeitText, FormatsAndCarries) {
+    struct {
+        const char* name;
+        double x;
+        const char* text;
+    } const faelle[] = {
+        {"14 minutes", 3.5, " 14:00"},
+        {"negative below one", -0.1, " -0:24"},
+        {"hours", 14.25 / 4, " 14:15"},
+        {"never 60 seconds", 3.99999 / 4, "  4:00"},
+        {"carry to one negative minute, single sign", -0.995 / 4, " -1:00"},
+        {"minus one", -1.0 / 4, " -1:00"},
+        {"rounds to zero: no sign", -0.00832 / 4, "  0:00"},
+        {"smallest negative shown", -0.0085 / 4, " -0:01"},
+        {"zero", 0.0, "  0:00"},
+        {"negative minutes with seconds", -2.5 / 4, " -2:30"},
+        {"long value not cut", 25.0, "100:00"},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), " --:--"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(ZeitText(f.x), f.text) << f.name;
+    }
+}
+
+} // namespace
+} // namespace umbrix
