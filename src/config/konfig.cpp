@@ -80,6 +80,63 @@ void KonfigZuruecksetzen(Konfig& k) {
     k.Stiftbreite = 1;
     k.Titel.clear();
     k.HpglDateiname.clear();
+
+    k.Expertenmodus = false;
+    k.KartenOverlay = false;
+    k.Grenzen = false;
+    k.Kuestenlinien = false;
+    k.KleinesFenster = true;
+
+    k.BreiteB = 47.25;
+    k.LaengeB = -15;
+    k.WandabweichungB = 78.3;
+
+    k.Zylinderzeiger = 51;
+    k.Zylinderradius = 250;
+    k.ZylZeigerlaenge = 70;
+    k.HoehenZeigerhoehe = 25;
+    k.Skalierung = 100;
+    k.QuadrantGroesse = 150;
+    k.Scheibendurchmesser = 200;
+    k.ZylStundeVon = 10;
+    k.ZylStundeBis = 18;
+    k.ZylStundenTakt = '0';
+    k.HoehenTemporalVon = 1;
+    k.HoehenTemporalBis = 6;
+
+    k.Kegelneigung = k.Breite;
+    k.Kegeloeffnung = 12;
+    k.HollanderArt = 0;
+    k.BVertikal = false;
+
+    k.DatumslinienZentrum = 90;
+    k.StundenlinienWinkel = 5;
+    k.SawyerGerade = true;
+    k.PeauAbstand = 32;
+    k.PeauKonstante = -0.8749;
+
+    k.Ringdurchmesser = 150;
+    k.Ringbreite = 80;
+    k.Lochposition = 30;
+    k.LochOffset = 0;
+    k.LochOffsetPlus = k.Ekliptikschiefe / 2;
+    k.LochOffsetMinus = -k.Ekliptikschiefe / 2;
+    k.MittagHorizontal = true;
+
+    k.Ortszeitanzeige = true;
+    k.Zonenzeit = false;
+    k.HoehenTemporallinien = false;
+    k.Jahresskala = false;
+    k.VertikalErgaenzen = true;
+    k.GanzjahrQuadrant = false;
+    k.ZodiakSkala = true;
+    k.HoehenGesetz = 1;
+    k.AzimutArt = 1;
+
+    k.BifiP1 = {0, 50, 25};
+    k.BifiP2 = {0, -50, 25};
+    k.BifiP3 = {50, 0, 15};
+    k.BifiP4 = {-50, 0, 15};
 }
 
 void JahrestabellenSetzen(Konfig& k, int jahr) {
@@ -98,6 +155,9 @@ Konfig KonfigStart() {
     k.Linienbreite = 1;
     k.Stiftfarben = StandardStiftfarben();
     JahrestabellenSetzen(k, k.Jahr);
+    // The ring dial's declination limits default to half the obliquity, known only now.
+    k.LochOffsetPlus = k.Ekliptikschiefe / 2;
+    k.LochOffsetMinus = -k.Ekliptikschiefe / 2;
     return k;
 }
 

@@ -115,6 +115,88 @@ struct Konfig {
     std::string HpglDateiname;
 
     Stifttabelle Stiftfarben{};
+
+    // Program state kept in the settings file.
+    bool Expertenmodus = false;
+    bool KartenOverlay = false; // world map allowed on planar and biazimuthal dials
+    bool Grenzen = false;       // draw borders
+    bool Kuestenlinien = false; // draw coast lines
+    bool KleinesFenster = true; // windows open in normal size rather than maximised
+    int FarbLegendenStart = 0;  // first row of the dial kind's pen legends in the colour panel
+
+    // Second site (biazimuthal and mean-time dials).
+    double BreiteB = 0;
+    double LaengeB = 0;
+    double WandabweichungB = 0;
+
+    // Cylinder family, altitude dials, scale.
+    double Zylinderzeiger = 0; // gnomon of the cylinder dial with polar style
+    double Zylinderradius = 0;
+    int ZylSkalenlaenge = 270;   // month axis of the shepherd's dial; not reset
+    int ZylZeigerlaenge = 0;     // gnomon of the shepherd's dial
+    int HoehenSkala = 180;       // horizontal altitude dial: scale length; not reset
+    int HoehenMonatsskala = 120; // its month scale; not reset
+    int HoehenZeigerhoehe = 0;
+    int Skalierung = 0; // percent: drawing-window zoom and size of the biazimuthal face
+    int QuadrantGroesse = 0;
+    double Scheibendurchmesser = 0; // Habermel quadrant
+    int Zylinderart = 0;
+    int Quadrantart = 0;
+    int ZylStundeVon = 0;
+    int ZylStundeBis = 0;
+    char ZylStundenTakt = '0';
+    int HoehenTemporalVon = 0;
+    int HoehenTemporalBis = 0;
+    int HoehenTemporalTakt = 0;
+
+    // Cone (Hollander) dial and the desk of the inclined umbrella dial.
+    double Kegelneigung = 0;
+    double Kegeloeffnung = 0;
+    int HollanderArt = 0;
+    bool Vertikalvariante = false;
+    bool BVertikal = false;
+
+    // Sawyer and Peaucellier dials.
+    double DatumslinienZentrum = 0;
+    double StundenlinienWinkel = 0;
+    int SawyerArt = 0;
+    bool SawyerGerade = false;
+    int PeauAbstand = 0;
+    double PeauKonstante = 0;
+
+    // Ring dial.
+    double Ringdurchmesser = 0;
+    double Ringbreite = 0;
+    double Lochposition = 0;
+    double LochOffset = 0;
+    double LochOffsetPlus = 0;
+    double LochOffsetMinus = 0;
+    int Ablenkungsmodus = 0;
+    bool MittagHorizontal = false;
+
+    // Habermel, quadrant, azimuth and altitude dials.
+    double HabermelZeiger = 0;
+    bool QuadrantGespiegelt = false;
+    bool QuadrantZeitgleichung = false;
+    bool Ortszeitanzeige = false;
+    bool Zonenzeit = false;
+    bool HoehenTemporallinien = false;
+    bool JuniAussen = false;
+    bool Jahresskala = false;
+    bool MitZeitgleichung = false;
+    bool VertikalErgaenzen = false;
+    bool GanzjahrQuadrant = false; // also the ring dial's single hour band
+    bool ZodiakSkala = false;
+    int HoehenGesetz = 0;
+    int AzimutArt = 0;
+    int Datumsskala = 0;
+
+    // Bifilar dial: end points (x, y, z) of the two threads.
+    std::array<double, 3> BifiP1{};
+    std::array<double, 3> BifiP2{};
+    std::array<double, 3> BifiP3{};
+    std::array<double, 3> BifiP4{};
+    int BifilarArt = 0;
 };
 
 /// Gives every field its default value; the pen colours are left as they are.
