@@ -1,0 +1,71 @@
+// The settings file "umx.ini" and the dial data files "*.umx": one positional text format holding
+// the whole configuration record.
+#pragma once
+
+#include "config/konfig.h"
+#include "lang/rueckfragen.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace umbrix {
+
+inline constexpr const char* kEinstellungsdatei = "umx.ini";
+inline constexpr const char* kSicherungsdatei = "umx_ini.bak";
+
+/// How a read ended.
+enum class Leseergebnis {
+    Gelesen,        ///< read to the end (possibly with warnings)
+    Abgebrochen,    ///< a faulty value ended the walk; the faulty-file question was asked
+    Unvollstaendig, ///< the file is not structurally sound; defaults were set
+    Neu,            ///< "umx.ini" was missing and the user was asked to create it
+    NichtLesbar,    ///< the file could not be opened or read (see `fehler`)
+};
+
+struct Leseresultat {
+    Leseergebnis ergebnis = Leseergebnis::Gelesen;
+    std::string fehler; ///< reason when the file could not be read
+};
+
+/// Reads a settings or dial data file into `k`. Questions and warnings go through `rueckfragen`.
+/// With `mitFarben` the pen colours, with `mitDatumslinien` the own date lines are read too.
+Leseresultat EinstellungenLesen(Konfig& k, const std::filesystem::path& pfad, bool mitFarben,
+                                bool mitDatumslinien, Rueckfragen& rueckfragen);
+
+/// The lines of the file for the current record. With `gespeicherteFarbenBehalten` the colour
+/// section repeats the colours stored in the settings file `einstellungsdatei` instead of the
+/// current pen colours.
+std::vector<std::string> EinstellungenAufbauen(const Konfig& k, bool gespeicherteFarbenBehalten,
+                                               const std::filesystem::path& einstellungsdatei,
+                                               Rueckfragen& rueckfragen);
+
+/// Writes the file for the current record and colours and reports success or failure.
+bool EinstellungenSpeichern(const Konfig& k, const std::filesystem::path& pfad, Rueckfragen& rueckfragen);
+
+/// Writes `zeilen` to `pfad` and reports success (the path and " gespeichert!") or failure.
+bool ZeilenSpeichernMitMeldung(const std::vector<std::string>& zeilen, const std::filesystem::path& pfad,
+                               int sprache, Rueckfragen& rueckfragen);
+
+/// A valid own date line, in its canonical forms.
+struct Datumsangabe {
+    int tag = 0;
+    int monat = 0;
+    std::string kurz; ///< "21/03"
+    std::string lang; ///< "21. Mar" in the language asked for
+    int code = 0;     ///< tag + 100 * monat
+};
+
+/// Checks a date line "dd/mm ..." for the year `jahr`; a non-empty invalid text is reported.
+std::optional<Datumsangabe> DatumPruefen(const std::string& text, int jahr, int sprache,
+                                         Rueckfragen& rueckfragen);
+
+/// First row of the dial kind's pen legends in the colour table; -1 for a kind without its own rows.
+int FarbLegendenStartVon(char uhrtyp);
+
+/// Colour as the Windows colour value 0x00BBGGRR and back.
+long FarbeAlsZahl(const Farbe& f);
+Farbe FarbeAusZahl(long wert);
+
+} // namespace umbrix

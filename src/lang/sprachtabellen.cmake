@@ -1,0 +1,24 @@
+# The language lookups and the tables compiled from resources/lang at build time.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+set(UMBRIX_SPRACHTABELLEN
+  dateititel erklaerungstexte farblegenden meldungen meldungstitel menuetexte monate monatskoepfe
+  ressourcen texttabelle titeltabelle uhrdatentexte)
+list(TRANSFORM UMBRIX_SPRACHTABELLEN PREPEND ${PROJECT_SOURCE_DIR}/resources/lang/)
+list(TRANSFORM UMBRIX_SPRACHTABELLEN APPEND .tsv)
+set(UMBRIX_SPRACHDATEN ${CMAKE_CURRENT_BINARY_DIR}/sprachdaten.cpp)
+
+add_custom_command(
+  OUTPUT ${UMBRIX_SPRACHDATEN}
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/sprachtabellen.py ${UMBRIX_SPRACHDATEN}
+          ${UMBRIX_SPRACHTABELLEN}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/sprachtabellen.py ${UMBRIX_SPRACHTABELLEN}
+  COMMENT "Compiling the language tables"
+  VERBATIM)
+
+target_sources(umbrix_core PRIVATE
+  lang/monate.cpp
+  lang/ressourcen.cpp
+  lang/texttabellen.cpp
+  ${UMBRIX_SPRACHDATEN}
+)
