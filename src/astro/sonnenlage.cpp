@@ -138,12 +138,14 @@ AufUntergangTabelleMonate AufUntergangMonatstabelle(int jahr, double lz, double 
         for (int i = 0; i < 4; ++i) {
             const int n = TagImJahr(jahr, monat, kTage[i]);
             const AufUntergangZone z = AufUntergangZonenzeit(jahr, n, lz, l, phi);
-            const Sonnenlage auf = LageMittag(jahr, n, z.aufgang, lz, l, phi);
-            const Sonnenlage unter = LageMittag(jahr, n, z.untergang, lz, l, phi);
+            // The sun's place at rising and setting: hour angles -H0 and +H0 of the same declination
+            // (the zone times above carry the table's own shift and cannot be sampled directly).
+            const double delta = DeklinationUndZeitgleichung(jahr, n + (lz / 15) / 24).deklination;
+            const double h0 = Halbbogen(delta, phi, 1e-15);
             t.aufgang[monat - 1][i] = z.aufgang;
             t.untergang[monat - 1][i] = z.untergang;
-            t.lageAufgang[monat - 1][i] = {auf.hoehe, auf.azimut};
-            t.lageUntergang[monat - 1][i] = {unter.hoehe, unter.azimut};
+            t.lageAufgang[monat - 1][i] = HoeheUndAzimut(-h0, delta, phi);
+            t.lageUntergang[monat - 1][i] = HoeheUndAzimut(h0, delta, phi);
         }
     }
     return t;

@@ -1,5 +1,7 @@
 #include "astro/zeitbasis.h"
 
+#include "lang/monate.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -157,13 +159,6 @@ Jahrestabellen Schiefentabelle(int jahr) {
     return j;
 }
 
-namespace {
-constexpr const char* kMonateDeutsch[12] = {"Jan", "Feb", "Mar", "Apr", "Mai", "Jun",
-                                            "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
-constexpr const char* kMonateEnglisch[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-} // namespace
-
 std::string DatumText(int tagImJahr, int jahr, int sprache) {
     int monat = 1;
     for (int m = 2; m <= 12; ++m) {
@@ -172,8 +167,7 @@ std::string DatumText(int tagImJahr, int jahr, int sprache) {
         }
     }
     const int tag = tagImJahr - TagImJahr(jahr, monat, 1) + 1;
-    const char* name = (sprache == 2 ? kMonateEnglisch : kMonateDeutsch)[monat - 1];
-    return std::to_string(tag) + ". " + name;
+    return std::to_string(tag) + ". " + std::string(Monatskuerzel(monat, sprache));
 }
 
 std::string ZeitText(double x) {

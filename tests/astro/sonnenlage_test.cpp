@@ -133,6 +133,8 @@ TEST(AufUntergang, Tables) {
     EXPECT_EQ(m.aufgang[2][2], maerz15.aufgang);
     EXPECT_EQ(m.untergang[2][2], maerz15.untergang);
     EXPECT_LT(m.lageAufgang[5][3].azimut, -90) << "22 June: sunrise north of east";
+    EXPECT_NEAR(m.lageAufgang[5][3].hoehe, 0, 1e-6) << "on the horizon";
+    EXPECT_NEAR(m.lageUntergang[11][3].hoehe, 0, 1e-6);
     EXPECT_GT(m.lageUntergang[5][3].azimut, 90);
 }
 

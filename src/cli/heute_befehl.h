@@ -1,0 +1,35 @@
+// The "today" command: the sun data of the configured site for one day, as a few readable lines.
+#pragma once
+
+#include "config/konfig.h"
+
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace umbrix {
+
+struct Datum {
+    int jahr;
+    int monat;
+    int tag;
+};
+
+/// Reads "YYYY-MM-DD" (a valid Gregorian date); nothing for anything else.
+std::optional<Datum> DatumLesen(std::string_view text);
+
+/// The local calendar date of now.
+Datum HeutigesDatum();
+
+/// Writes site, date, declination, equation of time, sunrise and sunset and the noon altitude of
+/// `datum` for the site of `k` to `aus`.
+void Tagesdaten(const Konfig& k, const Datum& datum, std::ostream& aus);
+
+/// The command with its words (optionally "--date YYYY-MM-DD"). Returns the exit status: 0, or 2 with a
+/// message on `fehler` for a bad word.
+int HeuteBefehl(std::span<const std::string> argumente, const Konfig& k, std::ostream& aus,
+                std::ostream& fehler);
+
+} // namespace umbrix

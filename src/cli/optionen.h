@@ -1,0 +1,36 @@
+// Command line of umbrix-cli: global options before the command, the command and its own words.
+#pragma once
+
+#include "cli/konsolen_rueckfragen.h"
+#include "config/konfig.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace umbrix {
+
+struct Optionen {
+    std::vector<std::pair<std::string, std::string>> setzen; ///< --set FIELD=VALUE, in order
+    Antwortwahl antworten = Antwortwahl::Vorgabe;
+    bool hilfe = false;
+    std::string befehl;                 ///< empty when none was given
+    std::vector<std::string> argumente; ///< the words after the command
+};
+
+/// Reads the words after the program name. Returns an error text for an unknown option or a --set
+/// without "FIELD=VALUE".
+std::optional<std::string> OptionenLesen(std::span<const std::string_view> woerter, Optionen& optionen);
+
+/// Applies the --set values to `k` in order. When Jahr was set, the year tables are recomputed for it,
+/// as after loading a settings file; a year-table field set explicitly keeps its given value.
+/// Returns an error text for an unknown field or a bad value.
+std::optional<std::string> OptionenAnwenden(const Optionen& optionen, Konfig& k);
+
+/// Usage of the program, with the names of the fields that --set accepts.
+std::string Hilfe();
+
+} // namespace umbrix

@@ -1,0 +1,70 @@
+#include "cli/programm.h"
+
+#include "cli/astro_befehl.h"
+#include "cli/heute_befehl.h"
+#include "cli/konsolen_rueckfragen.h"
+#include "cli/optionen.h"
+#include "config/konfig.h"
+
+#include <ostream>
+#include <string>
+
+namespace umbrix {
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kAufrufFehler = 2;
+
+int Aufruffehler(std::ostream& fehler, const std::string& text) {
+    fehler << "umbrix-cli: " << text << "\n(see umbrix-cli --help)\n";
+    return kAufrufFehler;
+}
+
+} // namespace
+
+int UmbrixCli(std::span<const std::string_view> woerter, std::istream& ein, std::ostream& aus,
+              std::ostream& fehler) {
+    Optionen optionen;
+    if (auto text = OptionenLesen(woerter, optionen)) {
+        return Aufruffehler(fehler, *text);
+    }
+    if (optionen.hilfe) {
+        aus << Hilfe();
+        return kOk;
+    }
+    Konfig k = KonfigStart();
+    if (auto text = OptionenAnwenden(optionen, k)) {
+        return Aufruffehler(fehler, *text);
+    }
+    const auto& argumente = optionen.argumente;
+    const bool hilfeZumBefehl = argumente.size() == 1 && (argumente[0] == "--help" || argumente[0] == "-h");
+
+    if (optionen.befehl == "astro") {
+        if (hilfeZumBefehl) {
+            aus << AstroHilfe();
+            return kOk;
+        }
+        if (!argumente.empty()) {
+            return Aufruffehler(fehler, "astro takes no arguments, got \"" + argumente[0] + '"');
+        }
+        KonsolenRueckfragen rueckfragen(fehler, k.Sprache, optionen.antworten);
+        return AstroBefehl(ein, aus, k, rueckfragen);
+    }
+    if (optionen.befehl == "today") {
+        if (hilfeZumBefehl) {
+            aus << "Usage: umbrix-cli [--set FIELD=VALUE]... today [--date YYYY-MM-DD]\n"
+                   "Sun data of the configured site (Breite, Laenge, Zonenmeridian) for today's local date "
+                   "or\n"
+                   "the given date.\n";
+            return kOk;
+        }
+        return HeuteBefehl(argumente, k, aus, fehler);
+    }
+    if (optionen.befehl.empty()) {
+        return Aufruffehler(fehler, "no command given");
+    }
+    return Aufruffehler(fehler, "unknown command \"" + optionen.befehl + '"');
+}
+
+} // namespace umbrix
