@@ -1,5 +1,6 @@
 #include "astro/sonnenlage.h"
 
+#include "astro/sinuscosinus.h"
 #include "astro/zeitbasis.h"
 
 #include <cmath>
@@ -8,11 +9,10 @@ namespace umbrix {
 
 HoeheAzimut HoeheUndAzimut(double h, double delta, double phi) {
     h = Reduziere180(h);
-    const double sp = std::sin(phi * kGrad);
-    const double cp = std::cos(phi * kGrad);
-    const double sd = std::sin(delta * kGrad);
-    const double cd = std::cos(delta * kGrad);
-    const double ch = std::cos(h * kGrad);
+    const SinCos p = SinCosGrad(phi);
+    const SinCos d = SinCosGrad(delta);
+    const double sp = p.sin, cp = p.cos, sd = d.sin, cd = d.cos;
+    const double ch = SinCosGrad(h).cos;
 
     double c = sp * sd + cp * cd * ch;
     if (std::fabs(c) < 1e-10) {
@@ -20,7 +20,9 @@ HoeheAzimut HoeheUndAzimut(double h, double delta, double phi) {
     } else if (std::fabs(c) > 1) {
         c = Vorzeichen(c) * 0.9999999999;
     }
-    double z = std::atan(std::sqrt(1 - c * c) / c) / kGrad;
+    // sin z is the square root itself (z lies in [0, 180]).
+    const double sinZ = std::sqrt(1 - c * c);
+    double z = std::atan(sinZ / c) / kGrad;
     if (z < 0) {
         z += 180;
     }
@@ -29,7 +31,7 @@ HoeheAzimut HoeheUndAzimut(double h, double delta, double phi) {
     if (z < 1e-6) {
         a = 0;
     } else {
-        double k = (-sd * cp + cd * sp * ch) / std::sin(z * kGrad);
+        double k = (-sd * cp + cd * sp * ch) / sinZ;
         if (std::fabs(k) > 1) {
             k = Vorzeichen(k);
         } else if (std::fabs(k) < 1e-10) {

@@ -1,5 +1,6 @@
 #include "astro/zeitbasis.h"
 
+#include "astro/sinuscosinus.h"
 #include "lang/monate.h"
 
 #include <cmath>
@@ -38,33 +39,49 @@ double Winkel2(double y, double x) {
     return w;
 }
 
+namespace {
+
+// a modulo 360 in [0, 360), exact (a - 360 q is representable for every |a| below 2^52, where the
+// product is exact too); fmod, much slower in the C library, only for huge values.
+double Rest360(double a) {
+    if (std::fabs(a) < 4.0e15) {
+        double r = a - std::floor(a / 360) * 360;
+        if (r < 0) {
+            r += 360;
+        } else if (r >= 360) {
+            r -= 360;
+        }
+        return r;
+    }
+    const double r = std::fmod(a, 360.0);
+    return r < 0 ? r + 360 : r;
+}
+
+} // namespace
+
 double Reduziere360(double a) {
-    // fmod is exact, so this equals repeated subtraction/addition of 360 for every finite value.
+    // The same values as repeated subtraction/addition of 360, in bounded time.
     if (a > 360) {
-        a = std::fmod(a, 360.0);
-        if (a == 0) {
-            a = 360;
-        }
-    } else if (a < 0) {
-        a = std::fmod(a, 360.0);
-        if (a < 0) {
-            a += 360;
-        } else {
-            a = 0; // -0 from an exact multiple of -360
-        }
+        const double r = Rest360(a);
+        return r == 0 ? 360 : r;
+    }
+    if (a < 0) {
+        return Rest360(a);
     }
     return a;
 }
 
 double Reduziere180(double h) {
     if (std::fabs(h) > 180) {
-        double r = std::fmod(h, 360.0);
+        double r = Rest360(h); // [0, 360)
         if (r > 180) {
             r -= 360;
-        } else if (r < -180) {
-            r += 360;
         }
-        h = r == 0 ? 0.0 : r;
+        // Repeated steps keep the sign of the start at +-180: -540 gives -180, 540 gives 180.
+        if (r == 180 && h < 0) {
+            r = -180;
+        }
+        h = r;
     }
     return h;
 }
@@ -113,26 +130,27 @@ DeklZgl DeklinationUndZeitgleichung(int jahr, double tageswert) {
     const double m =
         Reduziere360(Reduziere360(35999 * t) + 357.5291 + t * (0.0503 - t * (0.0001559 + 0.00000048 * t)));
     const double omega = 125.04452 - 1934.136261 * t + 0.0020708 * t * t;
-    const double eps = 23.43929111 - 0.013004167 * t + 0.00256 * std::cos(omega * kGrad);
+    const SinCos so = SinCosGrad(omega);
+    const double eps = 23.43929111 - 0.013004167 * t + 0.00256 * so.cos;
     const double l0 = Reduziere360(Reduziere360(36000 * t) + 280.4664567 + t * (0.76982772 + 0.0003032 * t));
-    const double mr = m * kGrad;
-    const double c = std::sin(mr) * (1.9146 - t * (0.004817 + 0.000014 * t)) +
-                     std::sin(2 * mr) * (0.019993 - 0.000101 * t) + 0.00029 * std::sin(3 * mr);
-    const double lambda = l0 + c - 0.00569 - 0.00478 * std::sin(omega * kGrad);
+    // sin 2M and sin 3M from sin M and cos M.
+    const SinCos sm = SinCosGrad(m);
+    const double c = sm.sin * (1.9146 - t * (0.004817 + 0.000014 * t)) +
+                     2 * sm.sin * sm.cos * (0.019993 - 0.000101 * t) +
+                     0.00029 * sm.sin * (3 - 4 * sm.sin * sm.sin);
+    const double lambda = l0 + c - 0.00569 - 0.00478 * so.sin;
 
-    const double sl = std::sin(lambda * kGrad);
-    const double cl = std::cos(lambda * kGrad);
-    const double se = std::sin(eps * kGrad);
-    const double ce = std::cos(eps * kGrad);
-    const double s = sl * se;
+    const SinCos sl = SinCosGrad(lambda);
+    const SinCos se = SinCosGrad(eps);
+    const double s = sl.sin * se.sin;
     const double delta = std::atan(s / std::sqrt(1 - s * s)) / kGrad;
 
-    double alpha = std::atan2(sl * ce, cl) / kGrad;
+    double alpha = std::atan2(sl.sin * se.cos, sl.cos) / kGrad;
     if (alpha < 0) {
         alpha += 360;
     }
-    const double dpsi = -0.00477778 * std::sin(omega * kGrad) - 0.00036667 * std::sin(2 * l0 * kGrad);
-    double e = l0 - 0.0057183 - alpha + dpsi * ce;
+    const double dpsi = -0.00477778 * so.sin - 0.00036667 * SinCosGrad(2 * l0).sin;
+    double e = l0 - 0.0057183 - alpha + dpsi * se.cos;
     // Both terms lie in [0, 360], so E is within (-361, 361): one step brings it into [-180, 180].
     if (e > 180) {
         e -= 360;

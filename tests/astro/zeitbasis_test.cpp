@@ -1,3 +1,4 @@
+#include "astro/sinuscosinus.h"
 #include "astro/zeitbasis.h"
 
 #include <cmath>
@@ -220,6 +221,32 @@ TEST(ZeitText, FormatsAndCarries) {
     for (const auto& f : faelle) {
         EXPECT_EQ(ZeitText(f.x), f.text) << f.name;
     }
+}
+
+} // namespace
+} // namespace umbrix
+
+namespace umbrix {
+namespace {
+
+TEST(SinCosGrad, RightAnglesExactAndAgreesWithTheLibrary) {
+    struct {
+        double x, s, c;
+    } const exakt[] = {{0, 0, 1},    {90, 1, 0},  {180, 0, -1}, {270, -1, 0},
+                       {-90, -1, 0}, {450, 1, 0}, {-720, 0, 1}};
+    for (const auto& f : exakt) {
+        const SinCos r = SinCosGrad(f.x);
+        EXPECT_EQ(r.sin, f.s) << f.x;
+        EXPECT_EQ(r.cos, f.c) << f.x;
+    }
+    for (double x = -1000; x <= 1000; x += 0.37) {
+        const SinCos r = SinCosGrad(x);
+        // The library reduces x * pi/180, which carries its own rounding for larger angles.
+        const double tol = 2.5e-16 + std::fabs(x) * kGrad * 2.3e-16;
+        ASSERT_NEAR(r.sin, std::sin(x * kGrad), tol) << x;
+        ASSERT_NEAR(r.cos, std::cos(x * kGrad), tol) << x;
+    }
+    EXPECT_TRUE(std::isnan(SinCosGrad(std::numeric_limits<double>::infinity()).sin));
 }
 
 } // namespace
