@@ -19,7 +19,7 @@ inline SinCos SinCosGrad(double x) {
     if (!(std::fabs(x) < 1e15)) {
         return {std::sin(x * kGrad), std::cos(x * kGrad)};
     }
-    const double q = x / 90;
+    const double q = x * (1.0 / 90); // only picks the quarter turn; the reduction below is exact
     const auto k = static_cast<long long>(q >= 0 ? q + 0.5 : q - 0.5);
     const double t = (x - static_cast<double>(k) * 90) * kGrad; // |t| <= pi/4 (plus a rounding)
     const double t2 = t * t;

@@ -45,10 +45,14 @@ namespace {
 // product is exact too); fmod, much slower in the C library, only for huge values.
 double Rest360(double a) {
     if (std::fabs(a) < 4.0e15) {
-        double r = a - std::floor(a / 360) * 360;
-        if (r < 0) {
+        // Truncation through an integer is cheaper than the library's floor; a quotient off by one
+        // at a boundary is corrected below.
+        const auto q = static_cast<double>(static_cast<long long>(a * (1.0 / 360)));
+        double r = a - q * 360;
+        while (r < 0) {
             r += 360;
-        } else if (r >= 360) {
+        }
+        while (r >= 360) {
             r -= 360;
         }
         return r;
@@ -88,12 +92,12 @@ double Reduziere180(double h) {
 
 double JulianischerTag(int tag, int monat, int jahr) {
     // The date as the number yyyymmdd, compared exactly (a decimal yyyy.mmdd would round).
-    const std::int64_t schluessel =
-        static_cast<std::int64_t>(jahr) * 10000 + static_cast<std::int64_t>(monat) * 100 + tag;
-    const double yy = monat < 3 ? static_cast<double>(jahr) - 1 : static_cast<double>(jahr);
-    const double mm = monat <= 2 ? static_cast<double>(monat) + 12 : static_cast<double>(monat);
-    double d = tag;
-    double b;
+    const long long schluessel =
+        static_cast<long long>(jahr) * 10000 + static_cast<long long>(monat) * 100 + tag;
+    const long long yy = monat < 3 ? static_cast<long long>(jahr) - 1 : jahr;
+    const long long mm = monat <= 2 ? static_cast<long long>(monat) + 12 : monat;
+    long long d = tag;
+    long long b;
     if (schluessel < 15821015) {
         if (schluessel <= 15821004) {
             b = -2; // Julian calendar
@@ -102,9 +106,12 @@ double JulianischerTag(int tag, int monat, int jahr) {
             d = 15;
         }
     } else {
-        b = std::trunc(yy / 400) - std::trunc(yy / 100);
+        b = yy / 400 - yy / 100; // integer division truncates towards zero
     }
-    return std::trunc(365.25 * yy) + std::trunc(30.6001 * (mm + 1)) + d + b + 1720997;
+    // Casts truncate towards zero; every int year and month keeps the products far inside the range.
+    const auto jahrTage = static_cast<long long>(365.25 * static_cast<double>(yy));
+    const auto monatTage = static_cast<long long>(30.6001 * static_cast<double>(mm + 1));
+    return static_cast<double>(jahrTage + monatTage + d + b + 1720997);
 }
 
 int TagImJahr(int jahr, int monat, int tag) {

@@ -67,6 +67,8 @@ std::string Str(double x, int w, int d) {
     return Auffuellen(text, w);
 }
 
-std::string Str(long long x, int w) { return Auffuellen(std::to_string(x), w); }
+std::string Str(long long x, int w) {
+    return Auffuellen(std::to_string(x), w);
+}
 
 } // namespace umbrix
