@@ -26,6 +26,7 @@ TABELLEN = {
     "monate": ("Monate", 1, 12, 3),
     "monatskoepfe": ("Monatskoepfe", 7, 9, 3),
     "ressourcen": ("Ressourcen", 1, 954, 3),
+    "tabellentexte": ("Tabellentexte", 0, 199, 3),
 }
 
 ESCAPES = {"n": "\n", "r": "\r", "t": "\t", "\\": "\\"}

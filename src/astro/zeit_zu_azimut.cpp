@@ -41,7 +41,7 @@ std::string Uhrzeit(double stunden) {
 } // namespace
 
 std::string ZeitZuAzimut(double azimut, int tag, int monat, int jahr, const Standort& ort, int sprache,
-                         Rueckfragen& rueckfragen) {
+                         Rueckfragen& rueckfragen, double* hoehe) {
     const double x = azimut == 0 ? 0.0001 : azimut;
     const int n = TagImJahr(jahr, monat, tag);
     auto azimutUm = [&](double z) {
@@ -104,6 +104,9 @@ std::string ZeitZuAzimut(double azimut, int tag, int monat, int jahr, const Stan
             mitte = (t1 + t2) / 2;
             break;
         }
+    }
+    if (hoehe) {
+        *hoehe = LageZonenzeit(jahr, n, mitte, ort.zonenmeridian, ort.laenge, ort.breite, true).hoehe;
     }
     return Uhrzeit(mitte);
 }

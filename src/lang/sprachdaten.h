@@ -42,6 +42,7 @@ Tabelle Erklaerungstexte();
 Tabelle Monate();
 Tabelle Monatskoepfe();
 Tabelle Ressourcen();
+Tabelle Tabellentexte();
 Farbtabelle Farblegendentabelle();
 
 /// Row `nummer` of `tabelle` in language `sprache`; empty outside the table.

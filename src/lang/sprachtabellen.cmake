@@ -3,7 +3,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(UMBRIX_SPRACHTABELLEN
   dateititel erklaerungstexte farblegenden meldungen meldungstitel menuetexte monate monatskoepfe
-  ressourcen texttabelle titeltabelle uhrdatentexte)
+  ressourcen tabellentexte texttabelle titeltabelle uhrdatentexte)
 list(TRANSFORM UMBRIX_SPRACHTABELLEN PREPEND ${PROJECT_SOURCE_DIR}/resources/lang/)
 list(TRANSFORM UMBRIX_SPRACHTABELLEN APPEND .tsv)
 set(UMBRIX_SPRACHDATEN ${CMAKE_CURRENT_BINARY_DIR}/sprachdaten.cpp)

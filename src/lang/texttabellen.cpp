@@ -12,6 +12,10 @@ std::string_view Texttabelle(int zeile, int sprache) {
     return sprachdaten::Zeile(sprachdaten::Texttabelle(), zeile, sprache);
 }
 
+std::string_view Tabellentext(int zeile, int sprache) {
+    return sprachdaten::Zeile(sprachdaten::Tabellentexte(), zeile, sprache);
+}
+
 std::vector<std::string_view> Textzeilen(int erste, int letzte, int sprache) {
     std::vector<std::string_view> zeilen;
     if (letzte >= erste) {

@@ -18,6 +18,9 @@ std::string_view Texttabelle(int zeile, int sprache);
 /// Rows `erste` .. `letzte` of the text table in order; empty when `letzte` < `erste`.
 std::vector<std::string_view> Textzeilen(int erste, int letzte, int sprache);
 
+/// Row `zeile` (0..199) of the texts of the sun calculation window and the sun tables.
+std::string_view Tabellentext(int zeile, int sprache);
+
 /// Row `zeile` (0..26) of the dial data texts: labels of the polar-style data block and, in rows
 /// 11..22, the zodiac sign names from the Ram to the Fishes.
 std::string_view Uhrdatentexte(int zeile, int sprache);

@@ -1,0 +1,61 @@
+// Rising and setting of sun, twilight limit and moon on one day: low-precision series for sun and
+// moon, hourly altitude samples and a parabola through three of them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace umbrix {
+
+/// Modified Julian date of `stunde` hours UT on the date (Julian calendar up to 4 October 1582).
+double MJD(int tag, int monat, int jahr, double stunde);
+
+/// Local mean sidereal time in hours for a modified Julian date; `laenge` west positive.
+double LMST(double mjd, double laenge);
+
+struct Aequatorial {
+    double rektaszension; ///< hours, [0, 24)
+    double deklination;   ///< degrees
+};
+
+/// Low-precision sun and moon; `t` in Julian centuries since J2000.
+Aequatorial SonneNiedrig(double t);
+Aequatorial MondNiedrig(double t);
+
+enum class Himmelskoerper { Mond, Sonne, Daemmerung };
+
+/// Twilight limits: 0 civil (-6 degrees), 1 nautical (-12), 2 astronomical (-18).
+inline constexpr int kBuergerlich = 0;
+inline constexpr int kNautisch = 1;
+inline constexpr int kAstronomisch = 2;
+
+/// Sine of the altitude at which the event of `koerper` happens.
+double SinH0(Himmelskoerper koerper, int daemmerungsart);
+
+struct Tagesereignisse {
+    std::optional<double> aufgang;   ///< hours of zone time (the twilight: its beginning)
+    std::optional<double> untergang; ///< hours of zone time (the twilight: its end)
+    bool obenAmMorgen = false;       ///< above the reference altitude at midnight
+};
+
+/// Where the search happens: the site and the zone's midnight of the day.
+struct Suchort {
+    double mjd0;   ///< modified Julian date of 0:00 zone time
+    double sinPhi; ///< sine and cosine of the latitude
+    double cosPhi;
+    double laenge; ///< degrees, west positive
+};
+
+/// `Suchort` of a date; `zonenmeridian` west positive.
+Suchort SuchortVon(int tag, int monat, int jahr, double breite, double laenge, double zonenmeridian);
+
+/// Rise and set of `koerper` within the 24 hours of the day from the zone's midnight.
+Tagesereignisse AufUntergangSuchen(Himmelskoerper koerper, double sinH0, const Suchort& ort);
+
+/// " h:mm" of an event, the hours right-aligned in 3 characters; " -----" for a missing event.
+std::string Ereigniszeit(const std::optional<double>& stunden);
+
+/// The text of a day without any crossing, 14 characters: always above or always below.
+std::string Immertext(Himmelskoerper koerper, bool oben, int sprache);
+
+} // namespace umbrix
