@@ -15,6 +15,13 @@ std::string Auffuellen(std::string s, int w) {
     return s;
 }
 
+std::string Ziffern(double x, int nachkomma) {
+    std::string puffer(static_cast<std::size_t>(nachkomma) + 340, '\0');
+    const int n = std::snprintf(puffer.data(), puffer.size(), "%.*f", nachkomma, x);
+    puffer.resize(static_cast<std::size_t>(n));
+    return puffer;
+}
+
 } // namespace
 
 std::string Str(double x, int w, int d) {
@@ -30,16 +37,19 @@ std::string Str(double x, int w, int d) {
     if (d > 30) {
         d = 30;
     }
-    // Every double has a finite decimal expansion of at most 1074 fraction digits: print it exactly,
-    // then round the digit string half away from zero.
-    static constexpr int kStellen = 1100;
-    char puffer[kStellen + 340];
-    std::snprintf(puffer, sizeof puffer, "%.*f", kStellen, std::fabs(x));
-    std::string ziffern(puffer);
-    const std::size_t punkt = ziffern.find('.');
+    // Print 20 digits more than needed; the digit after the last shown one then decides, unless the
+    // extra digits read "5000..." (a possible exact tie, or a tail rounded up to one). Only then the
+    // exact expansion (every double has one of at most 1074 fraction digits) is printed.
+    const auto stellen = static_cast<std::size_t>(d);
+    std::string ziffern = Ziffern(std::fabs(x), d + 20);
+    std::size_t punkt = ziffern.find('.');
+    if (ziffern.compare(punkt + 1 + stellen, 20, "50000000000000000000") == 0) {
+        ziffern = Ziffern(std::fabs(x), 1100);
+        punkt = ziffern.find('.');
+    }
     std::string ganz = ziffern.substr(0, punkt);
-    std::string bruch = ziffern.substr(punkt + 1, static_cast<std::size_t>(d));
-    const bool aufrunden = ziffern[punkt + 1 + static_cast<std::size_t>(d)] >= '5';
+    std::string bruch = ziffern.substr(punkt + 1, stellen);
+    const bool aufrunden = ziffern[punkt + 1 + stellen] >= '5';
 
     std::string zahl = ganz + bruch; // all digits without the point
     if (aufrunden) {
