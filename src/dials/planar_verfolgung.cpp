@@ -1,0 +1,106 @@
+#include "dials/planar_verfolgung.h"
+
+#include <cmath>
+
+namespace umbrix {
+
+Verfolgung::Verfolgung(const Planargeometrie& geometrie, Planarausgabe& ausgabe)
+    : geo_(geometrie), aus_(ausgabe) {}
+
+void Verfolgung::Stift(int nummer) {
+    stiftUnten_ = false;
+    aus_.StiftWaehlen(nummer);
+}
+
+const Projektionspunkt& Verfolgung::Probe(double hoehe, double azimut) {
+    vorher_ = aktuell_;
+    aktuell_ = Projektion(geo_, hoehe, azimut);
+    return aktuell_;
+}
+
+const Projektionspunkt& Verfolgung::Anfang(double hoehe, double azimut) {
+    stiftUnten_ = false;
+    return Probe(hoehe, azimut);
+}
+
+const Projektionspunkt& Verfolgung::Weiter(double hoehe, double azimut) {
+    Probe(hoehe, azimut);
+    Segment();
+    return aktuell_;
+}
+
+void Verfolgung::Linie(Punkt a, Punkt b) {
+    if (!stiftUnten_ || !(letzter_ == a)) {
+        aus_.Bewegen(a);
+    }
+    aus_.Ziehen(b);
+    letzter_ = b;
+    stiftUnten_ = true;
+}
+
+void Verfolgung::Segment() {
+    const Projektionspunkt& alt = vorher_;
+    const Projektionspunkt& neu = aktuell_;
+    if (alt.zeichenbar && neu.zeichenbar) {
+        Linie(alt.p, neu.p);
+    } else if (neu.zeichenbar && alt.beleuchtet) {
+        stiftUnten_ = false;
+        Linie(AmRand(geo_.blatt, neu.p, alt.p), neu.p);
+    } else if (alt.zeichenbar && neu.beleuchtet) {
+        Linie(alt.p, AmRand(geo_.blatt, alt.p, neu.p));
+        stiftUnten_ = false;
+    } else {
+        stiftUnten_ = false;
+    }
+}
+
+void Verfolgung::Strecke(Punkt a, Punkt b) {
+    stiftUnten_ = false;
+    if (Beschneiden(geo_.blatt, a, b)) {
+        Linie(a, b);
+    }
+    stiftUnten_ = false;
+}
+
+bool Beschneiden(const Blatt& blatt, Punkt& a, Punkt& b) {
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) {
+        return false;
+    }
+    // Parametric clipping of a + t*(b - a), t in [0, 1], against the four border lines.
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    double t0 = 0;
+    double t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - blatt.links, blatt.rechts - a.x, a.y - blatt.oben, blatt.unten - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) {
+                return false;
+            }
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            t0 = std::fmax(t0, t);
+        } else {
+            t1 = std::fmin(t1, t);
+        }
+    }
+    if (t0 > t1) {
+        return false;
+    }
+    const Punkt anfang{a.x + t0 * dx, a.y + t0 * dy};
+    const Punkt ende{a.x + t1 * dx, a.y + t1 * dy};
+    a = anfang;
+    b = ende;
+    return true;
+}
+
+Punkt AmRand(const Blatt& blatt, Punkt innen, Punkt aussen) {
+    Punkt a = innen;
+    Punkt b = aussen;
+    return Beschneiden(blatt, a, b) ? b : innen;
+}
+
+} // namespace umbrix

@@ -1,0 +1,76 @@
+// Tracing the lines of a planar dial: the state of one construction (the previous and current
+// sample) and the sink that receives the traced lines. The screen and printer drawing plugs in a sink
+// that draws on a surface; the plot file plugs in one that writes HP-GL. The mathematics stays here.
+#pragma once
+
+#include "dials/planar_geometrie.h"
+
+namespace umbrix {
+
+enum class Stundenzaehlung { Babylonisch, Italisch };
+
+/// Receives the traced lines. A run starts with `Bewegen` and continues with `Ziehen`.
+class Planarausgabe {
+public:
+    virtual ~Planarausgabe() = default;
+    /// Pen (1..12) of what follows.
+    virtual void StiftWaehlen(int stift) = 0;
+    /// Pen up, to p.
+    virtual void Bewegen(Punkt p) = 0;
+    /// Pen down, from the last point to p.
+    virtual void Ziehen(Punkt p) = 0;
+    /// A dot of the marked analemma; the first dot of each month is marked as such.
+    virtual void Marke(Punkt p, bool monatsanfang) = 0;
+    /// The number of a Babylonian or Italian full hour at the point of its line on 21 September.
+    virtual void Stundenzahl(Punkt p, int stunde, Stundenzaehlung art) = 0;
+};
+
+/// The tracing state of one construction: every tracer feeds its samples through it.
+class Verfolgung {
+public:
+    Verfolgung(const Planargeometrie& geometrie, Planarausgabe& ausgabe);
+
+    const Planargeometrie& Geometrie() const { return geo_; }
+    Planarausgabe& Ausgabe() { return aus_; }
+
+    /// Pen of the following lines; ends the current run.
+    void Stift(int nummer);
+
+    /// Projects a sample and makes it the current one (the current one becomes the previous one);
+    /// draws nothing.
+    const Projektionspunkt& Probe(double hoehe, double azimut);
+    /// Projects a sample that starts a new line: the pen goes up.
+    const Projektionspunkt& Anfang(double hoehe, double azimut);
+    /// Projects the next sample of a line and draws the segment from the previous one.
+    const Projektionspunkt& Weiter(double hoehe, double azimut);
+
+    /// The segment from the previous to the current sample: a line when both are drawable; when only
+    /// one is drawable and the other is lit but off the sheet, the line is cut at the sheet border;
+    /// otherwise nothing (a sample that is not lit is never joined).
+    void Segment();
+    /// Ends the current run.
+    void Absetzen() { stiftUnten_ = false; }
+    /// A straight line from a to b, the part inside the sheet.
+    void Strecke(Punkt a, Punkt b);
+
+    const Projektionspunkt& Aktuell() const { return aktuell_; }
+    const Projektionspunkt& Vorher() const { return vorher_; }
+
+private:
+    void Linie(Punkt a, Punkt b);
+
+    const Planargeometrie& geo_;
+    Planarausgabe& aus_;
+    Projektionspunkt aktuell_;
+    Projektionspunkt vorher_;
+    Punkt letzter_;
+    bool stiftUnten_ = false;
+};
+
+/// The point where the segment from `innen` (inside the sheet) towards `aussen` meets the border.
+Punkt AmRand(const Blatt& blatt, Punkt innen, Punkt aussen);
+
+/// The part of the segment a-b inside the closed sheet rectangle; false when nothing is inside.
+bool Beschneiden(const Blatt& blatt, Punkt& a, Punkt& b);
+
+} // namespace umbrix
