@@ -1,0 +1,157 @@
+#include "render/qt_flaeche.h"
+
+#include <cmath>
+#include <vector>
+
+#include <QFontMetricsF>
+#include <QPolygonF>
+#include <QString>
+
+namespace umbrix {
+
+namespace {
+
+QColor Farbwert(const Farbe& f) {
+    return QColor(f.rot, f.gruen, f.blau);
+}
+
+QString Text8(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+Qt::PenStyle Stil(Linienart art) {
+    switch (art) {
+    case Linienart::Gestrichelt:
+        return Qt::DashLine;
+    case Linienart::Gepunktet:
+        return Qt::DotLine;
+    case Linienart::StrichPunkt:
+        return Qt::DashDotLine;
+    case Linienart::Unsichtbar:
+        return Qt::NoPen;
+    case Linienart::Voll:
+        break;
+    }
+    return Qt::SolidLine;
+}
+
+} // namespace
+
+QtFlaeche::QtFlaeche(QPainter& maler, double breite, double hoehe, bool drucker)
+    : maler_(maler), breite_(breite), hoehe_(hoehe), drucker_(drucker) {
+    maler_.setRenderHint(QPainter::Antialiasing, true);
+    maler_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+QString QtFlaeche::Schriftfamilie(const std::string& name) {
+    // Metric-compatible free faces; the zodiac signs come as Unicode symbols from DejaVu.
+    if (name == "Courier" || name == "Courier New") {
+        return QStringLiteral("Liberation Mono");
+    }
+    if (name == "MS Serif" || name == "Times New Roman") {
+        return QStringLiteral("Liberation Serif");
+    }
+    if (name == "Wingdings" || name == "Symbol") {
+        return QStringLiteral("DejaVu Sans");
+    }
+    if (name == "Arial" || name.empty()) {
+        return QStringLiteral("Liberation Sans");
+    }
+    return QString::fromStdString(name);
+}
+
+QFont QtFlaeche::Font() const {
+    const Schrift& s = AktuelleSchrift();
+    QFont f(Schriftfamilie(s.name));
+    // The height is the character height without internal leading, as a pixel size is.
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(s.hoehe))));
+    f.setWeight(s.gewicht >= kSchriftFett ? QFont::Bold : QFont::Normal);
+    return f;
+}
+
+void QtFlaeche::StiftUebernehmen(bool mitPinsel) {
+    const Stift& s = AktuellerStift();
+    QPen stift(Farbwert(s.farbe));
+    stift.setWidthF(std::max(1, s.breite));
+    stift.setStyle(Stil(s.art));
+    stift.setCapStyle(Qt::RoundCap);
+    stift.setJoinStyle(Qt::RoundJoin);
+    maler_.setPen(stift);
+    const Pinsel& p = AktuellerPinsel();
+    if (mitPinsel && p.art == Fuellart::Voll) {
+        maler_.setBrush(Farbwert(p.farbe));
+    } else {
+        maler_.setBrush(Qt::NoBrush);
+    }
+}
+
+void QtFlaeche::Linie(Punkt a, Punkt b) {
+    StiftUebernehmen(false);
+    maler_.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
+}
+
+void QtFlaeche::Polylinie(std::span<const Punkt> punkte) {
+    if (punkte.size() < 2) {
+        return;
+    }
+    StiftUebernehmen(false);
+    QPolygonF zug;
+    zug.reserve(static_cast<qsizetype>(punkte.size()));
+    for (const Punkt& p : punkte) {
+        zug << QPointF(p.x, p.y);
+    }
+    maler_.drawPolyline(zug);
+}
+
+void QtFlaeche::Rechteck(Punkt a, Punkt b) {
+    StiftUebernehmen(true);
+    maler_.drawRect(QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized());
+}
+
+void QtFlaeche::Ellipse(Punkt a, Punkt b) {
+    StiftUebernehmen(true);
+    maler_.drawEllipse(QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized());
+}
+
+void QtFlaeche::Bogen(Punkt a, Punkt b, double startwinkel, double spannwinkel) {
+    StiftUebernehmen(false);
+    maler_.drawArc(QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized(),
+                   static_cast<int>(std::lround(startwinkel * 16)),
+                   static_cast<int>(std::lround(spannwinkel * 16)));
+}
+
+void QtFlaeche::Text(Punkt p, std::string_view text) {
+    if (text.empty()) {
+        return;
+    }
+    const QFont f = Font();
+    maler_.setFont(f);
+    maler_.setPen(Farbwert(AktuelleSchrift().farbe));
+    const QFontMetricsF m(f, maler_.device());
+    maler_.drawText(QPointF(p.x, p.y + m.ascent()), Text8(text));
+}
+
+Textmass QtFlaeche::Textausdehnung(std::string_view text) const {
+    const QFontMetricsF m(Font(), maler_.device());
+    return {m.horizontalAdvance(Text8(text)), m.height()};
+}
+
+void QtFlaeche::TextAufGrundlinie(Punkt p, std::string_view text, double winkel) {
+    maler_.save();
+    maler_.setFont(Font());
+    maler_.setPen(Farbwert(AktuelleSchrift().farbe));
+    maler_.translate(p.x, p.y);
+    maler_.rotate(-winkel); // counter-clockwise on a surface whose y grows downwards
+    maler_.drawText(QPointF(0, 0), Text8(text));
+    maler_.restore();
+}
+
+QSizeF DruckseiteEinrichten(QPainter& maler, const QRectF& druckbereichMm) {
+    const QPaintDevice* geraet = maler.device();
+    const double einheitenProMm = geraet->logicalDpiX() / 25.4;
+    // 10 logical units per millimetre.
+    maler.scale(einheitenProMm / 10.0, geraet->logicalDpiY() / 25.4 / 10.0);
+    return {druckbereichMm.width() * 10, druckbereichMm.height() * 10};
+}
+
+} // namespace umbrix
