@@ -155,6 +155,9 @@ Konfig KonfigStart() {
     k.Linienbreite = 1;
     k.Stiftfarben = StandardStiftfarben();
     JahrestabellenSetzen(k, k.Jahr);
+    // The reset leaves the Habermel gnomon alone; start it at the value the settings reader falls
+    // back to, so that a freshly written file reads back without a warning.
+    k.HabermelZeiger = 2;
     // The ring dial's declination limits default to half the obliquity, known only now.
     k.LochOffsetPlus = k.Ekliptikschiefe / 2;
     k.LochOffsetMinus = -k.Ekliptikschiefe / 2;

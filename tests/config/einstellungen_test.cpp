@@ -64,6 +64,11 @@ TEST(Einstellungen, DefaultFileMatchesTheGoldenBytes) {
         Schreiben(golden, Bytes(pfad));
     }
     EXPECT_EQ(Bytes(pfad), Bytes(golden)) << "regenerate on purpose with UPDATE_GOLDEN=1";
+
+    RueckfragenAttrappe leise;
+    Konfig k = KonfigStart();
+    EXPECT_EQ(EinstellungenLesen(k, pfad, true, true, leise).ergebnis, Leseergebnis::Gelesen);
+    EXPECT_TRUE(leise.meldungen.empty()) << "the default file reads back without a warning\n" << leise.Protokoll();
 }
 
 TEST(Einstellungen, EveryWrittenFieldReadsBack) {
@@ -305,6 +310,36 @@ TEST(Einstellungen, ShortFlagString) {
         EXPECT_EQ(e, Leseergebnis::Abgebrochen) << kurz;
         EXPECT_TRUE(rf2.Enthaelt(Titel::Problem, ": line 10")) << rf2.Protokoll();
     }
+}
+
+// Places in the flag, kind and interval lines count characters of the file, and a one-character field
+// keeps whatever character the file holds there, also beyond ASCII.
+TEST(Einstellungen, CharacterPlacesCountFileCharacters) {
+    auto zeilen = Standardzeilen();
+    const auto zeiten =
+        static_cast<std::size_t>(std::find(zeilen.begin(), zeilen.end(), "[Zeiten]") - zeilen.begin());
+    zeilen[9][2] = 'j';
+    zeilen[9].replace(3, 1, "ä"); // SawyerGerade: no "j", so false; later places unchanged
+    zeilen[10] = "É";
+    zeilen[13] = "Eäjjj";
+    zeilen[zeiten + 15] = "0101Ö1";
+    RueckfragenAttrappe rf;
+    Leseergebnis e{};
+    const Konfig k = Lesen(zeilen, rf, &e);
+    EXPECT_EQ(e, Leseergebnis::Gelesen) << rf.Protokoll();
+    EXPECT_TRUE(k.BisPolstabfuss);
+    EXPECT_FALSE(k.SawyerGerade);
+    EXPECT_EQ(k.AchterMarken, KonfigStart().AchterMarken) << "place 24 is read from place 24";
+    EXPECT_EQ(k.TemporalVerlaengern, KonfigStart().TemporalVerlaengern);
+    EXPECT_EQ(k.Uhrtyp, '\xC9');
+    EXPECT_FALSE(k.Expertenmodus);
+    EXPECT_TRUE(k.Kuestenlinien) << "place 4 of line 13";
+    EXPECT_EQ(k.ZylStundenTakt, '\xD6');
+    EXPECT_EQ(k.HoehenTemporalTakt, 1);
+
+    const auto geschrieben = EinstellungenAufbauen(k, false, "", rf);
+    EXPECT_EQ(geschrieben[10], "É");
+    EXPECT_EQ(geschrieben[zeiten + 15], "0101Ö1");
 }
 
 TEST(Einstellungen, ColourLines) {
