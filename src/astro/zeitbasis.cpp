@@ -114,17 +114,25 @@ double JulianischerTag(int tag, int monat, int jahr) {
     return static_cast<double>(jahrTage + monatTage + d + b + 1720997);
 }
 
+namespace {
+
+// Absurd months and days give absurd day numbers, but never an overflow.
+int AlsInt(double n) {
+    return static_cast<int>(std::fmax(-2147483647.0, std::fmin(2147483647.0, n)));
+}
+
+} // namespace
+
 int TagImJahr(int jahr, int monat, int tag) {
     if (jahr <= 1582) {
         // Count in the calendar of JulianischerTag, which is Julian before the reform.
-        const double n = JulianischerTag(tag, monat, jahr) - JulianischerTag(1, 1, jahr) + 1;
-        return static_cast<int>(n);
+        return AlsInt(JulianischerTag(tag, monat, jahr) - JulianischerTag(1, 1, jahr) + 1);
     }
     if (monat < 3) {
-        return 31 * monat + tag - 31;
+        return AlsInt(31.0 * monat + tag - 31);
     }
     const bool schalt = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
-    return static_cast<int>(std::trunc(30.6001 * monat - 32.3)) + tag + (schalt ? 1 : 0);
+    return AlsInt(std::trunc(30.6001 * monat - 32.3) + tag + (schalt ? 1 : 0));
 }
 
 double Tageswert(int tag, double zonenzeit, double zonenmeridian) {

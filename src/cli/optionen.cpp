@@ -1,6 +1,7 @@
 #include "cli/optionen.h"
 
 #include "config/konfig_felder.h"
+#include "lang/sprache.h"
 
 namespace umbrix {
 
@@ -15,13 +16,44 @@ std::optional<std::string> SetzenLesen(std::string_view text, Optionen& o) {
     return std::nullopt;
 }
 
+std::optional<std::string> SpracheLesen(std::string_view text, Optionen& o) {
+    if (text == "de") {
+        o.sprache = kDeutsch;
+    } else if (text == "en") {
+        o.sprache = kEnglisch;
+    } else {
+        return "--lang expects de or en, got \"" + std::string(text) + '"';
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> OptionenLesen(std::span<const std::string_view> woerter, Optionen& optionen) {
     constexpr std::string_view kSetGleich = "--set=";
+    constexpr std::string_view kConfigGleich = "--config=";
+    constexpr std::string_view kLangGleich = "--lang=";
     for (std::size_t i = 0; i < woerter.size(); ++i) {
         const std::string_view w = woerter[i];
-        if (w == "--set") {
+        if (w == "--config" || w.starts_with(kConfigGleich)) {
+            const bool getrennt = w == "--config";
+            if (getrennt && i + 1 == woerter.size()) {
+                return "--config expects a file";
+            }
+            optionen.konfigdatei = getrennt ? woerter[++i] : w.substr(kConfigGleich.size());
+            if (optionen.konfigdatei.empty()) {
+                return "--config expects a file";
+            }
+        } else if (w == "--lang" || w.starts_with(kLangGleich)) {
+            const bool getrennt = w == "--lang";
+            if (getrennt && i + 1 == woerter.size()) {
+                return "--lang expects de or en";
+            }
+            if (auto fehler =
+                    SpracheLesen(getrennt ? woerter[++i] : w.substr(kLangGleich.size()), optionen)) {
+                return fehler;
+            }
+        } else if (w == "--set") {
             if (i + 1 == woerter.size()) {
                 return "--set expects FIELD=VALUE";
             }
@@ -64,6 +96,9 @@ std::optional<std::string> OptionenAnwenden(const Optionen& optionen, Konfig& k)
             FeldSetzen(k, name, wert);
         }
     }
+    if (optionen.sprache) {
+        k.Sprache = *optionen.sprache;
+    }
     return std::nullopt;
 }
 
@@ -73,11 +108,18 @@ std::string Hilfe() {
         "\n"
         "Sun positions and sundial calculations without a window.\n"
         "\n"
-        "Options, given before the command:\n"
+        "Options, given before the command. The configuration starts from the defaults; --config\n"
+        "is applied first, then every --set in order, then --lang:\n"
+        "  --config FILE      read a settings file (umx.ini) or dial data file (*.umx), colours and\n"
+        "                     own date lines included. Its messages and questions go to standard\n"
+        "                     error as \"caption: text\"; a faulty file is offered for correction\n"
+        "                     (answered by --yes/--no).\n"
         "  --set FIELD=VALUE  set a field of the configuration; may be repeated. Numbers take a\n"
         "                     decimal point, booleans j/n/true/false/1/0, characters one character.\n"
         "                     Setting Jahr also recomputes the year tables (Ekliptikschiefe, ...).\n"
-        "  --yes, --no        answer questions with Yes/OK or No (default: No, or Cancel)\n"
+        "  --lang de|en       language of texts and messages (the field Sprache)\n"
+        "  --yes, --no        answer questions with Yes/OK or No (default: No, or Cancel); every\n"
+        "                     question is printed with the answer taken\n"
         "  --help             show this text\n"
         "\n"
         "Commands:\n"
@@ -86,8 +128,11 @@ std::string Hilfe() {
         "  today [--date YYYY-MM-DD]\n"
         "                     sunrise, sunset, declination and equation of time at the configured\n"
         "                     site for today (local date) or the given date\n"
+        "  config --out FILE  write the configuration as a settings file\n"
+        "  config --dir       print the program directory (umx.ini, umx_days.ini)\n"
         "\n"
-        "Exit status: 0 success, 1 some astro lines failed, 2 usage or option error.\n"
+        "Exit status: 0 success, 1 the command failed (some astro lines, or a file not written),\n"
+        "2 usage or option error, or a --config file that cannot be read.\n"
         "\n"
         "Fields:";
     std::size_t spalte = 80;

@@ -14,20 +14,23 @@
 namespace umbrix {
 
 struct Optionen {
+    std::string konfigdatei;                                 ///< --config FILE; empty when none
     std::vector<std::pair<std::string, std::string>> setzen; ///< --set FIELD=VALUE, in order
+    std::optional<int> sprache;                              ///< --lang de|en as 1 or 2
     Antwortwahl antworten = Antwortwahl::Vorgabe;
     bool hilfe = false;
     std::string befehl;                 ///< empty when none was given
     std::vector<std::string> argumente; ///< the words after the command
 };
 
-/// Reads the words after the program name. Returns an error text for an unknown option or a --set
-/// without "FIELD=VALUE".
+/// Reads the words after the program name. Returns an error text for an unknown option, a --set
+/// without "FIELD=VALUE", a --config without a file or a --lang other than de or en.
 std::optional<std::string> OptionenLesen(std::span<const std::string_view> woerter, Optionen& optionen);
 
-/// Applies the --set values to `k` in order. When Jahr was set, the year tables are recomputed for it,
-/// as after loading a settings file; a year-table field set explicitly keeps its given value.
-/// Returns an error text for an unknown field or a bad value.
+/// Applies the --set values to `k` in order, then --lang. When Jahr was set, the year tables are
+/// recomputed for it, as after loading a settings file; a year-table field set explicitly keeps its
+/// given value. Returns an error text for an unknown field or a bad value. (--config is read before,
+/// by the caller, since reading a file asks and tells the user.)
 std::optional<std::string> OptionenAnwenden(const Optionen& optionen, Konfig& k);
 
 /// Usage of the program, with the names of the fields that --set accepts.

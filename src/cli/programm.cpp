@@ -1,9 +1,13 @@
 #include "cli/programm.h"
 
 #include "cli/astro_befehl.h"
+#include "cli/config_befehl.h"
 #include "cli/heute_befehl.h"
 #include "cli/konsolen_rueckfragen.h"
 #include "cli/optionen.h"
+#include "cli/plot_befehl.h"
+#include "cli/sonne_befehl.h"
+#include "config/einstellungen.h"
 #include "config/konfig.h"
 
 #include <ostream>
@@ -34,6 +38,15 @@ int UmbrixCli(std::span<const std::string_view> woerter, std::istream& ein, std:
         return kOk;
     }
     Konfig k = KonfigStart();
+    if (!optionen.konfigdatei.empty()) {
+        // Captions in the language the program starts with; the file's own language line and --lang
+        // take effect for what follows.
+        KonsolenRueckfragen rueckfragen(fehler, k.Sprache, optionen.antworten);
+        const Leseresultat gelesen = EinstellungenLesen(k, optionen.konfigdatei, true, true, rueckfragen);
+        if (gelesen.ergebnis == Leseergebnis::NichtLesbar) {
+            return Aufruffehler(fehler, "--config: cannot read " + gelesen.fehler);
+        }
+    }
     if (auto text = OptionenAnwenden(optionen, k)) {
         return Aufruffehler(fehler, *text);
     }
@@ -60,6 +73,36 @@ int UmbrixCli(std::span<const std::string_view> woerter, std::istream& ein, std:
             return kOk;
         }
         return HeuteBefehl(argumente, k, aus, fehler);
+    }
+    if (optionen.befehl == "config") {
+        if (hilfeZumBefehl) {
+            aus << ConfigHilfe();
+            return kOk;
+        }
+        KonsolenRueckfragen rueckfragen(fehler, k.Sprache, optionen.antworten);
+        return ConfigBefehl(argumente, k, rueckfragen, aus, fehler);
+    }
+    struct Befehl {
+        const char* name;
+        std::string (*hilfe)();
+    };
+    for (const Befehl b :
+         {Befehl{"sun", SonneHilfe}, Befehl{"table", TabelleHilfe}, Befehl{"plot", PlotHilfe}}) {
+        if (optionen.befehl != b.name) {
+            continue;
+        }
+        if (hilfeZumBefehl) {
+            aus << b.hilfe();
+            return kOk;
+        }
+        KonsolenRueckfragen rueckfragen(fehler, k.Sprache, optionen.antworten);
+        if (optionen.befehl == "sun") {
+            return SonneBefehl(argumente, k, rueckfragen, aus, fehler);
+        }
+        if (optionen.befehl == "table") {
+            return TabelleBefehl(argumente, k, rueckfragen, aus, fehler);
+        }
+        return PlotBefehl(argumente, k, rueckfragen, aus, fehler);
     }
     if (optionen.befehl.empty()) {
         return Aufruffehler(fehler, "no command given");

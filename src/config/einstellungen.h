@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace umbrix {
@@ -63,6 +64,9 @@ std::optional<Datumsangabe> DatumPruefen(const std::string& text, int jahr, int 
 
 /// First row of the dial kind's pen legends in the colour table; -1 for a kind without its own rows.
 int FarbLegendenStartVon(char uhrtyp);
+
+/// The value of a colour line: a decimal integer, blanks around it allowed; nothing for anything else.
+std::optional<long> FarbzeileLesen(std::string_view zeile);
 
 /// Colour as the Windows colour value 0x00BBGGRR and back.
 long FarbeAlsZahl(const Farbe& f);

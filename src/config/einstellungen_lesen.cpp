@@ -594,10 +594,12 @@ bool Leser::Kopfzeile(int i, const std::string& z) {
         return Zeile7(i, z);
     case 8:
         return Zeile8(i, z);
+    // Lines of single characters are read by their places in the file, where every character is one
+    // byte; the one-character fields keep that byte (as the writer writes them back).
     case 9:
-        return Flagzeile(z);
+        return Flagzeile(Utf8NachCp1252(z));
     case 10:
-        Uhrzeile(z);
+        Uhrzeile(Utf8NachCp1252(z));
         return true;
     case 11:
     case 12: {
@@ -611,7 +613,7 @@ bool Leser::Kopfzeile(int i, const std::string& z) {
         return true;
     }
     case 13:
-        Zeile13(z);
+        Zeile13(Utf8NachCp1252(z));
         return true;
     case 14:
         k_.KleinesFenster = z != "false";
@@ -635,7 +637,7 @@ bool Leser::Farbzeile(int n, const std::string& z) {
     if (n > 12 || z.empty()) {
         return true;
     }
-    const auto wert = Ganzzahl(z);
+    const auto wert = FarbzeileLesen(z);
     if (!wert) {
         return false;
     }
@@ -677,7 +679,9 @@ bool Leser::Zeitzeile(int n, const std::string& z) {
     if (n != 15) {
         return true;
     }
-    const std::string_view s = std::string_view(z).substr(std::min(z.find_first_not_of(' '), z.size()));
+    const std::string bytes = Utf8NachCp1252(z); // places count bytes of the file, see Kopfzeile
+    const std::string_view s =
+        std::string_view(bytes).substr(std::min(bytes.find_first_not_of(' '), bytes.size()));
     int* const ziffern[] = {&k_.BabylonTakt, &k_.ItalienTakt, &k_.TemporalTakt,
                             &k_.HoeheTakt,   nullptr,         &k_.HoehenTemporalTakt};
     for (std::size_t p = 0; p < s.size() && p < 6; ++p) {
@@ -732,6 +736,10 @@ void FehlerhafteDatei(Konfig& k, const std::filesystem::path& pfad, int zeile, R
 }
 
 } // namespace
+
+std::optional<long> FarbzeileLesen(std::string_view zeile) {
+    return Ganzzahl(zeile);
+}
 
 int FarbLegendenStartVon(char uhrtyp) {
     switch (uhrtyp) {

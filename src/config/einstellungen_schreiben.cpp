@@ -160,8 +160,9 @@ std::vector<std::string> EinstellungenAufbauen(const Konfig& k, bool gespeichert
                 Str(k.Kegeloeffnung, 10, 6));
     z.push_back(std::to_string(k.AchterStunde) + ";" + Str(k.DatumslinienZentrum, 6, 1) + ";" +
                 Str(k.StundenlinienWinkel, 7, 2) + ";  " + Str(static_cast<double>(k.SawyerArt), 2, 0));
-    z.push_back(Flagzeile(k));
-    z.push_back(Uhrzeile(k));
+    // One-character fields hold a byte of the file's code page (see the reader).
+    z.push_back(Cp1252NachUtf8(Flagzeile(k)));
+    z.push_back(Cp1252NachUtf8(Uhrzeile(k)));
     z.push_back(std::to_string(k.StundenVon));
     z.push_back(std::to_string(k.StundenBis));
     z.push_back(std::string(k.Sprache == kEnglisch ? "E" : "D") + Jn(k.Expertenmodus) + Jn(k.KartenOverlay) +
@@ -192,8 +193,8 @@ std::vector<std::string> EinstellungenAufbauen(const Konfig& k, bool gespeichert
                      k.HoehenTemporalVon, k.HoehenTemporalBis}) {
         z.push_back(std::to_string(wert));
     }
-    z.push_back(Ziffer(k.BabylonTakt) + Ziffer(k.ItalienTakt) + Ziffer(k.TemporalTakt) + Ziffer(k.HoeheTakt) +
-                k.ZylStundenTakt + Ziffer(k.HoehenTemporalTakt));
+    z.push_back(Cp1252NachUtf8(Ziffer(k.BabylonTakt) + Ziffer(k.ItalienTakt) + Ziffer(k.TemporalTakt) +
+                               Ziffer(k.HoeheTakt) + k.ZylStundenTakt + Ziffer(k.HoehenTemporalTakt)));
 
     z.push_back("[Datumslinien]");
     for (const std::string& d : k.EigeneDatumslinien) {

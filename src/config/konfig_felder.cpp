@@ -201,6 +201,9 @@ template <class... Fs>
 struct Ueberladen : Fs... {
     using Fs::operator()...;
 };
+// Spelled out for compilers without deduction of aggregate templates (clang before 17).
+template <class... Fs>
+Ueberladen(Fs...) -> Ueberladen<Fs...>;
 
 } // namespace
 

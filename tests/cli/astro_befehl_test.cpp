@@ -1,20 +1,17 @@
 #include "astro/sonnenlage.h"
 #include "astro/zeitbasis.h"
 #include "cli/astro_befehl.h"
+#include "cli/cli_lauf.h"
 #include "cli/konsolen_rueckfragen.h"
 #include "cli/optionen.h"
 #include "config/konfig.h"
 #include "lang/meldungen.h"
 #include "support/rueckfragen_attrappe.h"
 
-#include <cstdio>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace umbrix {
@@ -22,53 +19,8 @@ namespace {
 
 // ---- Running the built program ----
 
-struct Lauf {
-    int status = -1;
-    std::string aus;
-    std::string fehler;
-};
-
-std::string TempDatei(const char* muster) {
-    std::string pfad = testing::TempDir() + muster;
-    const int fd = mkstemp(pfad.data());
-    if (fd >= 0) {
-        close(fd);
-    }
-    return pfad;
-}
-
-std::string Lesen(const std::string& pfad) {
-    std::ifstream f(pfad, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// Runs umbrix-cli with `argumente` (passed through the shell in single quotes) and `eingabe` on stdin.
-Lauf Starte(const std::vector<std::string>& argumente, const std::string& eingabe = "") {
-    const std::string ein = TempDatei("umbrix_cli_ein_XXXXXX");
-    const std::string err = TempDatei("umbrix_cli_err_XXXXXX");
-    std::ofstream(ein, std::ios::binary) << eingabe;
-    std::string befehl = "'" UMBRIX_CLI "'";
-    for (const std::string& a : argumente) {
-        befehl += " '" + a + "'";
-    }
-    befehl += " <'" + ein + "' 2>'" + err + "'";
-    Lauf lauf;
-    if (FILE* p = popen(befehl.c_str(), "r")) {
-        char puffer[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(puffer, 1, sizeof puffer, p)) > 0) {
-            lauf.aus.append(puffer, n);
-        }
-        const int s = pclose(p);
-        lauf.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    }
-    lauf.fehler = Lesen(err);
-    std::remove(ein.c_str());
-    std::remove(err.c_str());
-    return lauf;
-}
+using test::Lauf;
+using test::Starte;
 
 std::vector<std::string> Zeilen(const std::string& text) {
     std::vector<std::string> z;

@@ -68,7 +68,8 @@ TEST(Einstellungen, DefaultFileMatchesTheGoldenBytes) {
     RueckfragenAttrappe leise;
     Konfig k = KonfigStart();
     EXPECT_EQ(EinstellungenLesen(k, pfad, true, true, leise).ergebnis, Leseergebnis::Gelesen);
-    EXPECT_TRUE(leise.meldungen.empty()) << "the default file reads back without a warning\n" << leise.Protokoll();
+    EXPECT_TRUE(leise.meldungen.empty()) << "the default file reads back without a warning\n"
+                                         << leise.Protokoll();
 }
 
 TEST(Einstellungen, EveryWrittenFieldReadsBack) {

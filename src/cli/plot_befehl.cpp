@@ -1,0 +1,198 @@
+#include "cli/plot_befehl.h"
+
+#include "dials/anfangspositionen.h"
+#include "dials/datumslinien.h"
+#include "dials/planar_zeichnen.h"
+#include "render/qt_flaeche.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <system_error>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace umbrix {
+
+namespace {
+
+int Fehler(std::ostream& fehler, const std::string& text) {
+    fehler << "umbrix-cli: plot: " << text << "\n";
+    return 2;
+}
+
+std::optional<std::pair<double, double>> Paar(const std::string& s, char trenner) {
+    const std::size_t t = s.find(trenner);
+    if (t == std::string::npos) {
+        return std::nullopt;
+    }
+    double a = 0, b = 0;
+    const auto ra = std::from_chars(s.data(), s.data() + t, a);
+    const auto rb = std::from_chars(s.data() + t + 1, s.data() + s.size(), b);
+    if (ra.ec != std::errc() || ra.ptr != s.data() + t || rb.ec != std::errc() ||
+        rb.ptr != s.data() + s.size() || !std::isfinite(a) || !std::isfinite(b)) {
+        return std::nullopt;
+    }
+    return std::make_pair(a, b);
+}
+
+// Fonts need a GUI application object; without a display the offscreen platform serves.
+std::unique_ptr<QGuiApplication> Anwendung() {
+    if (QGuiApplication::instance()) {
+        return nullptr;
+    }
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        // Qt wants a private runtime folder and complains on every start without one.
+        const std::filesystem::path ordner =
+            std::filesystem::temp_directory_path() / ("umbrix-runtime-" + std::to_string(::getuid()));
+        std::error_code ec;
+        std::filesystem::create_directory(ordner, ec);
+        std::filesystem::permissions(ordner, std::filesystem::perms::owner_all, ec);
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(ordner.string()));
+    }
+    static int argc = 1;
+    static char name[] = "umbrix-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+bool Planar(char uhrtyp) {
+    return uhrtyp == 'h' || uhrtyp == 'v' || uhrtyp == 'i';
+}
+
+} // namespace
+
+std::string PlotHilfe() {
+    return "Usage: umbrix-cli [options] plot --out FILE.png|FILE.svg|FILE.pdf [--size WxH] [--foot X,Y]\n"
+           "                  [--text X,Y] [--zoom Z] [--grid] [--a3]\n"
+           "Draws the configured dial (Uhrtyp h, v or i, also with Schirmuhr=j). PNG and SVG hold the "
+           "drawing\n"
+           "window's image (default 1600x1100 pixels), PDF the printout on an A4 landscape page at 10 units\n"
+           "per millimetre. --foot and --text are image pixels (default: where the drawing window first "
+           "puts\n"
+           "them); --grid draws the coordinate grid; --a3 scales the screen image like the A3 plot.\n";
+}
+
+int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& rueckfragen, std::ostream& aus,
+               std::ostream& fehler) {
+    std::string ziel;
+    int breite = 1600, hoehe = 1100;
+    std::optional<std::pair<double, double>> fuss, text;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& a = argumente[i];
+        const bool hatWert = i + 1 < argumente.size();
+        if (a == "--out" && hatWert) {
+            ziel = argumente[++i];
+        } else if (a == "--size" && hatWert) {
+            const auto g = Paar(argumente[++i], 'x');
+            if (!g || g->first < 100 || g->second < 100 || g->first > 20000 || g->second > 20000) {
+                return Fehler(fehler, "--size is WxH, each 100 to 20000");
+            }
+            breite = static_cast<int>(g->first), hoehe = static_cast<int>(g->second);
+        } else if ((a == "--foot" || a == "--text") && hatWert) {
+            const auto p = Paar(argumente[++i], ',');
+            if (!p) {
+                return Fehler(fehler, a + " is X,Y");
+            }
+            (a == "--foot" ? fuss : text) = p;
+        } else if (a == "--zoom" && hatWert) {
+            const std::string& z = argumente[++i];
+            double zoom = 0;
+            const auto r = std::from_chars(z.data(), z.data() + z.size(), zoom);
+            if (r.ec != std::errc() || r.ptr != z.data() + z.size() || !(zoom > 0) || zoom > 1e4) {
+                return Fehler(fehler, "--zoom is a positive number");
+            }
+            k.Zoom = zoom;
+        } else if (a == "--grid") {
+            k.Gitter = true;
+        } else if (a == "--a3") {
+            k.FormatA3 = true;
+        } else {
+            return Fehler(fehler, "unknown or incomplete word \"" + a + '"');
+        }
+    }
+    const std::string endung = std::filesystem::path(ziel).extension().string();
+    if (ziel.empty() || (endung != ".png" && endung != ".svg" && endung != ".pdf")) {
+        return Fehler(fehler, "--out FILE ending in .png, .svg or .pdf is needed");
+    }
+    if (!Planar(k.Uhrtyp)) {
+        return Fehler(fehler, std::string("the dial kind '") + k.Uhrtyp +
+                                  "' cannot be drawn yet (planar kinds: h, v, i)");
+    }
+
+    const Anfangspositionen start = AnfangspositionenFuer(k.Uhrtyp, k.Breite, breite, hoehe);
+    k.FussX = static_cast<int>(std::lround(fuss ? fuss->first : start.fussX));
+    k.FussY = static_cast<int>(std::lround(fuss ? fuss->second : start.fussY));
+    k.TextX = static_cast<int>(std::lround(text ? text->first : start.textX));
+    k.TextY = static_cast<int>(std::lround(text ? text->second : start.textY));
+    DatumslinienBilden(k, rueckfragen);
+
+    const auto app = Anwendung();
+    const QString datei = QString::fromStdString(ziel);
+    bool gut = true;
+    if (endung == ".png") {
+        QImage bild(breite, hoehe, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            QPainter maler(&bild);
+            QtFlaeche flaeche(maler, breite, hoehe, false);
+            PlanaruhrZeichnen(k, flaeche, rueckfragen);
+        }
+        gut = bild.save(datei, "PNG");
+    } else if (endung == ".svg") {
+        QSvgGenerator svg;
+        svg.setFileName(datei);
+        svg.setSize(QSize(breite, hoehe));
+        svg.setViewBox(QRect(0, 0, breite, hoehe));
+        svg.setTitle(QStringLiteral("Umbrix"));
+        QPainter maler;
+        gut = maler.begin(&svg);
+        if (gut) {
+            maler.fillRect(QRect(0, 0, breite, hoehe), Qt::white);
+            QtFlaeche flaeche(maler, breite, hoehe, false);
+            PlanaruhrZeichnen(k, flaeche, rueckfragen);
+            gut = maler.end();
+        }
+    } else {
+        QPdfWriter pdf(datei);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
+                                      QPageLayout::Millimeter));
+        pdf.setResolution(600);
+        pdf.setTitle(QStringLiteral("Umbrix"));
+        QPainter maler;
+        gut = maler.begin(&pdf);
+        if (gut) {
+            const QRectF bereich = pdf.pageLayout().paintRect(QPageLayout::Millimeter);
+            const QSizeF seite = DruckseiteEinrichten(maler, bereich);
+            // Foot and text points move with the page as on the printer.
+            k.FussX = static_cast<int>(std::lround(k.FussX * seite.width() / breite));
+            k.FussY = static_cast<int>(std::lround(k.FussY * seite.height() / hoehe));
+            k.TextX = static_cast<int>(std::lround(k.TextX * seite.width() / breite));
+            k.TextY = static_cast<int>(std::lround(k.TextY * seite.height() / hoehe));
+            QtFlaeche flaeche(maler, seite.width(), seite.height(), true);
+            PlanaruhrZeichnen(k, flaeche, rueckfragen);
+            gut = maler.end();
+        }
+    }
+    if (!gut) {
+        fehler << "umbrix-cli: plot: cannot write " << ziel << "\n";
+        return 1;
+    }
+    aus << ziel << "\n";
+    return 0;
+}
+
+} // namespace umbrix

@@ -1,0 +1,91 @@
+// umbrix-cli sun, table and plot end to end.
+#include "cli/cli_lauf.h"
+#include "config/konfig.h"
+#include "config/textdatei.h"
+#include "support/temp_ordner.h"
+#include "tables/sonnentabellen.h"
+
+#include <gtest/gtest.h>
+
+namespace umbrix {
+namespace {
+
+using test::DateiInhalt;
+using test::Starte;
+
+TEST(UmbrixCliSonne, PrintsTheCalculationAndAsksAboutFarSites) {
+    const auto lauf = Starte({"sun", "--date", "2020-06-21"});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_NE(lauf.aus.find("    Sonne Aufgang:      4:25 hh:min     Sonne Untergang:  20:21 hh:min"),
+              std::string::npos)
+        << lauf.aus;
+
+    const auto englisch = Starte({"--lang", "en", "sun", "--date", "2020-11-03", "--mode", "8"});
+    EXPECT_NE(englisch.aus.find("Equation of time:   16:26 mm:ss"), std::string::npos) << englisch.aus;
+
+    const auto weit = Starte({"--set", "Laenge=-30", "sun", "--date", "2020-06-21"});
+    EXPECT_EQ(weit.status, 1);
+    EXPECT_NE(weit.fehler.find("mehr als 15 Grad"), std::string::npos) << weit.fehler;
+    EXPECT_EQ(Starte({"--yes", "--set", "Laenge=-30", "sun", "--date", "2020-06-21"}).status, 0);
+
+    for (const auto& schlecht :
+         std::vector<std::vector<std::string>>{{"sun"},
+                                               {"sun", "--date", "2021-02-29"},
+                                               {"sun", "--date", "2020-06-21", "--mode", "3"},
+                                               {"sun", "--date", "2020-06-21", "--time", "25:00"},
+                                               {"sun", "--date", "2020-06-21", "--azimuth", "nan"}}) {
+        EXPECT_EQ(Starte(schlecht).status, 2) << schlecht.back();
+    }
+}
+
+TEST(UmbrixCliTabelle, WritesWhatTheWindowSaves) {
+    test::TempOrdner ordner;
+    const std::string pfad = (ordner / "eot.txt").string();
+    const auto lauf = Starte({"table", "--kind", "eot", "--out", pfad});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const Tabellenort ort{2020, 47.251315, -9.590825, -15, 2, 1};
+    EXPECT_EQ(DateiInhalt(pfad), TabelleAlsText(Jahrestabelle(ort, kTabelleZeitgleichung)));
+
+    const std::string csv = (ordner / "juni.csv").string();
+    const auto frage = Starte({"table", "--kind", "month", "--month", "6", "--csv", "--out", csv});
+    EXPECT_NE(frage.fehler.find("csv-trennzeichen"), std::string::npos) << "the separator is asked for";
+    EXPECT_NE(DateiInhalt(csv).find(",4:25,20:21,"), std::string::npos) << "No gives the comma";
+
+    const auto bildschirm = Starte({"table", "--kind", "transit"});
+    EXPECT_NE(bildschirm.aus.find("Wann zeigt die Sonnenuhr"), std::string::npos);
+    EXPECT_EQ(bildschirm.aus.find('\r'), std::string::npos) << "plain line ends on the terminal";
+    EXPECT_EQ(Starte({"table", "--kind", "weekly"}).status, 2);
+}
+
+TEST(UmbrixCliPlot, DrawsPlanarDialsIntoImagesAndPages) {
+    test::TempOrdner ordner;
+    struct {
+        const char* uhrtyp;
+        const char* datei;
+        const char* anfang; // the file's signature
+    } const faelle[] = {
+        {"h", "h.png", "\x89PNG"},
+        {"v", "v.svg", "<?xml"},
+        {"i", "i.pdf", "%PDF"},
+        {"v", "sv.png", "\x89PNG"},
+    };
+    for (const auto& f : faelle) {
+        const std::string pfad = (ordner / f.datei).string();
+        std::vector<std::string> argumente = {"--set", std::string("Uhrtyp=") + f.uhrtyp};
+        if (std::string(f.datei) == "sv.png") {
+            argumente.insert(argumente.end(), {"--set", "Schirmuhr=j"});
+        }
+        argumente.insert(argumente.end(), {"plot", "--out", pfad, "--size", "800x550"});
+        const auto lauf = Starte(argumente);
+        EXPECT_EQ(lauf.status, 0) << f.datei << ": " << lauf.fehler;
+        EXPECT_EQ(DateiInhalt(pfad).rfind(f.anfang, 0), 0u) << f.datei;
+        EXPECT_GT(DateiInhalt(pfad).size(), 2000u) << f.datei;
+    }
+    const auto quadrant = Starte({"--set", "Uhrtyp=q", "plot", "--out", (ordner / "q.png").string()});
+    EXPECT_EQ(quadrant.status, 2);
+    EXPECT_NE(quadrant.fehler.find("'q'"), std::string::npos) << quadrant.fehler;
+    EXPECT_EQ(Starte({"plot", "--out", (ordner / "x.bmp").string()}).status, 2);
+}
+
+} // namespace
+} // namespace umbrix
