@@ -20,11 +20,14 @@ const Projektionspunkt& Verfolgung::Probe(double hoehe, double azimut) {
 
 const Projektionspunkt& Verfolgung::Anfang(double hoehe, double azimut) {
     stiftUnten_ = false;
-    return Probe(hoehe, azimut);
+    Probe(hoehe, azimut);
+    aus_.Abgetastet(aktuell_, true);
+    return aktuell_;
 }
 
 const Projektionspunkt& Verfolgung::Weiter(double hoehe, double azimut) {
     Probe(hoehe, azimut);
+    aus_.Abgetastet(aktuell_, false);
     Segment();
     return aktuell_;
 }

@@ -23,6 +23,9 @@ public:
     virtual void Marke(Punkt p, bool monatsanfang) = 0;
     /// The number of a Babylonian or Italian full hour at the point of its line on 21 September.
     virtual void Stundenzahl(Punkt p, int stunde, Stundenzaehlung art) = 0;
+    /// Every sample of a line traced through `Anfang` and `Weiter`, drawable or not (`anfang` for
+    /// the first one of a line); the coordinate table listens here, drawing sinks ignore it.
+    virtual void Abgetastet(const Projektionspunkt& /*p*/, bool /*anfang*/) {}
 };
 
 /// The tracing state of one construction: every tracer feeds its samples through it.

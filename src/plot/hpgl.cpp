@@ -1,7 +1,7 @@
 #include "plot/hpgl.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace umbrix {
 
@@ -11,9 +11,10 @@ std::string HpglZahl(double x) {
     }
     x = std::fmax(-2.17e8, std::fmin(2.17e8, x));
     const double r = std::nearbyint(x); // the default rounding mode: ties to even
-    char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%.0f", r == 0 ? 0.0 : r);
-    return puffer;
+    // |r| <= 2.17e8 is an exact integer; to_chars is many times faster than printf's "%.0f".
+    char puffer[24];
+    const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, static_cast<long long>(r));
+    return std::string(puffer, ergebnis.ptr);
 }
 
 std::string Umlautfrei(std::string_view text) {
