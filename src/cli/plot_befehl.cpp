@@ -1,8 +1,12 @@
 #include "cli/plot_befehl.h"
 
+#include "config/textdatei.h"
 #include "dials/anfangspositionen.h"
 #include "dials/datumslinien.h"
+#include "dials/planar_plotten.h"
 #include "dials/planar_zeichnen.h"
+#include "plot/hpgl_dxf.h"
+#include "plot/plotdatei.h"
 #include "render/qt_flaeche.h"
 
 #include <charconv>
@@ -73,17 +77,94 @@ bool Planar(char uhrtyp) {
     return uhrtyp == 'h' || uhrtyp == 'v' || uhrtyp == 'i';
 }
 
+// Answers the grid question of a plot file: Yes with the given size, or No.
+class Gitterantwort : public Rueckfragen {
+public:
+    Gitterantwort(Rueckfragen& innen, std::optional<std::string> groesse)
+        : innen_(innen), groesse_(std::move(groesse)) {}
+    Antwort Frage(Titel titel, const std::string& text, Symbol symbol, Knoepfe knoepfe) override {
+        if (knoepfe == Knoepfe::JaNein && !gefragt_) {
+            gefragt_ = true;
+            return groesse_ ? Antwort::Ja : Antwort::Nein;
+        }
+        return innen_.Frage(titel, text, symbol, knoepfe);
+    }
+    std::optional<std::string> Eingabe(const std::string& titel, const std::string& aufforderung,
+                                       const std::string& vorgabe) override {
+        return groesse_ ? groesse_ : innen_.Eingabe(titel, aufforderung, vorgabe);
+    }
+
+private:
+    Rueckfragen& innen_;
+    std::optional<std::string> groesse_;
+    bool gefragt_ = false;
+};
+
+bool IstZahl(const std::string& s) {
+    double x = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), x);
+    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+void InfolisteAusgeben(const std::vector<std::string>& infoliste, std::ostream& fehler) {
+    for (const std::string& z : infoliste) {
+        fehler << z << "\n";
+    }
+}
+
 } // namespace
 
+int KonvertierenBefehl(std::span<const std::string> argumente, int sprache, Rueckfragen& rueckfragen,
+                       std::ostream& fehler) {
+    std::vector<std::string> dateien;
+    double teiler = 40;
+    int stiftbreite = 1;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& a = argumente[i];
+        if (a == "--divisor" && i + 1 < argumente.size() && IstZahl(argumente[i + 1])) {
+            teiler = std::stod(argumente[++i]);
+        } else if (a == "--pen-width" && i + 1 < argumente.size() &&
+                   (argumente[i + 1] == "1" || argumente[i + 1] == "2" || argumente[i + 1] == "3")) {
+            stiftbreite = argumente[++i][0] - '0';
+        } else if (!a.empty() && a[0] != '-') {
+            dateien.push_back(a);
+        } else {
+            fehler << "umbrix-cli: convert: unknown or incomplete word \"" << a << "\"\n";
+            return 2;
+        }
+    }
+    if (dateien.size() != 2) {
+        fehler << "umbrix-cli: convert: IN.plt OUT.dxf are needed\n";
+        return 2;
+    }
+    std::vector<std::string> infoliste;
+    const DxfErgebnis e =
+        HpglNachDxf(dateien[0], dateien[1], stiftbreite, teiler, sprache, rueckfragen, infoliste);
+    InfolisteAusgeben(infoliste, fehler);
+    return e == DxfErgebnis::Gespeichert ? 0 : 1;
+}
+
+std::string KonvertierenHilfe() {
+    return "Usage: umbrix-cli [options] convert IN.plt OUT.dxf [--divisor D] [--pen-width 1|2|3]\n"
+           "Converts any HP-GL file into a DXF drawing in millimetres (divisor 40 for plotter units, 1000 "
+           "for\n"
+           "streams written with unit factor 25); the converter's diagnostics go to standard error.\n";
+}
+
 std::string PlotHilfe() {
-    return "Usage: umbrix-cli [options] plot --out FILE.png|FILE.svg|FILE.pdf [--size WxH] [--foot X,Y]\n"
-           "                  [--text X,Y] [--zoom Z] [--grid] [--a3]\n"
+    return "Usage: umbrix-cli [options] plot --out FILE.png|.svg|.pdf|.plt|.dxf [--size WxH] [--foot X,Y]\n"
+           "                  [--text X,Y] [--zoom Z] [--grid [N]] [--a3] [--table FILE.txt] [--pen-width "
+           "1|2|3]\n"
            "Draws the configured dial (Uhrtyp h, v or i, also with Schirmuhr=j). PNG and SVG hold the "
            "drawing\n"
            "window's image (default 1600x1100 pixels), PDF the printout on an A4 landscape page at 10 units\n"
            "per millimetre. --foot and --text are image pixels (default: where the drawing window first "
            "puts\n"
-           "them); --grid draws the coordinate grid; --a3 scales the screen image like the A3 plot.\n";
+           "them); --grid draws the coordinate grid; --a3 scales the screen image like the A3 plot.\n"
+           ".plt writes the HP-GL plot file and .dxf the DXF drawing, exactly as the drawing window saves "
+           "them:\n"
+           "--grid N answers the grid question with Yes and N mm (without it: No), --table writes the\n"
+           "coordinate table, --pen-width sets the pen width (1 fine, 2 medium, 3 thick).\n";
 }
 
 int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& rueckfragen, std::ostream& aus,
@@ -91,6 +172,8 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     std::string ziel;
     int breite = 1600, hoehe = 1100;
     std::optional<std::pair<double, double>> fuss, text;
+    std::optional<std::string> gitter;
+    std::string tabelle;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         const bool hatWert = i + 1 < argumente.size();
@@ -118,6 +201,18 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
             k.Zoom = zoom;
         } else if (a == "--grid") {
             k.Gitter = true;
+            if (hatWert && IstZahl(argumente[i + 1])) {
+                gitter = argumente[++i];
+            }
+        } else if (a == "--table" && hatWert) {
+            tabelle = argumente[++i];
+            k.TabelleAusgeben = true;
+        } else if (a == "--pen-width" && hatWert) {
+            const std::string& b = argumente[++i];
+            if (b != "1" && b != "2" && b != "3") {
+                return Fehler(fehler, "--pen-width is 1, 2 or 3");
+            }
+            k.Stiftbreite = b[0] - '0';
         } else if (a == "--a3") {
             k.FormatA3 = true;
         } else {
@@ -125,8 +220,9 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
         }
     }
     const std::string endung = std::filesystem::path(ziel).extension().string();
-    if (ziel.empty() || (endung != ".png" && endung != ".svg" && endung != ".pdf")) {
-        return Fehler(fehler, "--out FILE ending in .png, .svg or .pdf is needed");
+    const bool plotdatei = endung == ".plt" || endung == ".dxf";
+    if (ziel.empty() || (endung != ".png" && endung != ".svg" && endung != ".pdf" && !plotdatei)) {
+        return Fehler(fehler, "--out FILE ending in .png, .svg, .pdf, .plt or .dxf is needed");
     }
     if (!Planar(k.Uhrtyp)) {
         return Fehler(fehler, std::string("the dial kind '") + k.Uhrtyp +
@@ -139,6 +235,39 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     k.TextX = static_cast<int>(std::lround(text ? text->first : start.textX));
     k.TextY = static_cast<int>(std::lround(text ? text->second : start.textY));
     DatumslinienBilden(k, rueckfragen);
+
+    if (plotdatei) {
+        PlanarPlotOptionen optionen;
+        optionen.bildBreite = breite;
+        optionen.bildHoehe = hoehe;
+        if (fuss) {
+            optionen.fuss = Punkt{fuss->first, fuss->second};
+        }
+        if (text) {
+            optionen.text = Punkt{text->first, text->second};
+        }
+        optionen.plotdateiname = std::filesystem::path(ziel).filename().string();
+        Gitterantwort antwort(rueckfragen, gitter);
+        PlanarPlotErgebnis ergebnis;
+        Plotziel plotziel{ziel, endung == ".plt", DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
+        std::vector<std::string> infoliste;
+        const bool gespeichert = PlotdateiSpeichern(
+            plotziel, [&](HpglStrom& strom) { ergebnis = PlanaruhrPlotten(k, strom, antwort, optionen); },
+            antwort, infoliste);
+        InfolisteAusgeben(infoliste, fehler);
+        if (!gespeichert) {
+            return 1;
+        }
+        if (!tabelle.empty()) {
+            std::string grund;
+            if (!ZeilenSchreiben(tabelle, ergebnis.tabelle, &grund)) {
+                fehler << "umbrix-cli: plot: cannot write " << grund << "\n";
+                return 1;
+            }
+        }
+        aus << ziel << "\n";
+        return 0;
+    }
 
     const auto app = Anwendung();
     const QString datei = QString::fromStdString(ziel);

@@ -17,4 +17,11 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
 
 std::string PlotHilfe();
 
+/// "convert IN.plt OUT.dxf [--divisor D] [--pen-width N]": any HP-GL file to DXF; the converter's
+/// diagnostics go to `fehler`.
+int KonvertierenBefehl(std::span<const std::string> argumente, int sprache, Rueckfragen& rueckfragen,
+                       std::ostream& fehler);
+
+std::string KonvertierenHilfe();
+
 } // namespace umbrix

@@ -86,8 +86,8 @@ int UmbrixCli(std::span<const std::string_view> woerter, std::istream& ein, std:
         const char* name;
         std::string (*hilfe)();
     };
-    for (const Befehl b :
-         {Befehl{"sun", SonneHilfe}, Befehl{"table", TabelleHilfe}, Befehl{"plot", PlotHilfe}}) {
+    for (const Befehl b : {Befehl{"sun", SonneHilfe}, Befehl{"table", TabelleHilfe},
+                           Befehl{"plot", PlotHilfe}, Befehl{"convert", KonvertierenHilfe}}) {
         if (optionen.befehl != b.name) {
             continue;
         }
@@ -101,6 +101,9 @@ int UmbrixCli(std::span<const std::string_view> woerter, std::istream& ein, std:
         }
         if (optionen.befehl == "table") {
             return TabelleBefehl(argumente, k, rueckfragen, aus, fehler);
+        }
+        if (optionen.befehl == "convert") {
+            return KonvertierenBefehl(argumente, k.Sprache, rueckfragen, fehler);
         }
         return PlotBefehl(argumente, k, rueckfragen, aus, fehler);
     }

@@ -5,6 +5,7 @@
 #include "support/temp_ordner.h"
 #include "tables/sonnentabellen.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace umbrix {
@@ -85,6 +86,32 @@ TEST(UmbrixCliPlot, DrawsPlanarDialsIntoImagesAndPages) {
     EXPECT_EQ(quadrant.status, 2);
     EXPECT_NE(quadrant.fehler.find("'q'"), std::string::npos) << quadrant.fehler;
     EXPECT_EQ(Starte({"plot", "--out", (ordner / "x.bmp").string()}).status, 2);
+}
+
+TEST(UmbrixCliPlot, PlotFilesAsTheDrawingWindowSavesThem) {
+    test::TempOrdner ordner;
+    const std::string plt = (ordner / "h.plt").string();
+    ASSERT_EQ(Starte({"--set", "Uhrtyp=h", "plot", "--out", plt}).status, 0);
+    EXPECT_EQ(DateiInhalt(plt), DateiInhalt(std::string(UMBRIX_TEST_DATA) + "/planar_h.plt"));
+
+    const std::string dxf = (ordner / "v.dxf").string();
+    const std::string tabelle = (ordner / "v.txt").string();
+    const auto lauf = Starte({"--set", "Uhrtyp=v", "plot", "--out", dxf, "--table", tabelle, "--grid", "5"});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    const std::string inhalt = DateiInhalt(dxf);
+    EXPECT_NE(inhalt.find("ENTITIES\r\n"), std::string::npos);
+    EXPECT_EQ(inhalt.substr(inhalt.size() - 5), "EOF\r\n");
+    EXPECT_NE(DateiInhalt(tabelle).find("VERTIKALE SONNENUHR"), std::string::npos);
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner.pfad())) {
+        const std::string name = eintrag.path().filename().string();
+        EXPECT_TRUE(name == "v.dxf" || name == "v.txt" || name == "h.plt") << "left behind: " << name;
+    }
+
+    const std::string wieder = (ordner / "wieder.dxf").string();
+    const auto umwandeln = Starte({"convert", plt, wieder});
+    EXPECT_EQ(umwandeln.status, 0) << umwandeln.fehler;
+    EXPECT_EQ(DateiInhalt(wieder).rfind("0\r\nSECTION", 0), 0u);
+    EXPECT_EQ(Starte({"convert", plt}).status, 2);
 }
 
 } // namespace

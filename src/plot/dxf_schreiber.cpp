@@ -1,0 +1,237 @@
+#include "plot/dxf_schreiber.h"
+
+#include "lang/zahltext.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+
+namespace umbrix {
+
+namespace {
+
+// Code page 850 bytes 0x80..0xFF in code page 1252. Box-drawing lines become "|", "-", "=" and
+// their joints "+", shades and blocks "#", the dotless i "i" and the double low line "_".
+constexpr std::array<std::uint8_t, 128> kOem850NachAnsi = {
+    0xC7, 0xFC, 0xE9, 0xE2, 0xE4, 0xE0, 0xE5, 0xE7, 0xEA, 0xEB, 0xE8, 0xEF, 0xEE, 0xEC, 0xC4, 0xC5,
+    0xC9, 0xE6, 0xC6, 0xF4, 0xF6, 0xF2, 0xFB, 0xF9, 0xFF, 0xD6, 0xDC, 0xF8, 0xA3, 0xD8, 0xD7, 0x83,
+    0xE1, 0xED, 0xF3, 0xFA, 0xF1, 0xD1, 0xAA, 0xBA, 0xBF, 0xAE, 0xAC, 0xBD, 0xBC, 0xA1, 0xAB, 0xBB,
+    0x23, 0x23, 0x23, 0x7C, 0x2B, 0xC1, 0xC2, 0xC0, 0xA9, 0x2B, 0x7C, 0x2B, 0x2B, 0xA2, 0xA5, 0x2B,
+    0x2B, 0x2B, 0x2B, 0x2B, 0x2D, 0x2B, 0xE3, 0xC3, 0x2B, 0x2B, 0x2B, 0x2B, 0x2B, 0x3D, 0x2B, 0xA4,
+    0xF0, 0xD0, 0xCA, 0xCB, 0xC8, 0x69, 0xCD, 0xCE, 0xCF, 0x2B, 0x2B, 0x23, 0x23, 0xA6, 0xCC, 0x23,
+    0xD3, 0xDF, 0xD4, 0xD2, 0xF5, 0xD5, 0xB5, 0xFE, 0xDE, 0xDA, 0xDB, 0xD9, 0xFD, 0xDD, 0xAF, 0xB4,
+    0xAD, 0xB1, 0x5F, 0xBE, 0xB6, 0xA7, 0xF7, 0xB8, 0xB0, 0xA8, 0xB7, 0xB9, 0xB3, 0xB2, 0x23, 0xA0,
+};
+
+char Ansi(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x80 ? c : static_cast<char>(kOem850NachAnsi[b - 0x80]);
+}
+
+} // namespace
+
+std::string OemNachAnsi(std::string_view oem) {
+    std::string s(oem);
+    for (char& c : s) {
+        c = Ansi(c);
+    }
+    return s;
+}
+
+void DxfSchreiber::Kopf(double teiler) {
+    const std::string x = Str(16440 / teiler, 8, 2);
+    const std::string y = Str(11500 / teiler, 8, 2);
+    for (std::string_view z : {"0", "SECTION", "  2", "HEADER",
+                               // Release 12 in the ANSI code page, so that readers take the labels'
+                               // bytes as code page 1252.
+                               "  9", "$ACADVER", "  1", "AC1009", "  9", "$DWGCODEPAGE", "  3", "ANSI_1252",
+                               "  9", "$EXTMIN", " 10", "0.000", " 20", "0.0", "  9", "$EXTMAX", " 10"}) {
+        Zeile(z);
+    }
+    Zeile(x);
+    Zeile(" 20");
+    Zeile(y);
+    for (std::string_view z : {"  9", "$LIMMIN", " 10", "0.000", " 20", "0.0", "  9", "$LIMMAX", " 10"}) {
+        Zeile(z);
+    }
+    Zeile(x);
+    Zeile(" 20");
+    Zeile(y);
+    // The drawing is in millimetres and the line type patterns too: a scale of 1 keeps dashes visible.
+    for (std::string_view z : {"  9", "$LTSCALE", " 40", "1.0", "  0", "ENDSEC"}) {
+        Zeile(z);
+    }
+
+    for (std::string_view z :
+         {"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LTYPE", " 70", "     4", "  0",
+          // CONTINUOUS
+          "LTYPE", "  2", "CONTINUOUS", " 70", "64", "  3", "Solid line", " 72", "65", " 73", "0", " 40",
+          "0.0", "  0",
+          // DASHED: 3 mm dash, 3 mm gap
+          "LTYPE", "  2", "DASHED", " 70", "64", "  3", "- - - - - - ", " 72", "65", " 73", "2", " 40",
+          "6.000002", " 49", "3.000001", " 49", "-3.000001", "  0",
+          // DASHDOT
+          "LTYPE", "  2", "DASHDOT", " 70", "64", "  3", "- . - . - . - . ", " 72", "65", " 73", "4", " 40",
+          "12.000004", " 49", "6.000002", " 49", "-3.000001", " 49", "0.00000", " 49", "-3.00001", "  0",
+          // DOT
+          "LTYPE", "  2", "DOT", " 70", "64", "  3", ". . . .  ", " 72", "65", " 73", "2", " 40", "3.000001",
+          " 49", "0.00000", " 49", "-3.000001", "  0", "ENDTAB", "  0",
+          // Layers 1 to 10; pens beyond them still get their layer name on the entities.
+          "TABLE", "  2", "LAYER", " 70", "     9", "  0"}) {
+        Zeile(z);
+    }
+    for (int n = 1; n <= 10; ++n) {
+        const std::string nummer = std::to_string(n);
+        Zeile("LAYER");
+        Zeile(" 70");
+        Zeile("64");
+        Zeile("  2");
+        Zeile("L_" + nummer);
+        Zeile(" 62");
+        Zeile(nummer);
+        Zeile("  6");
+        Zeile("CONTINUOUS");
+        Zeile("  0");
+    }
+    for (std::string_view z :
+         {"ENDTAB", "  0", "TABLE", "  2", "STYLE", " 70", "   3", "  0",
+          // STANDARD
+          "STYLE", "  2", "STANDARD", " 70", "0", " 40", "0.0", " 41", "1.00", " 50", "0.0", " 71", "     0",
+          " 42", "2.4", "  3", "txt", "  4", "", "  0",
+          // the shape file of the line types
+          "STYLE", "  2", "shx-font", " 70", "  1", " 40", "0.0", " 41", "1.00", " 50", "0.0", " 71",
+          "     0", " 42", "2.4", "  3", "ltypeshp.shx", "  4", "", "  0",
+          // symbols of the alternate character set
+          "STYLE", " 5", "2D", "100", "AcDbSymbolTableRecord", "100", "AcDbTextSTyleTableRecord", "  2",
+          "symbols", " 70", "0", " 40", "0.0", " 41", "1.0", " 50", "0.0", " 71", "     0", " 42", "2.4",
+          "  3", "WINGDING.TTF", "  4", "", "  0", "ENDTAB", "  0", "ENDSEC", "  0",
+          // no blocks; the entities follow
+          "SECTION", "  2", "BLOCKS", "  0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0"}) {
+        Zeile(z);
+    }
+}
+
+// A label is the only text of the drawing that can hold line ends or bytes from 0x80 (every other
+// value is a number or a fixed word). Its line ends (CR, LF or CR LF) become CR LF and its bytes
+// go from the OEM code page 850 to 1252, as if the whole file were read back line by line and
+// written again; labels never start with a line end, so none merges with the line before.
+void DxfSchreiber::Textzeile(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+            aus_ += "\r\n";
+        } else {
+            aus_ += Ansi(c);
+        }
+    }
+    aus_ += "\r\n";
+}
+
+void DxfSchreiber::Ebene(const std::string& stift) {
+    aus_ += "  8\r\nL_";
+    Zeile(stift);
+}
+
+void DxfSchreiber::Polylinie(const DxfStift& s, bool rechteck) {
+    Zeile("POLYLINE");
+    Ebene(s.stift);
+    Zeile(" 62");
+    Zeile(s.stift);
+    Zeile("  6");
+    Zeile(s.linientyp);
+    Zeile(" 66");
+    Zeile("1");
+    Zeile(rechteck ? " 40" : " 40 ");
+    Zeile(s.breite);
+    Zeile(" 41 ");
+    Zeile(s.breite);
+    Zeile("  0");
+}
+
+void DxfSchreiber::Vertex(const DxfStift& s, std::string_view x, std::string_view y) {
+    Zeile("VERTEX");
+    Ebene(s.stift);
+    Zeile(" 62");
+    Zeile(s.stift);
+    Zeile("  6");
+    Zeile(s.linientyp);
+    Zeile(" 10");
+    Zeile(x);
+    Zeile(" 20");
+    Zeile(y);
+    Zeile("0");
+}
+
+void DxfSchreiber::Seqend(const std::string& stift) {
+    Zeile("SEQEND");
+    Ebene(stift);
+    Zeile("  0");
+}
+
+void DxfSchreiber::Kreis(const std::string& stift, std::string_view x, std::string_view y,
+                         std::string_view radius) {
+    Zeile("CIRCLE");
+    Ebene(stift);
+    Zeile(" 62");
+    Zeile(stift);
+    Zeile(" 10");
+    Zeile(x);
+    Zeile(" 20");
+    Zeile(y);
+    Zeile(" 40");
+    Zeile(radius);
+    Zeile("0");
+}
+
+void DxfSchreiber::Kreisbogen(const std::string& stift, const Bogen& b) {
+    Zeile("ARC");
+    Ebene(stift);
+    Zeile(" 62");
+    Zeile(stift);
+    Zeile(" 10");
+    Zeile(b.x);
+    Zeile(" 20");
+    Zeile(b.y);
+    Zeile(" 40 ");
+    Zeile(b.radius);
+    Zeile(" 50");
+    Zeile(b.anfang);
+    Zeile(" 51");
+    Zeile(b.ende);
+    Zeile("0");
+}
+
+void DxfSchreiber::Beschriftung(const std::string& stift, const Text& t) {
+    Zeile("TEXT");
+    Ebene(stift);
+    Zeile(" 62");
+    Zeile(stift);
+    Zeile(" 10");
+    Zeile(t.x);
+    Zeile(" 20");
+    Zeile(t.y);
+    Zeile(" 40");
+    Zeile(t.hoehe);
+    Zeile(" 41");
+    Zeile(t.breitenfaktor);
+    Zeile("  1");
+    Textzeile(t.text);
+    Zeile(" 50");
+    Zeile(t.drehung);
+    Zeile(" 51");
+    Zeile(t.neigung);
+    Zeile("  7");
+    Zeile(t.stil);
+    Zeile("  0");
+}
+
+void DxfSchreiber::Ende() {
+    Zeile("ENDSEC");
+    Zeile("  0");
+    Zeile("EOF");
+}
+
+} // namespace umbrix

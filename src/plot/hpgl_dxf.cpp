@@ -1,0 +1,180 @@
+// The reader of the HP-GL stream and the file around a conversion.
+#include "plot/hpgl_dxf.h"
+
+#include "config/textdatei.h"
+#include "lang/meldungen.h"
+#include "plot/hpgl.h"
+#include "plot/hpgl_dxf_wandler.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace umbrix {
+
+namespace hpgl_dxf {
+
+namespace {
+
+// A PD, PA or PU text longer than this is drawn nine pairs at a time while it is read, so that a
+// long coordinate list never reaches the length limit.
+constexpr std::size_t kScheibe = 230;
+constexpr int kScheibenpaare = 9;
+// Texts of other commands from this length on are cut to kGekuerzt characters.
+constexpr std::size_t kZuLang = 253;
+constexpr std::size_t kGekuerzt = 250;
+constexpr int kPaarlimit = 255;
+
+bool Befehlsanfang(char c) {
+    return static_cast<unsigned char>(c) >= 'A';
+}
+
+bool Randzeichen(char c) {
+    return c == kEtx || c == '\n' || c == '\r' || c == ' ' || c == ';';
+}
+
+} // namespace
+
+bool Wandler::Umwandeln(std::string_view ein) {
+    const std::size_t n = ein.size();
+    std::size_t i = 0;
+    while (i < n && !Befehlsanfang(ein[i])) {
+        ++i;
+    }
+    if (i >= n || ein.find_first_not_of(" \r\n", i + 1) == std::string_view::npos) {
+        return false;
+    }
+    dxf_.Reservieren(ein.size() * 5 + 16384); // a long run writes about five bytes per byte read
+    dxf_.Kopf(teiler_);
+    param_.reserve(kZuLang + 8);
+    for (;;) {
+        // Two characters name the command (i + 1 < n holds here); its text runs to its end mark.
+        befehl_.assign(ein.substr(i, 2));
+        i += 2;
+        param_.clear();
+        pos_ = 0;
+        const bool beschriftung = befehl_ == "LB";
+        const bool scheiben = befehl_ == "PD" || befehl_ == "PA" || befehl_ == "PU";
+        // The text runs to its end mark (end of text; for all but labels also CR and ";"), which
+        // belongs to it.
+        std::size_t marke = i;
+        while (marke < n &&
+               !(ein[marke] == kEtx || (!beschriftung && (ein[marke] == '\r' || ein[marke] == ';')))) {
+            ++marke;
+        }
+        while (i < marke) {
+            // Whenever the text grows beyond the slice length, its first pairs are drawn at once.
+            std::size_t nimm = marke - i;
+            if (scheiben) {
+                nimm = std::min(nimm, param_.size() <= kScheibe ? kScheibe + 1 - param_.size() : 1);
+            }
+            param_.append(ein.substr(i, nimm));
+            i += nimm;
+            if (scheiben && param_.size() > kScheibe) {
+                Ausfuehren(kScheibenpaare);
+                param_.erase(0, pos_);
+                pos_ = 0;
+            }
+        }
+        if (marke < n) {
+            param_ += ein[marke];
+            i = marke + 1;
+        }
+        const bool lang = param_.size() >= kZuLang;
+        if (lang && !beschriftung) {
+            rueckfragen_.Hinweis(Titel::Fehler, befehl_ + param_ + ": Befehl ist zu lang und wird gekürzt!",
+                                 Symbol::Frage);
+            param_.resize(kGekuerzt);
+        }
+        if (!(lang && beschriftung)) {
+            std::size_t ende = param_.size();
+            while (ende > 0 && Randzeichen(param_[ende - 1])) {
+                --ende;
+            }
+            param_.resize(ende);
+        }
+        std::size_t anfang = 0;
+        while (anfang < param_.size() && Randzeichen(param_[anfang])) {
+            ++anfang;
+        }
+        param_.erase(0, anfang);
+        Ausfuehren(kPaarlimit);
+
+        while (i < n && !Befehlsanfang(ein[i])) {
+            ++i;
+        }
+        fehler_ = false;
+        if (i + 1 >= n) {
+            break; // a letter at the very end starts nothing
+        }
+    }
+    PolylinieBeenden();
+    dxf_.Ende();
+    return true;
+}
+
+} // namespace hpgl_dxf
+
+namespace {
+
+bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, std::string& fehler) {
+    std::FILE* datei = std::fopen(pfad.c_str(), "rb");
+    if (datei == nullptr) {
+        fehler = pfad.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    char puffer[65536];
+    std::size_t gelesen = 0;
+    while ((gelesen = std::fread(puffer, 1, sizeof puffer, datei)) > 0) {
+        inhalt.append(puffer, gelesen);
+    }
+    const bool gut = std::ferror(datei) == 0;
+    const int nummer = errno;
+    std::fclose(datei);
+    if (!gut) {
+        fehler = pfad.string() + ": " + std::strerror(nummer);
+    }
+    return gut;
+}
+
+} // namespace
+
+DxfErgebnis HpglNachDxf(const std::filesystem::path& hpglPfad, const std::filesystem::path& dxfPfad,
+                        int stiftbreite, double teiler, int sprache, Rueckfragen& rueckfragen,
+                        std::vector<std::string>& infoliste) {
+    infoliste.clear();
+    std::string hpgl;
+    std::string fehler;
+    if (!DateiLesen(hpglPfad, hpgl, fehler)) {
+        rueckfragen.Hinweis(Titel::Fehler, fehler, Symbol::Fehler);
+        return DxfErgebnis::Dateifehler;
+    }
+    const std::string hpglName = hpglPfad.filename().string();
+    const std::string nichtKonvertiert(Meldung(45, sprache));
+
+    hpgl_dxf::Wandler wandler(stiftbreite, teiler, rueckfragen, infoliste);
+    if (!wandler.Umwandeln(hpgl)) {
+        infoliste.push_back(hpglPfad.string() + " ist kein HPGL-File!");
+        rueckfragen.Hinweis(Titel::Warnung, "   File " + hpglName + nichtKonvertiert, Symbol::Warnung);
+        return DxfErgebnis::KeinHpgl;
+    }
+    hpgl.clear();
+    hpgl.shrink_to_fit();
+
+    // The whole file replaces the target at once, so a failure never leaves half a drawing.
+    if (!DateiErsetzen(dxfPfad, wandler.Bytes(), &fehler)) {
+        rueckfragen.Hinweis(Titel::Fehler, "Das war ein Datei-Öffnungsfehler!\n\r" + fehler, Symbol::Frage);
+        return DxfErgebnis::Dateifehler;
+    }
+    if (!wandler.Gezeichnet()) {
+        rueckfragen.Hinweis(Titel::Fehler, "File " + hpglName + nichtKonvertiert, Symbol::Warnung);
+        return DxfErgebnis::NichtsGezeichnet;
+    }
+    rueckfragen.Hinweis(Titel::Information,
+                        "\r       File " + dxfPfad.filename().string() + std::string(Meldung(58, sprache)),
+                        Symbol::Information);
+    return DxfErgebnis::Gespeichert;
+}
+
+} // namespace umbrix

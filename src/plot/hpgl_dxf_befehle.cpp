@@ -1,0 +1,672 @@
+// The HP-GL commands of the converter: numbers of the parameter text, pen moves with clipping,
+// rectangles, circles, arcs, labels and the text and line settings.
+#include "lang/zahltext.h"
+#include "plot/hpgl_dxf_wandler.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace umbrix::hpgl_dxf {
+
+namespace {
+
+// Degrees per radian as the arcs and text directions have always been converted.
+constexpr double kGrad = 0.0174532925;
+
+bool Ziffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool Zahlzeichen(char c) {
+    return Ziffer(c) || c == '+' || c == '-' || c == '.';
+}
+
+std::string OhneFuehrendeLeerzeichen(std::string s) {
+    const std::size_t i = s.find_first_not_of(' ');
+    s.erase(0, i == std::string::npos ? s.size() : i);
+    return s;
+}
+
+constexpr int Kennung(char a, char b) {
+    return (static_cast<unsigned char>(a) << 8) | static_cast<unsigned char>(b);
+}
+
+// The start width: sign place, one digit, point, one digit, "E", the exponent's sign and four
+// digits, as in " 1.5E-0001".
+std::string Exponentialform(double x) {
+    if (!std::isfinite(x)) {
+        return Str(x, 10, 1);
+    }
+    char puffer[32];
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::scientific, 1);
+    if (fehler != std::errc{}) {
+        return Str(x, 10, 1);
+    }
+    std::string_view t(puffer, static_cast<std::size_t>(ende - puffer)); // "-1.5e-01"
+    std::string s = t.front() == '-' ? "-" : " ";
+    if (t.front() == '-') {
+        t.remove_prefix(1);
+    }
+    const std::size_t e = t.find('e');
+    s += t.substr(0, e);
+    s += 'E';
+    s += t[e + 1];
+    std::string_view exponent = t.substr(e + 2);
+    s.append(exponent.size() < 4 ? 4 - exponent.size() : 0, '0');
+    s += exponent;
+    return s;
+}
+
+} // namespace
+
+bool IstZahl(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        ++i;
+    }
+    bool ziffern = false;
+    bool punkt = false;
+    for (; i < t.size(); ++i) {
+        if (Ziffer(t[i])) {
+            ziffern = true;
+        } else if (t[i] == '.' && !punkt) {
+            punkt = true;
+        } else {
+            return false;
+        }
+    }
+    return ziffern;
+}
+
+bool Zahlwert(std::string_view t, double& wert) {
+    const std::size_t i = t.find_first_not_of(' ');
+    t.remove_prefix(i == std::string_view::npos ? t.size() : i);
+    if (!IstZahl(t)) {
+        return false;
+    }
+    if (t.front() == '+') {
+        t.remove_prefix(1);
+    }
+    double w = 0;
+    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), w);
+    if (fehler != std::errc{} || ende != t.data() + t.size()) {
+        return false;
+    }
+    wert = w;
+    return true;
+}
+
+void Koordinate::Setzen(std::string t) {
+    text = std::move(t);
+    wert = 0;
+    zahl = Zahlwert(text, wert);
+}
+
+Wandler::Wandler(int stiftbreite, double teiler, Rueckfragen& rueckfragen,
+                 std::vector<std::string>& infoliste)
+    : teiler_(teiler > 0 ? teiler : 1.0), rueckfragen_(rueckfragen), info_(infoliste) {
+    // Whole-number coordinates divided by 40 or 1000 have an exact four-decimal text.
+    if (teiler_ >= 1 && teiler_ <= 10000 && teiler_ == std::floor(teiler_) &&
+        10000 % static_cast<long>(teiler_) == 0) {
+        teilerFaktor_ = 10000 / static_cast<long>(teiler_);
+    }
+    breite_ = Exponentialform(6.0 * (stiftbreite - 1) / teiler_);
+    textHoehe_ = Str(2.7 * 40 / teiler_, 10, 4);
+}
+
+// ---- Numbers of the parameter text ----
+
+bool Wandler::Nehmen(std::string& text) {
+    std::size_t p = pos_;
+    while (p < param_.size() && (param_[p] == ' ' || param_[p] == ',' || param_[p] == ';')) {
+        ++p;
+    }
+    std::size_t q = p;
+    while (q < param_.size() && Zahlzeichen(param_[q])) {
+        ++q;
+    }
+    if (q == p || fehler_) {
+        pos_ = p;
+        if (!fehler_) {
+            Melden("Error in HPGL-command:" + befehl_ + " " + std::string(Rest()) + ";");
+        }
+        while (pos_ < param_.size() &&
+               !(Ziffer(param_[pos_]) || param_[pos_] == '-' || param_[pos_] == '.')) {
+            ++pos_;
+        }
+        fehler_ = true;
+        return false;
+    }
+    text.assign(param_, p, q - p);
+    pos_ = q;
+    return true;
+}
+
+void Wandler::Abstreifen() {
+    while (pos_ < param_.size() && (param_[pos_] == ' ' || param_[pos_] == ';')) {
+        ++pos_;
+    }
+}
+
+bool Wandler::Lesen(std::string& text) {
+    if (!Nehmen(text)) {
+        return false;
+    }
+    Abstreifen();
+    return true;
+}
+
+bool Wandler::Skalieren(const std::string& roh, Koordinate& k) const {
+    if (teilerFaktor_ != 0) {
+        // Fast and exact for whole numbers: value * (10000 / divisor) is the text without its point.
+        const bool minus = roh[0] == '-';
+        std::size_t i = minus || roh[0] == '+' ? 1 : 0;
+        std::int64_t v = 0;
+        bool ganz = roh.size() > i && roh.size() - i <= 11;
+        for (; ganz && i < roh.size(); ++i) {
+            ganz = Ziffer(roh[i]);
+            v = v * 10 + (roh[i] - '0');
+        }
+        if (ganz) {
+            std::int64_t q = v * teilerFaktor_;
+            char puffer[32];
+            char* ende = puffer + sizeof puffer;
+            char* z = ende;
+            for (int stelle = 0; stelle < 4; ++stelle) {
+                *--z = static_cast<char>('0' + q % 10);
+                q /= 10;
+            }
+            *--z = '.';
+            do {
+                *--z = static_cast<char>('0' + q % 10);
+                q /= 10;
+            } while (q != 0);
+            if (minus && v != 0) {
+                *--z = '-';
+            }
+            k.Setzen(std::string(z, ende), static_cast<double>(minus ? -v : v) / teiler_);
+            return true;
+        }
+    }
+    double v = 0;
+    if (!Zahlwert(roh, v)) {
+        return false;
+    }
+    k.Setzen(OhneFuehrendeLeerzeichen(Str(v / teiler_, 10, 4)));
+    return true;
+}
+
+bool Wandler::LesenSkaliert(Koordinate& k) {
+    std::string roh;
+    if (!Nehmen(roh)) {
+        return false;
+    }
+    if (!Skalieren(roh, k)) {
+        Melden("Fehler in: " + befehl_ + " " + roh + std::string(Rest()) + "; weil:" + roh +
+               " keine Zahl ist.");
+        k.Setzen("-1.0000", -1);
+    }
+    Abstreifen();
+    return true;
+}
+
+Koordinate Wandler::Summe(const Koordinate& c, const Koordinate& n, char achse) {
+    for (const Koordinate* k : {&c, &n}) {
+        if (!k->zahl) {
+            Melden(k->text + "=" + achse + " hat keinen Zahlenwert");
+        }
+    }
+    Koordinate s;
+    s.Setzen(Str(c.wert + n.wert, 11, 5));
+    return s;
+}
+
+bool Wandler::PaarLesen(Punkt& n) {
+    if (!LesenSkaliert(n.x) || !LesenSkaliert(n.y)) {
+        return false;
+    }
+    if (!absolut_) {
+        n.x = Summe(c_.x, n.x, 'x');
+        n.y = Summe(c_.y, n.y, 'y');
+    }
+    return true;
+}
+
+// ---- Window and clipping ----
+
+int Wandler::Code(const Punkt& p) {
+    if (!p.x.zahl) {
+        Melden(p.x.text + " : kein reeller x-Wert!");
+    }
+    if (!p.y.zahl) {
+        Melden(p.y.text + " : kein reeller y-Wert!");
+    }
+    if (!FensterAktiv()) {
+        return 0;
+    }
+    if (p.x.wert < xmin_) {
+        return 1;
+    }
+    if (p.x.wert > xmax_) {
+        return 2;
+    }
+    if (p.y.wert < ymin_) {
+        return 3;
+    }
+    if (p.y.wert > ymax_) {
+        return 4;
+    }
+    return 0;
+}
+
+void Wandler::Klippschritt(Punkt& a, Punkt& b) {
+    const int ca = Code(a);
+    const int cb = Code(b);
+    if ((ca != 0) == (cb != 0)) {
+        return;
+    }
+    Punkt& p = ca != 0 ? a : b; // the end outside
+    const Punkt& q = ca != 0 ? b : a;
+    const int code = ca != 0 ? ca : cb;
+    if (code <= 2) {
+        const double x = code == 1 ? xmin_ : xmax_;
+        if (p.x.wert != q.x.wert) {
+            p.y.Setzen(Str(q.y.wert + (p.y.wert - q.y.wert) * (x - q.x.wert) / (p.x.wert - q.x.wert), 11, 4));
+        }
+        p.x.Setzen(code == 1 ? xminText_ : xmaxText_, x);
+    } else {
+        const double y = code == 3 ? ymin_ : ymax_;
+        if (p.y.wert != q.y.wert) {
+            p.x.Setzen(Str(q.x.wert + (p.x.wert - q.x.wert) * (y - q.y.wert) / (p.y.wert - q.y.wert), 11, 4));
+        }
+        p.y.Setzen(code == 3 ? yminText_ : ymaxText_, y);
+    }
+}
+
+// ---- Commands ----
+
+void Wandler::PolylinieBeenden() {
+    if (offen_) {
+        dxf_.Seqend(stift_);
+        offen_ = false;
+    }
+}
+
+void Wandler::Ausfuehren(int paarlimit) {
+    switch (befehl_.size() == 2 ? Kennung(befehl_[0], befehl_[1]) : 0) {
+    case Kennung('I', 'N'):
+        absolut_ = true;
+        c_.x.Setzen("0.00", 0);
+        c_.y.Setzen("0.00", 0);
+        zweitschrift_ = false;
+        break;
+    case Kennung('V', 'S'):
+        break;
+    case Kennung('P', 'A'):
+    case Kennung('P', 'R'):
+        absolut_ = befehl_[1] == 'A';
+        gezeichnet_ = gezeichnet_ || !absolut_;
+        if (stiftUnten_) {
+            Zug(paarlimit);
+        } else {
+            Hochfahren(paarlimit);
+        }
+        break;
+    case Kennung('P', 'U'):
+        PolylinieBeenden();
+        stiftUnten_ = false;
+        gezeichnet_ = true;
+        Hochfahren(paarlimit);
+        break;
+    case Kennung('P', 'D'):
+        stiftUnten_ = true;
+        gezeichnet_ = true;
+        Zug(paarlimit);
+        break;
+    case Kennung('S', 'P'): {
+        gezeichnet_ = true;
+        std::string t;
+        if (RestLeer()) {
+            stift_ = "0";
+        } else if (Lesen(t)) {
+            stift_ = std::move(t);
+        }
+        PolylinieBeenden(); // the SEQEND already carries the new pen
+        break;
+    }
+    case Kennung('L', 'T'):
+        Linientyp();
+        break;
+    case Kennung('P', 'W'):
+        Stiftbreite();
+        break;
+    case Kennung('E', 'A'):
+    case Kennung('E', 'R'):
+        Rechteck(befehl_[1] == 'R');
+        break;
+    case Kennung('C', 'I'):
+        gezeichnet_ = true;
+        Kreis();
+        break;
+    case Kennung('A', 'A'):
+    case Kennung('A', 'R'):
+        gezeichnet_ = true;
+        Kreisbogen(befehl_[1] == 'R');
+        break;
+    case Kennung('S', 'I'):
+        gezeichnet_ = true;
+        Zeichengroesse();
+        break;
+    case Kennung('D', 'I'):
+        Schriftrichtung();
+        break;
+    case Kennung('S', 'L'):
+        Schriftneigung();
+        break;
+    case Kennung('L', 'B'):
+        gezeichnet_ = true;
+        Beschriften();
+        break;
+    case Kennung('S', 'A'):
+        zweitschrift_ = true;
+        break;
+    case Kennung('S', 'S'):
+        zweitschrift_ = false;
+        break;
+    case Kennung('I', 'W'):
+        Fenster();
+        break;
+    default:
+        Melden("Command: " + befehl_ + "; not supported!");
+        PolylinieBeenden();
+        break;
+    }
+}
+
+void Wandler::Hochfahren(int& paarlimit) {
+    while (paarlimit > 0 && !RestLeer() && !fehler_) {
+        Punkt n;
+        if (!PaarLesen(n)) {
+            break;
+        }
+        --paarlimit;
+        c_ = std::move(n);
+    }
+}
+
+void Wandler::Zug(int& paarlimit) {
+    static const std::string kStandardbreite = "0.8";
+    while (paarlimit > 0 && !RestLeer() && !fehler_) {
+        Punkt n;
+        if (!PaarLesen(n)) {
+            break;
+        }
+        --paarlimit;
+        const int cc = Code(c_);
+        const int nc = Code(n);
+        if (!offen_) {
+            if (cc != 0 && nc != 0) {
+                // Both ends outside: nothing is drawn, even where the segment crosses the window.
+                c_ = std::move(n);
+                continue;
+            }
+            Punkt a = c_;
+            Punkt b = n;
+            if (absolut_) {
+                Klippschritt(a, b);
+                Klippschritt(a, b); // an end beyond a corner needs the second step
+            }
+            const DxfStift s{stift_, linientyp_, breite_.empty() ? kStandardbreite : breite_};
+            dxf_.Polylinie(s, false);
+            dxf_.Vertex(s, a.x.text, a.y.text);
+            dxf_.Vertex(s, b.x.text, b.y.text);
+            if (nc != 0) {
+                dxf_.Seqend(stift_);
+            } else {
+                offen_ = true;
+            }
+        } else if (nc != 0) {
+            Punkt a = c_;
+            Punkt b = n;
+            if (absolut_) {
+                Klippschritt(a, b);
+                Klippschritt(a, b);
+            }
+            if (cc == 0) {
+                dxf_.Vertex(Stift(), b.x.text, b.y.text);
+            }
+            dxf_.Seqend(stift_);
+            offen_ = false;
+        } else {
+            dxf_.Vertex(Stift(), n.x.text, n.y.text);
+        }
+        c_ = std::move(n);
+    }
+}
+
+void Wandler::Rechteck(bool relativ) {
+    PolylinieBeenden();
+    if (c_.x.text.empty()) {
+        c_.x.Setzen("0.0", 0);
+    }
+    if (c_.y.text.empty()) {
+        c_.y.Setzen("0.0", 0);
+    }
+    if (RestLeer()) {
+        return;
+    }
+    Punkt k;
+    if (!LesenSkaliert(k.x) || !LesenSkaliert(k.y)) {
+        return;
+    }
+    if (relativ) {
+        k.x = Summe(c_.x, k.x, 'x');
+        k.y = Summe(c_.y, k.y, 'y');
+    }
+    // A width cleared by a bare PW would leave the entity without its value; runs use 0.8 then.
+    static const std::string kStandardbreite = "0.8";
+    const DxfStift s{stift_, linientyp_, breite_.empty() ? kStandardbreite : breite_};
+    dxf_.Polylinie(s, true);
+    dxf_.Vertex(s, c_.x.text, c_.y.text);
+    dxf_.Vertex(s, k.x.text, c_.y.text);
+    dxf_.Vertex(s, k.x.text, k.y.text);
+    dxf_.Vertex(s, c_.x.text, k.y.text);
+    dxf_.Vertex(s, c_.x.text, c_.y.text);
+    dxf_.Seqend(stift_);
+}
+
+void Wandler::Kreis() {
+    PolylinieBeenden();
+    Koordinate r;
+    if (!LesenSkaliert(r)) {
+        return;
+    }
+    dxf_.Kreis(stift_, c_.x.text, c_.y.text, r.text);
+}
+
+void Wandler::Kreisbogen(bool relativ) {
+    PolylinieBeenden();
+    Punkt m;
+    if (!LesenSkaliert(m.x) || !LesenSkaliert(m.y)) {
+        return;
+    }
+    if (relativ) {
+        m.x = Summe(c_.x, m.x, 'x');
+        m.y = Summe(c_.y, m.y, 'y');
+    }
+    std::string winkeltext;
+    if (!Lesen(winkeltext)) {
+        return;
+    }
+    double winkel = 0;
+    if (!Zahlwert(winkeltext, winkel)) {
+        Melden("Fehler bei der Konvertierung des Bogenwinkels.");
+        winkel = 0;
+    }
+    const double dx = m.x.wert - c_.x.wert;
+    const double dy = m.y.wert - c_.y.wert;
+    const double r = std::sqrt(dx * dx + dy * dy);
+    // Direction from the centre to the current point.
+    double a = 0;
+    if (std::fabs(dx) < 0.0001) {
+        a = dy > 0 ? 270 : 90;
+    } else {
+        a = std::atan(dy / dx) / kGrad;
+        if (dx < 0) {
+            a += 180;
+        }
+        a += a > 180 ? -180 : 180;
+    }
+    const double e = a + winkel;
+    const double anfang = winkel > 0 ? a : e;
+    const double ende = winkel > 0 ? e : a;
+    dxf_.Kreisbogen(stift_, {m.x.text, m.y.text, Str(r, 10, 4), Str(anfang, 7, 2), Str(ende, 7, 2)});
+    c_.x.Setzen(Str(m.x.wert + r * std::cos(e * kGrad), 11, 5));
+    c_.y.Setzen(Str(m.y.wert + r * std::sin(e * kGrad), 11, 5));
+}
+
+void Wandler::Zeichengroesse() {
+    if (RestLeer()) {
+        breitenfaktor_ = "0.7";
+        textHoehe_ = Str(2.7 * 40 / teiler_, 10, 4);
+        return;
+    }
+    std::string b;
+    std::string h;
+    if (!Lesen(b) || !Lesen(h)) {
+        return;
+    }
+    double breite = 0;
+    double hoehe = 0;
+    if (!Zahlwert(b, breite) || !Zahlwert(h, hoehe)) {
+        return;
+    }
+    // Centimetres of the plotter: 400 units each.
+    const double texthoehe = hoehe * 400 / teiler_;
+    textHoehe_ = Str(texthoehe, 6, 2);
+    breitenfaktor_ = Str(breite * 400 * 1.4 / teiler_ / texthoehe, 6, 2);
+}
+
+void Wandler::Schriftrichtung() {
+    std::string lauf;
+    std::string anstieg;
+    if (RestLeer()) {
+        drehung_ = "0.0";
+        return;
+    }
+    if (!Lesen(lauf)) {
+        return;
+    }
+    if (RestLeer()) {
+        drehung_ = "0.0";
+        return;
+    }
+    if (!Lesen(anstieg)) {
+        return;
+    }
+    double x = 0;
+    double y = 0;
+    if (!Zahlwert(lauf, x) || !Zahlwert(anstieg, y)) {
+        Melden("Fehler bei der Angabe der Schriftrichtung: " + lauf + ";" + anstieg);
+        drehung_ = "0.0";
+        return;
+    }
+    // A run of 0 is a vertical direction, +-90 degrees, as HP-GL means it; with no rise either it
+    // is no direction at all.
+    drehung_ = x == 0 && y == 0 ? "0.0" : Str(std::atan2(y + 0.0, x + 0.0) / kGrad, 5, 1);
+}
+
+void Wandler::Schriftneigung() {
+    if (RestLeer()) {
+        neigung_ = "0.0";
+        return;
+    }
+    std::string t;
+    if (!Lesen(t)) {
+        return;
+    }
+    double v = 0;
+    if (!Zahlwert(t, v)) {
+        Melden("Fehler im Befehl SL :" + t + "!");
+        neigung_ = "0.0";
+        return;
+    }
+    neigung_ = Str(std::atan(v) / kGrad, 5, 1);
+}
+
+void Wandler::Linientyp() {
+    std::string t;
+    double v = 0;
+    if (RestLeer() || !Lesen(t) || !Zahlwert(t, v)) {
+        linientyp_ = "CONTINUOUS";
+    } else if (v == 1) {
+        linientyp_ = "DOT";
+    } else if (v == 2 || v == 3) {
+        linientyp_ = "DASHED";
+    } else if (v == 4) {
+        linientyp_ = "DASHDOT";
+    } else {
+        linientyp_ = "CONTINUOUS";
+    }
+}
+
+void Wandler::Stiftbreite() {
+    Melden("Command PW (=Penwidth) only supported by HPGL2.");
+    if (RestLeer()) {
+        breite_.clear();
+        return;
+    }
+    std::string t;
+    if (!Lesen(t)) {
+        return;
+    }
+    if (t == "0") {
+        breite_ = "0";
+        return;
+    }
+    double v = 0;
+    if (!Zahlwert(t, v)) {
+        Melden("Fehler in: " + befehl_ + " " + t + std::string(Rest()) + "; weil:" + t + " keine Zahl ist.");
+        return;
+    }
+    breite_ = Str(v * 4 / teiler_, 6, 2);
+}
+
+void Wandler::Fenster() {
+    Koordinate a;
+    Koordinate b;
+    Koordinate c;
+    Koordinate d;
+    if (RestLeer() || !LesenSkaliert(a) || !LesenSkaliert(b) || !LesenSkaliert(c) || !LesenSkaliert(d)) {
+        a.Setzen("0", 0);
+        b.Setzen("0", 0);
+        c.Setzen(Str(16400 / teiler_, 10, 4));
+        d.Setzen(Str(11480 / teiler_, 10, 4));
+    }
+    if (a.wert > c.wert) {
+        std::swap(a, c);
+    }
+    if (b.wert > d.wert) {
+        std::swap(b, d);
+    }
+    xminText_ = std::move(a.text);
+    yminText_ = std::move(b.text);
+    xmaxText_ = std::move(c.text);
+    ymaxText_ = std::move(d.text);
+    xmin_ = a.wert;
+    ymin_ = b.wert;
+    xmax_ = c.wert;
+    ymax_ = d.wert;
+}
+
+void Wandler::Beschriften() {
+    PolylinieBeenden();
+    const std::string_view text = Rest() == "^" ? std::string_view("^ ") : Rest();
+    dxf_.Beschriftung(stift_, {c_.x.text, c_.y.text, textHoehe_, breitenfaktor_, text, drehung_, neigung_,
+                               zweitschrift_ ? "symbols" : "STANDARD"});
+}
+
+} // namespace umbrix::hpgl_dxf

@@ -1,0 +1,135 @@
+#include "plot/plotdatei.h"
+
+#include "config/textdatei.h"
+#include "lang/meldungen.h"
+#include "plot/hpgl_dxf.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string_view>
+#include <unistd.h>
+
+namespace umbrix {
+
+namespace {
+
+// Removes the intermediate file however saving ends.
+class Zwischendatei {
+public:
+    explicit Zwischendatei(std::filesystem::path pfad) : pfad_(std::move(pfad)) {}
+    ~Zwischendatei() {
+        std::error_code ec;
+        std::filesystem::remove(pfad_, ec);
+    }
+    Zwischendatei(const Zwischendatei&) = delete;
+    Zwischendatei& operator=(const Zwischendatei&) = delete;
+
+    const std::filesystem::path& pfad() const { return pfad_; }
+
+private:
+    std::filesystem::path pfad_;
+};
+
+std::string Grund(const std::filesystem::path& pfad, int nummer) {
+    return pfad.string() + ": " + std::strerror(nummer);
+}
+
+bool AllesSchreiben(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+void Speicherfehler(Rueckfragen& rf, int sprache, const std::string& grund) {
+    rf.Hinweis(Titel::Fehler, std::string(Meldung(53, sprache)) + "\n\r" + grund, Symbol::Fehler);
+}
+
+} // namespace
+
+int DxfEinheitsfaktor(char uhrtyp, int azimutArt, int quadrantart) {
+    switch (uhrtyp) {
+    case 'c':
+    case 'h':
+    case 'i':
+    case 'v':
+    case 'z':
+        return 25;
+    case 'a':
+        return azimutArt == 1 ? 25 : 1;
+    case 'q':
+        return quadrantart == 1 || quadrantart == 2 ? 25 : 1;
+    default:
+        return 1;
+    }
+}
+
+int DxfEinheitsfaktor(const Konfig& k) {
+    return DxfEinheitsfaktor(k.Uhrtyp, k.AzimutArt, k.Quadrantart);
+}
+
+bool PlotdateiSpeichern(const Plotziel& ziel, const Plotroutine& plotten, Rueckfragen& rueckfragen,
+                        std::vector<std::string>& infoliste) {
+    const std::filesystem::path ordner =
+        ziel.datei.has_parent_path() ? ziel.datei.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    std::filesystem::remove(ordner / kAlteZwischendatei, ec); // unlinks a link, never its target
+
+    if (ziel.hpglAusgabe) {
+        std::ostringstream puffer;
+        HpglStrom strom(puffer, 1);
+        plotten(strom);
+        std::string fehler;
+        if (!strom.Gut() || !DateiErsetzen(ziel.datei, puffer.str(), &fehler)) {
+            Speicherfehler(rueckfragen, ziel.sprache, fehler.empty() ? ziel.datei.string() : fehler);
+            return false;
+        }
+        rueckfragen.Hinweis(Titel::Information,
+                            "\r\n       File " + ziel.datei.filename().string() + " saved!     ",
+                            Symbol::Information);
+        return true;
+    }
+
+    const int faktor = ziel.einheitsfaktor > 0 ? ziel.einheitsfaktor : 1;
+    // A fresh name, created exclusively: an existing file or link of that name is never opened.
+    std::string muster = (ordner / "umbrix-XXXXXX.$$$").string();
+    const int fd = ::mkstemps(muster.data(), 4);
+    if (fd < 0) {
+        Speicherfehler(rueckfragen, ziel.sprache, Grund(ziel.datei, errno));
+        return false;
+    }
+    const Zwischendatei zwischen(muster);
+    bool geschrieben = false;
+    int nummer = 0;
+    try {
+        std::ostringstream puffer;
+        HpglStrom strom(puffer, faktor);
+        plotten(strom);
+        geschrieben = strom.Gut() && AllesSchreiben(fd, puffer.str());
+        nummer = errno;
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0 && geschrieben) {
+        geschrieben = false;
+        nummer = errno;
+    }
+    if (!geschrieben) {
+        Speicherfehler(rueckfragen, ziel.sprache, Grund(zwischen.pfad(), nummer));
+        return false;
+    }
+    return HpglNachDxf(zwischen.pfad(), ziel.datei, ziel.stiftbreite, 40.0 * faktor, ziel.sprache,
+                       rueckfragen, infoliste) == DxfErgebnis::Gespeichert;
+}
+
+} // namespace umbrix

@@ -1,0 +1,3 @@
+PD 1,x 2;PD 1-2 3;PU +.;XY 5;IW 1 2;EA;SP;LT x;PW;PW a;DI a,b;SL ?;AA 1 2 q;lb
+lb;LB ÅÑ≥…
+zwei

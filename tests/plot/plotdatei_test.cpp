@@ -1,0 +1,186 @@
+#include "plot/plotdatei.h"
+#include "support/rueckfragen_attrappe.h"
+#include "support/temp_ordner.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace umbrix {
+namespace {
+
+using test::RueckfragenAttrappe;
+using test::TempOrdner;
+
+std::string Bytes(const std::filesystem::path& p) {
+    std::ifstream ein(p, std::ios::binary);
+    std::ostringstream s;
+    s << ein.rdbuf();
+    return s.str();
+}
+
+std::set<std::string> Inhalt(const std::filesystem::path& ordner) {
+    std::set<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(ordner)) {
+        namen.insert(e.path().filename().string());
+    }
+    return namen;
+}
+
+// A small construction: the page header and one line from (10, 10) to (20, 10) mm.
+void Zeichnen(HpglStrom& s) {
+    const int f = s.Einheitsfaktor();
+    s.Kopf();
+    s.Schreiben("SP 1;PU " + HpglZahl(400.0 * f) + " " + HpglZahl(400.0 * f) + ";PD " + HpglZahl(800.0 * f) +
+                " " + HpglZahl(400.0 * f) + ";");
+}
+
+TEST(DxfEinheitsfaktor, ByDialKind) {
+    struct {
+        const char* fall;
+        char uhrtyp;
+        int azimutArt;
+        int quadrantart;
+        int faktor;
+    } const faelle[] = {
+        {"horizontal", 'h', 0, 0, 25},
+        {"vertical", 'v', 0, 0, 25},
+        {"inclining", 'i', 0, 0, 25},
+        {"biazimuthal", 'c', 0, 0, 25},
+        {"cylinder family", 'z', 0, 0, 25},
+        {"azimuth, date circles", 'a', 0, 0, 1},
+        {"azimuth, altitude circles", 'a', 1, 0, 25},
+        {"quadrant", 'q', 0, 0, 1},
+        {"Habermel I", 'q', 0, 1, 25},
+        {"Habermel II", 'q', 0, 2, 25},
+        {"Hollander", 'm', 1, 1, 1},
+        {"horizontal altitude dial", 'k', 0, 0, 1},
+        {"bifilar", 'f', 0, 0, 1},
+        {"ring", 'r', 0, 0, 1},
+        {"Sawyer", 'w', 0, 0, 1},
+        {"Peaucellier", 'p', 0, 0, 1},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(DxfEinheitsfaktor(f.uhrtyp, f.azimutArt, f.quadrantart), f.faktor) << f.fall;
+    }
+    Konfig k;
+    k.Uhrtyp = 'q';
+    k.Quadrantart = 1;
+    EXPECT_EQ(DxfEinheitsfaktor(k), 25);
+}
+
+TEST(PlotdateiSpeichern, HpglIsWrittenWithUnitFactorOne) {
+    TempOrdner ordner;
+    std::ofstream(ordner / kAlteZwischendatei) << "stale";
+    RueckfragenAttrappe rf;
+    std::vector<std::string> info;
+    const Plotziel ziel{ordner / "dial.plt", true, 25, 2, 1};
+    ASSERT_TRUE(PlotdateiSpeichern(ziel, Zeichnen, rf, info)) << rf.Protokoll();
+    EXPECT_EQ(Bytes(ordner / "dial.plt"),
+              "IN;VS 1;PA;IW 0 0 16157 11038;PU 0 0;EA 16157 11038;;SP 4;PU 0 0;SP 1;PU 400 400;PD 800 400;");
+    ASSERT_EQ(rf.meldungen.size(), 1u) << rf.Protokoll();
+    EXPECT_EQ(rf.meldungen[0].titel, Titel::Information);
+    EXPECT_EQ(rf.meldungen[0].symbol, Symbol::Information);
+    EXPECT_EQ(rf.meldungen[0].text, "\r\n       File dial.plt saved!     ");
+    EXPECT_EQ(Inhalt(ordner.pfad()), (std::set<std::string>{"dial.plt"}))
+        << "the stale intermediate file is gone";
+}
+
+TEST(PlotdateiSpeichern, DxfGoesThroughAFreshIntermediateFileThatIsRemoved) {
+    TempOrdner ordner;
+    std::ofstream(ordner / kAlteZwischendatei) << "stale";
+    RueckfragenAttrappe rf;
+    std::vector<std::string> info;
+    std::set<std::string> waehrend;
+    int faktor = 0;
+    const Plotroutine plotten = [&](HpglStrom& s) {
+        waehrend = Inhalt(ordner.pfad());
+        faktor = s.Einheitsfaktor();
+        Zeichnen(s);
+    };
+    const Plotziel ziel{ordner / "dial.dxf", false, 25, 1, 2};
+    ASSERT_TRUE(PlotdateiSpeichern(ziel, plotten, rf, info)) << rf.Protokoll();
+    EXPECT_EQ(faktor, 25);
+    ASSERT_EQ(waehrend.size(), 1u) << "the stale file is removed first, the new one is created in the folder";
+    const std::string zwischen = *waehrend.begin();
+    EXPECT_TRUE(zwischen.starts_with("umbrix-") && zwischen.ends_with(".$$$")) << zwischen;
+    EXPECT_EQ(Inhalt(ordner.pfad()), (std::set<std::string>{"dial.dxf"}));
+    EXPECT_TRUE(rf.Enthaelt(Titel::Information, "File dial.dxf saved!")) << rf.Protokoll();
+    // Divisor 40 * 25: millimetres as from an HP-GL file.
+    const std::string dxf = Bytes(ordner / "dial.dxf");
+    EXPECT_NE(dxf.find(" 10\r\n403.9250\r\n 20\r\n275.9500\r\n"), std::string::npos);
+    EXPECT_NE(dxf.find(" 10\r\n20.0000\r\n 20\r\n10.0000\r\n"), std::string::npos);
+}
+
+TEST(PlotdateiSpeichern, FailedConversionLeavesNoIntermediateFile) {
+    struct {
+        const char* fall;
+        Plotroutine plotten;
+        const char* ziel;
+    } const faelle[] = {
+        {"a stream without commands", [](HpglStrom& s) { s.Schreiben(";;1 2 3;"); }, "dial.dxf"},
+        {"a target that is a folder", Zeichnen, "ordner.dxf"},
+    };
+    for (const auto& f : faelle) {
+        TempOrdner ordner;
+        std::filesystem::create_directory(ordner / "ordner.dxf");
+        RueckfragenAttrappe rf;
+        std::vector<std::string> info;
+        EXPECT_FALSE(PlotdateiSpeichern({ordner / f.ziel, false, 1, 1, 1}, f.plotten, rf, info)) << f.fall;
+        EXPECT_EQ(Inhalt(ordner.pfad()), (std::set<std::string>{"ordner.dxf"})) << f.fall;
+        EXPECT_EQ(rf.Anzahl(Titel::Information), 0u) << f.fall << "\n" << rf.Protokoll();
+        EXPECT_EQ(rf.meldungen.size(), 1u) << f.fall << "\n" << rf.Protokoll();
+    }
+}
+
+TEST(PlotdateiSpeichern, ThrowingConstructionLeavesNoIntermediateFile) {
+    TempOrdner ordner;
+    RueckfragenAttrappe rf;
+    std::vector<std::string> info;
+    const Plotroutine plotten = [](HpglStrom& s) {
+        s.Kopf();
+        throw std::runtime_error("construction failed");
+    };
+    EXPECT_THROW(PlotdateiSpeichern({ordner / "dial.dxf", false, 25, 1, 1}, plotten, rf, info),
+                 std::runtime_error);
+    EXPECT_TRUE(Inhalt(ordner.pfad()).empty());
+}
+
+TEST(PlotdateiSpeichern, OldIntermediateNameIsNeverWrittenThrough) {
+    TempOrdner ordner;
+    TempOrdner anderswo;
+    // A link of the old name to a file elsewhere: removed, its target untouched.
+    std::ofstream(anderswo / "fremd.txt") << "bleibt";
+    std::filesystem::create_symlink(anderswo / "fremd.txt", ordner / kAlteZwischendatei);
+    RueckfragenAttrappe rf;
+    std::vector<std::string> info;
+    ASSERT_TRUE(PlotdateiSpeichern({ordner / "a.dxf", false, 25, 1, 1}, Zeichnen, rf, info))
+        << rf.Protokoll();
+    EXPECT_EQ(Bytes(anderswo / "fremd.txt"), "bleibt");
+    EXPECT_EQ(Inhalt(ordner.pfad()), (std::set<std::string>{"a.dxf"}));
+
+    // A folder of the old name cannot be removed; saving does not need the name.
+    std::filesystem::create_directory(ordner / kAlteZwischendatei);
+    std::ofstream(ordner / kAlteZwischendatei / "x") << "x";
+    ASSERT_TRUE(PlotdateiSpeichern({ordner / "b.dxf", false, 25, 1, 1}, Zeichnen, rf, info))
+        << rf.Protokoll();
+    EXPECT_EQ(Inhalt(ordner.pfad()), (std::set<std::string>{"a.dxf", "b.dxf", kAlteZwischendatei}));
+    EXPECT_EQ(Bytes(ordner / "a.dxf"), Bytes(ordner / "b.dxf"));
+}
+
+TEST(PlotdateiSpeichern, UnwritableFolderIsNamed) {
+    TempOrdner ordner;
+    RueckfragenAttrappe rf;
+    std::vector<std::string> info;
+    const auto ziel = ordner / "fehlt" / "dial.dxf";
+    EXPECT_FALSE(PlotdateiSpeichern({ziel, false, 25, 1, 2}, Zeichnen, rf, info));
+    ASSERT_EQ(rf.meldungen.size(), 1u) << rf.Protokoll();
+    EXPECT_EQ(rf.meldungen[0].titel, Titel::Fehler);
+    EXPECT_NE(rf.meldungen[0].text.find("Unable to save file!"), std::string::npos) << rf.Protokoll();
+    EXPECT_NE(rf.meldungen[0].text.find(ziel.string()), std::string::npos) << rf.Protokoll();
+}
+
+} // namespace
+} // namespace umbrix
