@@ -60,13 +60,20 @@ QString QtFlaeche::Schriftfamilie(const std::string& name) {
     return QString::fromStdString(name);
 }
 
-QFont QtFlaeche::Font() const {
+const QFont& QtFlaeche::Font() const {
     const Schrift& s = AktuelleSchrift();
+    if (zwischenGueltig_ && s.name == zwischenSchrift_.name && s.hoehe == zwischenSchrift_.hoehe &&
+        s.gewicht == zwischenSchrift_.gewicht) {
+        return zwischenFont_;
+    }
     QFont f(Schriftfamilie(s.name));
     // The height is the character height without internal leading, as a pixel size is.
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(s.hoehe))));
     f.setWeight(s.gewicht >= kSchriftFett ? QFont::Bold : QFont::Normal);
-    return f;
+    zwischenSchrift_ = s;
+    zwischenFont_ = f;
+    zwischenGueltig_ = true;
+    return zwischenFont_;
 }
 
 void QtFlaeche::StiftUebernehmen(bool mitPinsel) {
@@ -124,7 +131,7 @@ void QtFlaeche::Text(Punkt p, std::string_view text) {
     if (text.empty()) {
         return;
     }
-    const QFont f = Font();
+    const QFont& f = Font();
     maler_.setFont(f);
     maler_.setPen(Farbwert(AktuelleSchrift().farbe));
     const QFontMetricsF m(f, maler_.device());

@@ -33,9 +33,13 @@ protected:
 
 private:
     void StiftUebernehmen(bool mitPinsel);
-    QFont Font() const;
+    const QFont& Font() const;
 
     QPainter& maler_;
+    // The font of the last surface font; resolving a family is costly, and fonts change rarely.
+    mutable Schrift zwischenSchrift_;
+    mutable QFont zwischenFont_;
+    mutable bool zwischenGueltig_ = false;
     double breite_;
     double hoehe_;
     bool drucker_;
