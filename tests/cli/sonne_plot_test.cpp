@@ -5,8 +5,11 @@
 #include "support/temp_ordner.h"
 #include "tables/sonnentabellen.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 namespace umbrix {
 namespace {
@@ -112,6 +115,60 @@ TEST(UmbrixCliPlot, PlotFilesAsTheDrawingWindowSavesThem) {
     EXPECT_EQ(umwandeln.status, 0) << umwandeln.fehler;
     EXPECT_EQ(DateiInhalt(wieder).rfind("0\r\nSECTION", 0), 0u);
     EXPECT_EQ(Starte({"convert", plt}).status, 2);
+}
+
+int Shell(const std::string& befehl, std::string& aus) {
+    aus.clear();
+    if (FILE* p = popen((befehl + " 2>&1").c_str(), "r")) {
+        char puffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(puffer, 1, sizeof puffer, p)) > 0) {
+            aus.append(puffer, n);
+        }
+        const int s = pclose(p);
+        return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    }
+    return -1;
+}
+
+TEST(UmbrixCliPlot, RealReadersOpenThePlanarDials) {
+    std::string aus;
+    if (Shell("/usr/bin/python3 -c 'import ezdxf'", aus) != 0 || Shell("command -v hp2xx", aus) != 0) {
+        GTEST_SKIP() << "python3-ezdxf or hp2xx is not installed (scripts/setup installs both)";
+    }
+    test::TempOrdner ordner;
+    const std::string skript = (ordner / "lesen.py").string();
+    std::ofstream(skript) << "import sys, ezdxf, collections\n"
+                             "doc = ezdxf.readfile(sys.argv[1])\n"
+                             "for e in doc.audit().errors: print('error', e.code, e.message)\n"
+                             "n = collections.Counter((e.dxftype(), e.dxf.layer) for e in doc.modelspace())\n"
+                             "for k in sorted(n): print(k[0], k[1], n[k])\n";
+    struct {
+        const char* name;
+        const char* uhrtyp;
+        bool schirm;
+    } const arten[] = {{"h", "h", false}, {"v", "v", false}, {"i", "i", false},
+                       {"sh", "h", true}, {"sv", "v", true}, {"si", "i", true}};
+    for (const auto& art : arten) {
+        const std::string dxf = (ordner / (std::string(art.name) + ".dxf")).string();
+        const std::string plt = (ordner / (std::string(art.name) + ".plt")).string();
+        const std::vector<std::string> konfig = {"--set", std::string("Uhrtyp=") + art.uhrtyp, "--set",
+                                                 std::string("Schirmuhr=") + (art.schirm ? "j" : "n")};
+        for (const std::string& datei : {dxf, plt}) {
+            std::vector<std::string> argumente = konfig;
+            argumente.insert(argumente.end(), {"plot", "--out", datei});
+            ASSERT_EQ(Starte(argumente).status, 0) << datei;
+        }
+        EXPECT_EQ(Shell("/usr/bin/python3 '" + skript + "' '" + dxf + "'", aus), 0) << aus;
+        EXPECT_EQ(aus.find("error"), std::string::npos) << art.name << "\n" << aus;
+        EXPECT_NE(aus.find("POLYLINE L_0 1\n"), std::string::npos) << art.name << ": the frame\n" << aus;
+        EXPECT_NE(aus.find("POLYLINE L_1 "), std::string::npos) << art.name << ": date lines\n" << aus;
+        EXPECT_NE(aus.find("POLYLINE L_3 "), std::string::npos) << art.name << ": hour lines\n" << aus;
+        EXPECT_NE(aus.find("TEXT L_4 "), std::string::npos) << art.name << ": legend texts\n" << aus;
+
+        EXPECT_EQ(Shell("hp2xx -m eps -f '" + plt + ".eps' '" + plt + "'", aus), 0) << aus;
+        EXPECT_EQ(aus.find("rror"), std::string::npos) << art.name << "\n" << aus;
+    }
 }
 
 } // namespace
