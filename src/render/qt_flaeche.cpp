@@ -72,14 +72,27 @@ const QFont& QtFlaeche::Font() const {
     f.setWeight(s.gewicht >= kSchriftFett ? QFont::Bold : QFont::Normal);
     zwischenSchrift_ = s;
     zwischenFont_ = f;
+    zwischenMasse_.reset();
     zwischenGueltig_ = true;
     return zwischenFont_;
+}
+
+const QFontMetricsF& QtFlaeche::Masse() const {
+    const QFont& f = Font();
+    if (!zwischenMasse_) {
+        // Metrics for the device resolve the font anew; keep them with the font.
+        zwischenMasse_.emplace(f, maler_.device());
+    }
+    return *zwischenMasse_;
 }
 
 void QtFlaeche::StiftUebernehmen(bool mitPinsel) {
     const Stift& s = AktuellerStift();
     QPen stift(Farbwert(s.farbe));
     stift.setWidthF(std::max(1, s.breite));
+    // On the screen a line of one pixel is a hairline; Qt draws those without its stroker, several
+    // times faster. Pages keep real widths (one unit is 0.1 mm there).
+    stift.setCosmetic(!drucker_ && s.breite <= 1);
     stift.setStyle(Stil(s.art));
     stift.setCapStyle(Qt::RoundCap);
     stift.setJoinStyle(Qt::RoundJoin);
@@ -134,12 +147,11 @@ void QtFlaeche::Text(Punkt p, std::string_view text) {
     const QFont& f = Font();
     maler_.setFont(f);
     maler_.setPen(Farbwert(AktuelleSchrift().farbe));
-    const QFontMetricsF m(f, maler_.device());
-    maler_.drawText(QPointF(p.x, p.y + m.ascent()), Text8(text));
+    maler_.drawText(QPointF(p.x, p.y + Masse().ascent()), Text8(text));
 }
 
 Textmass QtFlaeche::Textausdehnung(std::string_view text) const {
-    const QFontMetricsF m(Font(), maler_.device());
+    const QFontMetricsF& m = Masse();
     return {m.horizontalAdvance(Text8(text)), m.height()};
 }
 

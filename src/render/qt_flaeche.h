@@ -3,7 +3,10 @@
 
 #include "plot/zeichenflaeche.h"
 
+#include <optional>
+
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace umbrix {
@@ -34,11 +37,13 @@ protected:
 private:
     void StiftUebernehmen(bool mitPinsel);
     const QFont& Font() const;
+    const QFontMetricsF& Masse() const;
 
     QPainter& maler_;
     // The font of the last surface font; resolving a family is costly, and fonts change rarely.
     mutable Schrift zwischenSchrift_;
     mutable QFont zwischenFont_;
+    mutable std::optional<QFontMetricsF> zwischenMasse_;
     mutable bool zwischenGueltig_ = false;
     double breite_;
     double hoehe_;
