@@ -34,6 +34,7 @@ void Anwendung() {
         static char name[] = "umbrix_bench";
         static char* argv[] = {name, nullptr};
         app = std::make_unique<QGuiApplication>(argc, argv);
+        AvxZustandBereinigen();
     }
 }
 

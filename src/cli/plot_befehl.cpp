@@ -70,7 +70,9 @@ std::unique_ptr<QGuiApplication> Anwendung() {
     static int argc = 1;
     static char name[] = "umbrix-cli";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    AvxZustandBereinigen();
+    return app;
 }
 
 bool Planar(char uhrtyp) {

@@ -37,10 +37,20 @@ Qt::PenStyle Stil(Linienart art) {
 
 } // namespace
 
+void AvxZustandBereinigen() {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) {
+        __asm__ volatile("vzeroupper" ::: "memory");
+    }
+#endif
+}
+
 QtFlaeche::QtFlaeche(QPainter& maler, double breite, double hoehe, bool drucker)
     : maler_(maler), breite_(breite), hoehe_(hoehe), drucker_(drucker) {
     maler_.setRenderHint(QPainter::Antialiasing, true);
     maler_.setRenderHint(QPainter::TextAntialiasing, true);
+    AvxZustandBereinigen();
 }
 
 QString QtFlaeche::Schriftfamilie(const std::string& name) {
@@ -108,6 +118,7 @@ void QtFlaeche::StiftUebernehmen(bool mitPinsel) {
 void QtFlaeche::Linie(Punkt a, Punkt b) {
     StiftUebernehmen(false);
     maler_.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
+    AvxZustandBereinigen();
 }
 
 void QtFlaeche::Polylinie(std::span<const Punkt> punkte) {
@@ -121,16 +132,19 @@ void QtFlaeche::Polylinie(std::span<const Punkt> punkte) {
         zug << QPointF(p.x, p.y);
     }
     maler_.drawPolyline(zug);
+    AvxZustandBereinigen();
 }
 
 void QtFlaeche::Rechteck(Punkt a, Punkt b) {
     StiftUebernehmen(true);
     maler_.drawRect(QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized());
+    AvxZustandBereinigen();
 }
 
 void QtFlaeche::Ellipse(Punkt a, Punkt b) {
     StiftUebernehmen(true);
     maler_.drawEllipse(QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized());
+    AvxZustandBereinigen();
 }
 
 void QtFlaeche::Bogen(Punkt a, Punkt b, double startwinkel, double spannwinkel) {
@@ -148,11 +162,14 @@ void QtFlaeche::Text(Punkt p, std::string_view text) {
     maler_.setFont(f);
     maler_.setPen(Farbwert(AktuelleSchrift().farbe));
     maler_.drawText(QPointF(p.x, p.y + Masse().ascent()), Text8(text));
+    AvxZustandBereinigen();
 }
 
 Textmass QtFlaeche::Textausdehnung(std::string_view text) const {
     const QFontMetricsF& m = Masse();
-    return {m.horizontalAdvance(Text8(text)), m.height()};
+    const Textmass t{m.horizontalAdvance(Text8(text)), m.height()};
+    AvxZustandBereinigen();
+    return t;
 }
 
 void QtFlaeche::TextAufGrundlinie(Punkt p, std::string_view text, double winkel) {
@@ -163,6 +180,7 @@ void QtFlaeche::TextAufGrundlinie(Punkt p, std::string_view text, double winkel)
     maler_.rotate(-winkel); // counter-clockwise on a surface whose y grows downwards
     maler_.drawText(QPointF(0, 0), Text8(text));
     maler_.restore();
+    AvxZustandBereinigen();
 }
 
 QSizeF DruckseiteEinrichten(QPainter& maler, const QRectF& druckbereichMm) {

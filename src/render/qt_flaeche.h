@@ -50,6 +50,11 @@ private:
     bool drucker_;
 };
 
+/// Qt's drawing code uses 256-bit AVX registers and may leave their upper halves in use; the
+/// program's own code is plain SSE, which the processor then slows down several times over. Clears
+/// the upper halves (vzeroupper) on processors with AVX; call it after Qt has run.
+void AvxZustandBereinigen();
+
 /// Sets up a painter on a page device so that one logical unit is 0.1 mm with the origin at the top
 /// left of the printable area; returns the printable width and height in these units.
 QSizeF DruckseiteEinrichten(QPainter& maler, const QRectF& druckbereichMm);
