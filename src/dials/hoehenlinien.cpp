@@ -45,7 +45,7 @@ void Zweig(Verfolgung& v, double hoehe, double von, double bis, bool nachmittag)
             v.Anfang(ph, pa);
             continue;
         }
-        v.Probe(ph, pa);
+        v.Abtasten(ph, pa);
         if (v.Vorher().beleuchtet && v.Aktuell().beleuchtet) {
             v.Segment();
         } else {

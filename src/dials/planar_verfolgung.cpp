@@ -18,6 +18,12 @@ const Projektionspunkt& Verfolgung::Probe(double hoehe, double azimut) {
     return aktuell_;
 }
 
+const Projektionspunkt& Verfolgung::Abtasten(double hoehe, double azimut) {
+    Probe(hoehe, azimut);
+    aus_.Abgetastet(aktuell_, false);
+    return aktuell_;
+}
+
 const Projektionspunkt& Verfolgung::Anfang(double hoehe, double azimut) {
     stiftUnten_ = false;
     Probe(hoehe, azimut);

@@ -42,6 +42,9 @@ public:
     /// Projects a sample and makes it the current one (the current one becomes the previous one);
     /// draws nothing.
     const Projektionspunkt& Probe(double hoehe, double azimut);
+    /// A sample of a line that the tracer joins itself (Segment/Absetzen): also reported to the
+    /// output's listeners, such as the coordinate table.
+    const Projektionspunkt& Abtasten(double hoehe, double azimut);
     /// Projects a sample that starts a new line: the pen goes up.
     const Projektionspunkt& Anfang(double hoehe, double azimut);
     /// Projects the next sample of a line and draws the segment from the previous one.

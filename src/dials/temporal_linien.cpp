@@ -26,7 +26,7 @@ void Verlaengerungsprobe(Verfolgung& v, double T, double deklination, bool erste
         v.Anfang(l.hoehe, l.azimut);
         return;
     }
-    v.Probe(l.hoehe, l.azimut);
+    v.Abtasten(l.hoehe, l.azimut);
     if (v.Vorher().vorEbene && v.Aktuell().vorEbene) {
         v.Segment();
     } else {
