@@ -456,5 +456,20 @@ TEST(StundenlinienTabelle, DataBlockAndSamplesOfTheDefaultDial) {
     EXPECT_NE(bytes.find("Geogr. L\xE4nge :"), std::string::npos) << "CP1252";
 }
 
+TEST(StundenlinienTabelle, TemporalAndAltitudeLinesHaveTheirSamples) {
+    Konfig k = Planar('v');
+    k.TabelleAusgeben = k.TemporalAn = k.HoeheAn = true;
+    const Plotlauf l = Plotten(k, 1, {}, {});
+    const std::vector<std::string>& t = l.e.tabelle;
+    for (const char* kopf : {"Temporalstunden:", "Sonnenh\xC3\xB6he:"}) {
+        const auto anfang =
+            std::ranges::find_if(t, [&](const std::string& z) { return z.rfind(kopf, 0) == 0; });
+        ASSERT_NE(anfang, t.end()) << kopf;
+        // Heading, rule, blank line, line name, then the first coordinates "x/y;".
+        ASSERT_LT(anfang + 4, t.end()) << kopf;
+        EXPECT_NE((anfang + 4)->find("/"), std::string::npos) << kopf << ": " << *(anfang + 4);
+    }
+}
+
 } // namespace
 } // namespace umbrix
