@@ -3,6 +3,7 @@
 #include "dials/planar_bild.h"
 #include "dials/planar_linien.h"
 #include "dials/planar_texte.h"
+#include "dials/stundenlinien_tabelle.h"
 #include "lang/texttabellen.h"
 #include "lang/zahltext.h"
 #include "plot/stiftfarben.h"
@@ -37,23 +38,7 @@ double Zeilenhoehe(const Bild& b) {
 }
 
 std::string Titelzeile(const Bild& b) {
-    const Konfig& k = b.k;
-    const bool geneigt = k.Uhrtyp == 'i' && k.Inklination != 0;
-    int zeile = planartext::kTitelHorizontal;
-    if (k.Schirmuhr) {
-        zeile = k.Uhrtyp == 'v' ? planartext::kTitelSchirmVertikal
-                : geneigt       ? planartext::kTitelSchirmPult
-                                : planartext::kTitelSchirmHorizontal;
-    } else if (k.Uhrtyp == 'v') {
-        zeile = planartext::kTitelVertikal;
-    } else if (geneigt) {
-        zeile = planartext::kTitelInklinierend;
-    }
-    std::string s = T(b, zeile);
-    if (k.Schirmuhr) {
-        s += T(b, planartext::kTitelRadius) + Str(b.gnomonMm * k.Scheibenradius / 100, 4, 1);
-    }
-    return s;
+    return PlanarTitel(b.k, b.gnomonMm);
 }
 
 std::string Ortszeile(const Bild& b) {
