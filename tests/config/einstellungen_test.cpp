@@ -11,20 +11,10 @@
 namespace umbrix {
 namespace {
 
+using test::Bytes;
 using test::RueckfragenAttrappe;
+using test::Schreiben;
 using test::TempOrdner;
-
-std::string Bytes(const std::filesystem::path& p) {
-    std::ifstream ein(p, std::ios::binary);
-    std::ostringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
-
-void Schreiben(const std::filesystem::path& p, const std::string& bytes) {
-    std::ofstream aus(p, std::ios::binary);
-    aus << bytes;
-}
 
 std::vector<std::string> Standardzeilen() {
     RueckfragenAttrappe rf;

@@ -62,11 +62,6 @@ Plotlauf Plotten(Konfig k, int faktor = 1, std::function<void(test::RueckfragenA
     return l;
 }
 
-std::string Lesen(const std::string& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-}
-
 // The first differing position of two texts and the text around it in both.
 std::string Unterschied(const std::string& erwartet, const std::string& ist) {
     std::size_t i = 0;
@@ -112,7 +107,7 @@ TEST(PlanaruhrPlotten, GoldenStreamsOfTheDefaultDials) {
         if (std::getenv("UPDATE_GOLDEN") != nullptr) {
             std::ofstream(pfad, std::ios::binary) << l.hpgl;
         }
-        const std::string erwartet = Lesen(pfad);
+        const std::string erwartet = test::Bytes(pfad);
         EXPECT_EQ(erwartet, l.hpgl) << f.fall << ": " << Unterschied(erwartet, l.hpgl)
                                     << "\n(UPDATE_GOLDEN=1 regenerates " << f.datei << ")";
     }
@@ -451,7 +446,7 @@ TEST(StundenlinienTabelle, DataBlockAndSamplesOfTheDefaultDial) {
     ASSERT_TRUE(Tabellendatei(ordner / "wand.plt", t));
     EXPECT_EQ(TabellendateiName(ordner / "wand.plt"), ordner / "wand.txt");
     EXPECT_EQ(TabellendateiName("ohne_punkt"), std::filesystem::path("ohne_punkt.txt"));
-    const std::string bytes = Lesen((ordner / "wand.txt").string());
+    const std::string bytes = test::Bytes((ordner / "wand.txt").string());
     EXPECT_EQ(bytes.substr(0, 21), "VERTIKALE SONNENUHR\r\n");
     EXPECT_NE(bytes.find("Geogr. L\xE4nge :"), std::string::npos) << "CP1252";
 }

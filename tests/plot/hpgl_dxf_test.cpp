@@ -19,21 +19,11 @@
 namespace umbrix {
 namespace {
 
+using test::Bytes;
 using test::RueckfragenAttrappe;
+using test::Schreiben;
 using test::TempOrdner;
 using Zeilen = std::vector<std::string>;
-
-std::string Bytes(const std::filesystem::path& p) {
-    std::ifstream ein(p, std::ios::binary);
-    std::ostringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
-
-void Schreiben(const std::filesystem::path& p, std::string_view bytes) {
-    std::ofstream aus(p, std::ios::binary);
-    aus << bytes;
-}
 
 // Where a line end is not CR LF, or "" when every one is.
 std::string FalschesZeilenende(const std::string& b) {

@@ -11,15 +11,9 @@
 namespace umbrix {
 namespace {
 
+using test::Bytes;
 using test::RueckfragenAttrappe;
 using test::TempOrdner;
-
-std::string Bytes(const std::filesystem::path& p) {
-    std::ifstream ein(p, std::ios::binary);
-    std::ostringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
 
 std::set<std::string> Inhalt(const std::filesystem::path& ordner) {
     std::set<std::string> namen;

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 namespace umbrix::test {
 
@@ -27,5 +30,18 @@ public:
 private:
     std::filesystem::path pfad_;
 };
+
+/// The whole file as bytes; empty when it cannot be read.
+inline std::string Bytes(const std::filesystem::path& p) {
+    std::ifstream ein(p, std::ios::binary);
+    std::ostringstream s;
+    s << ein.rdbuf();
+    return s.str();
+}
+
+/// Writes `bytes` as the whole file.
+inline void Schreiben(const std::filesystem::path& p, std::string_view bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
 
 } // namespace umbrix::test
