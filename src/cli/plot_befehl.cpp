@@ -3,10 +3,12 @@
 #include "config/textdatei.h"
 #include "dials/anfangspositionen.h"
 #include "dials/datumslinien.h"
+#include "dials/konstruktionen.h"
 #include "dials/planar_plotten.h"
 #include "dials/planar_zeichnen.h"
 #include "plot/hpgl_dxf.h"
 #include "plot/plotdatei.h"
+#include "render/konstruktion_malen.h"
 #include "render/qt_flaeche.h"
 
 #include <charconv>
@@ -73,10 +75,6 @@ std::unique_ptr<QGuiApplication> Anwendung() {
     auto app = std::make_unique<QGuiApplication>(argc, argv);
     AvxZustandBereinigen();
     return app;
-}
-
-bool Planar(char uhrtyp) {
-    return uhrtyp == 'h' || uhrtyp == 'v' || uhrtyp == 'i';
 }
 
 // Answers the grid question of a plot file: Yes with the given size, or No.
@@ -226,38 +224,26 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     if (ziel.empty() || (endung != ".png" && endung != ".svg" && endung != ".pdf" && !plotdatei)) {
         return Fehler(fehler, "--out FILE ending in .png, .svg, .pdf, .plt or .dxf is needed");
     }
-    if (!Planar(k.Uhrtyp)) {
+    if (!Zeichenbar(k)) {
         return Fehler(fehler, std::string("the dial kind '") + k.Uhrtyp +
                                   "' cannot be drawn yet (planar kinds: h, v, i)");
     }
 
-    const Anfangspositionen start = AnfangspositionenFuer(k.Uhrtyp, k.Breite, breite, hoehe);
-    k.FussX = static_cast<int>(std::lround(fuss ? fuss->first : start.fussX));
-    k.FussY = static_cast<int>(std::lround(fuss ? fuss->second : start.fussY));
-    k.TextX = static_cast<int>(std::lround(text ? text->first : start.textX));
-    k.TextY = static_cast<int>(std::lround(text ? text->second : start.textY));
+    Bildlage lage{breite, hoehe, std::nullopt, std::nullopt};
+    if (fuss) {
+        lage.fuss = Punkt{fuss->first, fuss->second};
+    }
+    if (text) {
+        lage.text = Punkt{text->first, text->second};
+    }
+    BildpunkteSetzen(k, lage);
     DatumslinienBilden(k, rueckfragen);
 
     if (plotdatei) {
-        PlanarPlotOptionen optionen;
-        optionen.bildBreite = breite;
-        optionen.bildHoehe = hoehe;
-        if (fuss) {
-            optionen.fuss = Punkt{fuss->first, fuss->second};
-        }
-        if (text) {
-            optionen.text = Punkt{text->first, text->second};
-        }
-        optionen.plotdateiname = std::filesystem::path(ziel).filename().string();
         Gitterantwort antwort(rueckfragen, gitter);
-        PlanarPlotErgebnis ergebnis;
-        Plotziel plotziel{ziel, endung == ".plt", DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
-        std::vector<std::string> infoliste;
-        const bool gespeichert = PlotdateiSpeichern(
-            plotziel, [&](HpglStrom& strom) { ergebnis = PlanaruhrPlotten(k, strom, antwort, optionen); },
-            antwort, infoliste);
-        InfolisteAusgeben(infoliste, fehler);
-        if (!gespeichert) {
+        const Plotergebnis ergebnis = KonstruktionFuer(k)->plotten(k, ziel, endung == ".plt", lage, antwort);
+        InfolisteAusgeben(ergebnis.infoliste, fehler);
+        if (!ergebnis.gespeichert) {
             return 1;
         }
         if (!tabelle.empty()) {
@@ -276,12 +262,7 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     bool gut = true;
     if (endung == ".png") {
         QImage bild(breite, hoehe, QImage::Format_RGB32);
-        bild.fill(Qt::white);
-        {
-            QPainter maler(&bild);
-            QtFlaeche flaeche(maler, breite, hoehe, false);
-            PlanaruhrZeichnen(k, flaeche, rueckfragen);
-        }
+        KonstruktionInBild(bild, k, rueckfragen);
         gut = bild.save(datei, "PNG");
     } else if (endung == ".svg") {
         QSvgGenerator svg;
@@ -294,7 +275,7 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
         if (gut) {
             maler.fillRect(QRect(0, 0, breite, hoehe), Qt::white);
             QtFlaeche flaeche(maler, breite, hoehe, false);
-            PlanaruhrZeichnen(k, flaeche, rueckfragen);
+            KonstruktionFuer(k)->zeichnen(k, flaeche, rueckfragen, nullptr);
             gut = maler.end();
         }
     } else {
@@ -306,15 +287,8 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
         QPainter maler;
         gut = maler.begin(&pdf);
         if (gut) {
-            const QRectF bereich = pdf.pageLayout().paintRect(QPageLayout::Millimeter);
-            const QSizeF seite = DruckseiteEinrichten(maler, bereich);
-            // Foot and text points move with the page as on the printer.
-            k.FussX = static_cast<int>(std::lround(k.FussX * seite.width() / breite));
-            k.FussY = static_cast<int>(std::lround(k.FussY * seite.height() / hoehe));
-            k.TextX = static_cast<int>(std::lround(k.TextX * seite.width() / breite));
-            k.TextY = static_cast<int>(std::lround(k.TextY * seite.height() / hoehe));
-            QtFlaeche flaeche(maler, seite.width(), seite.height(), true);
-            PlanaruhrZeichnen(k, flaeche, rueckfragen);
+            KonstruktionAufSeite(maler, pdf.pageLayout().paintRect(QPageLayout::Millimeter), k, breite, hoehe,
+                                 rueckfragen);
             gut = maler.end();
         }
     }

@@ -42,8 +42,8 @@ DialogRueckfragen::DialogRueckfragen(QWidget* eltern, std::function<int()> sprac
     : eltern_(eltern), sprache_(std::move(sprache)) {}
 
 Antwort DialogRueckfragen::Frage(Titel titel, const std::string& text, Symbol symbol, Knoepfe knoepfe) {
-    QMessageBox box(Icon(symbol), Qs(Meldungstitel(titel, sprache_())), Zeilen(text),
-                    QMessageBox::NoButton, eltern_);
+    QMessageBox box(Icon(symbol), Qs(Meldungstitel(titel, sprache_())), Zeilen(text), QMessageBox::NoButton,
+                    eltern_);
     switch (knoepfe) {
     case Knoepfe::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -70,11 +70,14 @@ Antwort DialogRueckfragen::Frage(Titel titel, const std::string& text, Symbol sy
         return Antwort::Nein;
     default:
         // Escape or closing the box: the cautious answer of the buttons shown.
-        return knoepfe == Knoepfe::Ok ? Antwort::Ok : knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Abbrechen;
+        return knoepfe == Knoepfe::Ok       ? Antwort::Ok
+               : knoepfe == Knoepfe::JaNein ? Antwort::Nein
+                                            : Antwort::Abbrechen;
     }
 }
 
-std::optional<std::string> DialogRueckfragen::Eingabe(const std::string& titel, const std::string& aufforderung,
+std::optional<std::string> DialogRueckfragen::Eingabe(const std::string& titel,
+                                                      const std::string& aufforderung,
                                                       const std::string& vorgabe) {
     bool ok = false;
     const QString s = QInputDialog::getText(eltern_, QString::fromStdString(titel), Zeilen(aufforderung),

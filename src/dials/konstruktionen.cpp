@@ -1,0 +1,103 @@
+#include "dials/konstruktionen.h"
+
+#include "dials/anfangspositionen.h"
+#include "dials/planar_plotten.h"
+#include "dials/planar_zeichnen.h"
+#include "plot/plotdatei.h"
+
+#include <cmath>
+
+namespace umbrix {
+
+namespace {
+
+void PlanarZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen,
+                    const Stundenwinkeltabelle* stundenwinkel) {
+    PlanarOptionen optionen;
+    optionen.stundenwinkel = stundenwinkel;
+    PlanaruhrZeichnen(k, flaeche, rueckfragen, optionen);
+}
+
+Plotergebnis PlanarPlotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl,
+                           const Bildlage& lage, Rueckfragen& rueckfragen) {
+    PlanarPlotOptionen optionen;
+    optionen.bildBreite = lage.bildBreite;
+    optionen.bildHoehe = lage.bildHoehe;
+    optionen.fuss = lage.fuss;
+    optionen.text = lage.text;
+    optionen.plotdateiname = datei.filename().string();
+    Plotergebnis ergebnis;
+    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
+    ergebnis.gespeichert = PlotdateiSpeichern(
+        ziel,
+        [&](HpglStrom& strom) {
+            ergebnis.tabelle = PlanaruhrPlotten(k, strom, rueckfragen, optionen).tabelle;
+        },
+        rueckfragen, ergebnis.infoliste);
+    return ergebnis;
+}
+
+constexpr Konstruktion kPlanar{PlanarZeichnen, PlanarPlotten, true, true, true, 10, 0};
+
+int round(double x) {
+    return static_cast<int>(std::lround(x));
+}
+
+} // namespace
+
+const Konstruktion* KonstruktionFuer(const Konfig& k) {
+    static constexpr Konstruktion horizontal = [] {
+        Konstruktion c = kPlanar;
+        c.titelzeile = 13;
+        return c;
+    }();
+    static constexpr Konstruktion vertikal = [] {
+        Konstruktion c = kPlanar;
+        c.titelzeile = 14;
+        return c;
+    }();
+    static constexpr Konstruktion inklinierend = [] {
+        Konstruktion c = kPlanar;
+        c.titelzeile = 15;
+        return c;
+    }();
+    static constexpr Konstruktion schirm = [] {
+        Konstruktion c = kPlanar;
+        c.hilfethema = 12;
+        c.titelzeile = 16;
+        return c;
+    }();
+    switch (k.Uhrtyp) {
+    case 'h':
+        return k.Schirmuhr ? &schirm : &horizontal;
+    case 'v':
+        return k.Schirmuhr ? &schirm : &vertikal;
+    case 'i':
+        return k.Schirmuhr ? &schirm : &inklinierend;
+    default:
+        return nullptr;
+    }
+}
+
+void BildpunkteSetzen(Konfig& k, const Bildlage& lage) {
+    const Anfangspositionen start =
+        AnfangspositionenFuer(k.Uhrtyp, k.Breite, lage.bildBreite, lage.bildHoehe);
+    k.FussX = lage.fuss ? round(lage.fuss->x) : start.fussX;
+    k.FussY = lage.fuss ? round(lage.fuss->y) : start.fussY;
+    k.TextX = lage.text ? round(lage.text->x) : start.textX;
+    k.TextY = lage.text ? round(lage.text->y) : start.textY;
+}
+
+void SeitenpunkteSetzen(Konfig& k, int bildBreite, int bildHoehe, double seitenBreite, double seitenHoehe) {
+    if (bildBreite <= 0 || bildHoehe <= 0) {
+        return;
+    }
+    const double sx = seitenBreite / bildBreite;
+    const double sy = seitenHoehe / bildHoehe;
+    k.FussX = round(k.FussX * sx);
+    k.FussY = round(k.FussY * sy);
+    k.TextX = round(k.TextX * sx);
+    k.TextY = round(k.TextY * sy);
+}
+
+} // namespace umbrix

@@ -1,0 +1,63 @@
+// Which construction draws and plots which dial kind: the one table that the drawing window, the
+// printout and the command-line program consult, so that a new dial kind plugs in here only.
+#pragma once
+
+#include "config/konfig.h"
+#include "dials/planar_geometrie.h"
+#include "lang/rueckfragen.h"
+#include "plot/zeichenflaeche.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace umbrix {
+
+/// Where the drawing window's image shows the construction; foot and text points are image pixels.
+struct Bildlage {
+    int bildBreite = 0;
+    int bildHoehe = 0;
+    std::optional<Punkt> fuss; ///< placed by the user; nothing for the default placement
+    std::optional<Punkt> text; ///< placed by the user; nothing for the default placement
+};
+
+/// What a saved plot file leaves behind.
+struct Plotergebnis {
+    bool gespeichert = false;
+    std::vector<std::string> tabelle;   ///< the coordinate table when `TabelleAusgeben` was set
+    std::vector<std::string> infoliste; ///< the converter's diagnostics
+};
+
+struct Konstruktion {
+    /// Draws the dial of `k` on the screen image or a printer page (foot and text in surface units).
+    void (*zeichnen)(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen,
+                     const Stundenwinkeltabelle* stundenwinkel);
+    /// Writes the plot file `datei` (HP-GL or DXF by `hpgl`) of the dial of `k`.
+    Plotergebnis (*plotten)(const Konfig& k, const std::filesystem::path& datei, bool hpgl,
+                            const Bildlage& lage, Rueckfragen& rueckfragen);
+    bool planar;    ///< horizontal, vertical or inclining dial (also as umbrella dial)
+    bool fusspunkt; ///< the user places the gnomon foot with the mouse
+    bool textblock; ///< the user places the legend with the mouse
+    int hilfethema; ///< help topic of the drawing window for this kind
+    int titelzeile; ///< row of the kind's name in the title table
+};
+
+/// The construction of the dial kind `k.Uhrtyp` (with `Schirmuhr`); nothing for a kind that cannot
+/// be drawn yet.
+const Konstruktion* KonstruktionFuer(const Konfig& k);
+
+/// Whether the dial kind can be drawn yet.
+inline bool Zeichenbar(const Konfig& k) {
+    return KonstruktionFuer(k) != nullptr;
+}
+
+/// The record as the screen image shows it: foot and text points where the user placed them or at
+/// their default places on an image of the given size.
+void BildpunkteSetzen(Konfig& k, const Bildlage& lage);
+
+/// The record for a printer page of `seitenBreite` x `seitenHoehe` units: the image points scaled from
+/// the image to the page.
+void SeitenpunkteSetzen(Konfig& k, int bildBreite, int bildHoehe, double seitenBreite, double seitenHoehe);
+
+} // namespace umbrix

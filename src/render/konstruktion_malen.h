@@ -1,0 +1,28 @@
+// Drawing the construction of a dial kind on an image or on a page: shared by the drawing window, its
+// printout and the command-line program, so that all show the same.
+#pragma once
+
+#include "config/konfig.h"
+#include "dials/konstruktionen.h"
+#include "lang/rueckfragen.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+
+namespace umbrix {
+
+/// Fills `bild` white and draws the construction of `k` on it (foot and text points in pixels).
+/// Returns false when the kind cannot be drawn.
+bool KonstruktionInBild(QImage& bild, const Konfig& k, Rueckfragen& rueckfragen,
+                        const Stundenwinkeltabelle* stundenwinkel = nullptr);
+
+/// Draws the construction of `k` on the page of the active painter `maler`: sets the page up at 0.1 mm
+/// per unit over `druckbereichMm` and moves the foot and text points from the image of
+/// `bildBreite` x `bildHoehe` pixels to the page as the printout does. Returns false when the kind
+/// cannot be drawn.
+bool KonstruktionAufSeite(QPainter& maler, const QRectF& druckbereichMm, Konfig k, int bildBreite,
+                          int bildHoehe, Rueckfragen& rueckfragen,
+                          const Stundenwinkeltabelle* stundenwinkel = nullptr);
+
+} // namespace umbrix
