@@ -1,13 +1,9 @@
 #include "cli/plot_befehl.h"
 
 #include "config/textdatei.h"
-#include "dials/anfangspositionen.h"
 #include "dials/datumslinien.h"
 #include "dials/konstruktionen.h"
-#include "dials/planar_plotten.h"
-#include "dials/planar_zeichnen.h"
 #include "plot/hpgl_dxf.h"
-#include "plot/plotdatei.h"
 #include "render/konstruktion_malen.h"
 #include "render/qt_flaeche.h"
 
@@ -22,11 +18,6 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 
 namespace umbrix {
 
@@ -258,40 +249,7 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     }
 
     const auto app = Anwendung();
-    const QString datei = QString::fromStdString(ziel);
-    bool gut = true;
-    if (endung == ".png") {
-        QImage bild(breite, hoehe, QImage::Format_RGB32);
-        KonstruktionInBild(bild, k, rueckfragen);
-        gut = bild.save(datei, "PNG");
-    } else if (endung == ".svg") {
-        QSvgGenerator svg;
-        svg.setFileName(datei);
-        svg.setSize(QSize(breite, hoehe));
-        svg.setViewBox(QRect(0, 0, breite, hoehe));
-        svg.setTitle(QStringLiteral("Umbrix"));
-        QPainter maler;
-        gut = maler.begin(&svg);
-        if (gut) {
-            maler.fillRect(QRect(0, 0, breite, hoehe), Qt::white);
-            QtFlaeche flaeche(maler, breite, hoehe, false);
-            KonstruktionFuer(k)->zeichnen(k, flaeche, rueckfragen, nullptr);
-            gut = maler.end();
-        }
-    } else {
-        QPdfWriter pdf(datei);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
-                                      QPageLayout::Millimeter));
-        pdf.setResolution(600);
-        pdf.setTitle(QStringLiteral("Umbrix"));
-        QPainter maler;
-        gut = maler.begin(&pdf);
-        if (gut) {
-            KonstruktionAufSeite(maler, pdf.pageLayout().paintRect(QPageLayout::Millimeter), k, breite, hoehe,
-                                 rueckfragen);
-            gut = maler.end();
-        }
-    }
+    const bool gut = KonstruktionAlsBild(QString::fromStdString(ziel), k, breite, hoehe, rueckfragen);
     if (!gut) {
         fehler << "umbrix-cli: plot: cannot write " << ziel << "\n";
         return 1;

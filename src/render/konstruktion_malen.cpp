@@ -2,6 +2,12 @@
 
 #include "render/qt_flaeche.h"
 
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
 namespace umbrix {
 
 bool KonstruktionInBild(QImage& bild, const Konfig& k, Rueckfragen& rueckfragen,
@@ -29,6 +35,49 @@ bool KonstruktionAufSeite(QPainter& maler, const QRectF& druckbereichMm, Konfig 
     QtFlaeche flaeche(maler, seite.width(), seite.height(), true);
     c->zeichnen(k, flaeche, rueckfragen, stundenwinkel);
     return true;
+}
+
+bool KonstruktionAlsBild(const QString& datei, const Konfig& k, int bildBreite, int bildHoehe,
+                         Rueckfragen& rueckfragen, const Stundenwinkeltabelle* stundenwinkel) {
+    const Konstruktion* c = KonstruktionFuer(k);
+    const QString endung = QFileInfo(datei).suffix().toLower();
+    if (!c || bildBreite <= 0 || bildHoehe <= 0) {
+        return false;
+    }
+    if (endung == QLatin1String("png")) {
+        QImage bild(bildBreite, bildHoehe, QImage::Format_RGB32);
+        KonstruktionInBild(bild, k, rueckfragen, stundenwinkel);
+        return bild.save(datei, "PNG");
+    }
+    QPainter maler;
+    if (endung == QLatin1String("svg")) {
+        QSvgGenerator svg;
+        svg.setFileName(datei);
+        svg.setSize(QSize(bildBreite, bildHoehe));
+        svg.setViewBox(QRect(0, 0, bildBreite, bildHoehe));
+        svg.setTitle(QStringLiteral("Umbrix"));
+        if (!maler.begin(&svg)) {
+            return false;
+        }
+        maler.fillRect(QRect(0, 0, bildBreite, bildHoehe), Qt::white);
+        QtFlaeche flaeche(maler, bildBreite, bildHoehe, false);
+        c->zeichnen(k, flaeche, rueckfragen, stundenwinkel);
+        return maler.end();
+    }
+    if (endung == QLatin1String("pdf")) {
+        QPdfWriter pdf(datei);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
+                                      QPageLayout::Millimeter));
+        pdf.setResolution(600);
+        pdf.setTitle(QStringLiteral("Umbrix"));
+        if (!maler.begin(&pdf)) {
+            return false;
+        }
+        KonstruktionAufSeite(maler, pdf.pageLayout().paintRect(QPageLayout::Millimeter), k, bildBreite,
+                             bildHoehe, rueckfragen, stundenwinkel);
+        return maler.end();
+    }
+    return false;
 }
 
 } // namespace umbrix

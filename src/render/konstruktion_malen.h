@@ -25,4 +25,11 @@ bool KonstruktionAufSeite(QPainter& maler, const QRectF& druckbereichMm, Konfig 
                           int bildHoehe, Rueckfragen& rueckfragen,
                           const Stundenwinkeltabelle* stundenwinkel = nullptr);
 
+/// Writes the construction of `k` as a picture file chosen by the extension of `datei`: ".png" and
+/// ".svg" hold the image of `bildBreite` x `bildHoehe` pixels, ".pdf" the printout on an A4 landscape
+/// page. False when the kind cannot be drawn, the extension is none of these or the file cannot be
+/// written.
+bool KonstruktionAlsBild(const QString& datei, const Konfig& k, int bildBreite, int bildHoehe,
+                         Rueckfragen& rueckfragen, const Stundenwinkeltabelle* stundenwinkel = nullptr);
+
 } // namespace umbrix
