@@ -1,6 +1,29 @@
+#include "config/konfig.h"
+#include "config/programmverzeichnis.h"
+#include "render/qt_flaeche.h"
+#include "ui/dialog_rueckfragen.h"
+#include "ui/hauptfenster.h"
+
 #include <QApplication>
+#include <QStandardPaths>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("umbrix"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Umbrix"));
+    QApplication::setDesktopFileName(QStringLiteral("umbrix"));
+    umbrix::AvxZustandBereinigen();
+
+    const std::filesystem::path programmordner = QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path benutzerordner =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
+    std::string fehler;
+    const std::filesystem::path verzeichnis =
+        umbrix::Programmverzeichnis(programmordner, benutzerordner, &fehler);
+
+    umbrix::Konfig k = umbrix::KonfigStart();
+    umbrix::DialogRueckfragen rueckfragen(nullptr, [&k] { return k.Sprache; });
+    umbrix::Hauptfenster fenster(k, rueckfragen, verzeichnis);
+    fenster.show();
+    return QApplication::exec();
 }

@@ -104,6 +104,10 @@ struct Konfig {
     int FussY = 0;
     int TextX = 0;
     int TextY = 0;
+    bool FussGesetzt = false; // the user placed the gnomon foot
+    bool TextGesetzt = false; // the user placed the text block
+    int Bildbreite = 0;       // size of the drawing window's image, pixels
+    int Bildhoehe = 0;
     double Zoom = 0;
     bool FormatA3 = false;
     bool HpglAusgabe = false;

@@ -1,0 +1,122 @@
+// The main window: the menu, the child windows, program start and the guided construction.
+#pragma once
+
+#include "config/konfig.h"
+#include "lang/rueckfragen.h"
+#include "ui/texte_setzen.h"
+#include "ui/zeichenfenster.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <QMainWindow>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPrinter;
+class QDockWidget;
+
+namespace umbrix {
+
+class Hilfefenster;
+class Farbpalette;
+class Bildergalerie;
+
+/// Version shown in the caption and the About panel.
+inline constexpr const char* kVersion = " 8.7a";
+
+class Hauptfenster : public QMainWindow, public Hauptfensterdienste, public Sprachfaehig {
+    Q_OBJECT
+public:
+    /// `rueckfragen` shows every message; `programmverzeichnis` holds "umx.ini" and the date file.
+    Hauptfenster(Konfig& k, Rueckfragen& rueckfragen, std::filesystem::path programmverzeichnis,
+                 QWidget* eltern = nullptr);
+    ~Hauptfenster() override;
+
+    /// The first showing: reads the settings file, sets the language and checks the fonts.
+    void ErstesZeigen();
+
+    /// The guided construction: 0 none, 1 running, 3 the user chose "next" in a dialog.
+    int Assistent() const { return assistent_; }
+    void SonnenuhrErstellen();
+    /// Closes every child window (during the guided construction: cancels it).
+    void FensterSchliessen();
+    void AssistentAbbrechen();
+    /// "&Zeichnung erstellen": the drawing window of the current dial kind.
+    Zeichenfenster* ZeichnungErstellen();
+    void SpracheWaehlen(int sprache);
+    void ExpertenmodusUmschalten();
+    void HilfeZeigen();
+
+    Zeichenfenster* AktivesZeichenfenster() const;
+    QMdiArea* Mdi() const { return mdi_; }
+    /// Every menu entry in the order of the caption list.
+    const std::vector<QAction*>& Menuefolge() const { return menuefolge_; }
+    int Hilfekontext() const;
+    Hilfefenster* Hilfe() const { return hilfe_; }
+    const std::filesystem::path& Einstellungsdatei() const { return einstellungsdatei_; }
+
+    // Hauptfensterdienste
+    void FarbpaletteZeigen() override;
+    void ParameterOeffnen() override;
+    void BilderZeigen() override;
+    void HinweisZeigen(const QString& text) override;
+
+    void SpracheAnwenden(const Konfig& k) override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void MenueBauen();
+    void MenueBeschriften();
+    void TexteUeberall();
+    void BefehleFreigeben(bool frei);
+    void Drucken();
+    void FensterAusdrucken();
+    void DruckerEinrichten();
+    void Ueber();
+    void StandardwerteLaden();
+    void IniSpeichern(bool alsSonnenuhrdaten);
+    void IniNochmalsLaden();
+    void SonnenuhrdatenLaden();
+    void NachDemLaden();
+    void NichtVorhanden();
+    bool EingabeFrei() const { return eingabeFrei_; }
+
+    Konfig& k_;
+    Rueckfragen& rueckfragen_;
+    std::filesystem::path programmverzeichnis_;
+    std::filesystem::path einstellungsdatei_;
+    QMdiArea* mdi_;
+    std::vector<QAction*> menuefolge_;
+    QMenu* optionen_ = nullptr;
+    QMenu* berechnungen_ = nullptr;
+    QMenu* popup_ = nullptr;
+    QAction* erstellenDatei_ = nullptr;
+    QAction* erstellenHilfe_ = nullptr;
+    QAction* zeichnung_ = nullptr;
+    QAction* drucken_ = nullptr;
+    QAction* experte_ = nullptr;
+    QAction* deutsch_ = nullptr;
+    QAction* englisch_ = nullptr;
+    QAction* hinweise_ = nullptr;
+    QAction* formatA4_ = nullptr;
+    QAction* formatA3_ = nullptr;
+    Hilfefenster* hilfe_ = nullptr;
+    QDockWidget* farbdock_ = nullptr;
+    Farbpalette* farbpalette_ = nullptr;
+    QDockWidget* galeriedock_ = nullptr;
+    Bildergalerie* galerie_ = nullptr;
+    std::unique_ptr<QPrinter> drucker_;
+    int assistent_ = 0;
+    bool eingabeFrei_ = true;
+    bool hinweiseAn_ = true;
+    bool erstesMal_ = true;
+};
+
+} // namespace umbrix

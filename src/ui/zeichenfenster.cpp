@@ -1,0 +1,501 @@
+#include "ui/zeichenfenster.h"
+
+#include "dials/datumslinien.h"
+#include "dials/konstruktionen.h"
+#include "dials/stundenlinien_tabelle.h"
+#include "lang/meldungen.h"
+#include "lang/texttabellen.h"
+#include "render/konstruktion_malen.h"
+#include "render/qt_flaeche.h"
+#include "ui/bildflaeche.h"
+#include "ui/qtext.h"
+#include "ui/zeichenpanels.h"
+#include "ui/zeilendruck.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace umbrix {
+
+namespace {
+
+// Hourglass for the time of a construction.
+class Sanduhr {
+public:
+    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
+bool MitFusspruefung(char uhrtyp) {
+    return uhrtyp == 'h' || uhrtyp == 'i' || uhrtyp == 'v' || uhrtyp == 'c';
+}
+
+} // namespace
+
+Zeichenfenster::Zeichenfenster(Konfig& k, Rueckfragen& rueckfragen, Hauptfensterdienste& dienste,
+                               QWidget* eltern)
+    : QWidget(eltern), k_(k), rueckfragen_(rueckfragen), dienste_(dienste), bild_(new Bildflaeche(this)),
+      pWarnung_(new QLabel(this)), leiste_(new QWidget(this)), experte_(new QGroupBox(this)),
+      panel_(new Speicherpanel(this)), polstab_(new Polstabpanel(k, rueckfragen, this)),
+      winkel_(new Winkelpanel(k, rueckfragen, this)), popup_(new QMenu(this)) {
+    setObjectName(QStringLiteral("Zeichenfenster"));
+    TagSetzen(this, 840);
+    auto* zeilen = new QHBoxLayout(this);
+    zeilen->setContentsMargins(2, 2, 2, 2);
+    auto* links = new QVBoxLayout;
+    links->addWidget(bild_, 1);
+    pWarnung_->setFrameShape(QFrame::StyledPanel);
+    pWarnung_->setMinimumHeight(pWarnung_->fontMetrics().height() + 8);
+    links->addWidget(pWarnung_);
+    zeilen->addLayout(links, 1);
+    zeilen->addWidget(leiste_);
+    Knopfleiste();
+    MenueBauen();
+
+    connect(bild_, &Bildflaeche::geklickt, this, &Zeichenfenster::Image1MouseDown);
+    connect(bild_, &Bildflaeche::rad, this, &Zeichenfenster::FormMouseWheel);
+    connect(bild_, &Bildflaeche::bewegt, this, &Zeichenfenster::Hinweis);
+    connect(bild_, &Bildflaeche::groesseGeaendert, this, &Zeichenfenster::BildVergroessert);
+    connect(panel_, &Speicherpanel::weiter, this, &Zeichenfenster::BtnWeiterClick);
+    connect(panel_, &Speicherpanel::abbrechen, this, [this] {
+        panel_->hide();
+        polstab_->hide();
+    });
+    connect(panel_, &Speicherpanel::bildSpeichern, this, [this] {
+        const QString datei = QFileDialog::getSaveFileName(
+            this, Qs(Dateititel(0, k_.Sprache)), QFileInfo(panel_->Dateiname()).completeBaseName() + ".svg",
+            QStringLiteral("SVG (*.svg);;PDF (*.pdf);;PNG (*.png)"));
+        if (!datei.isEmpty() && !BildSpeichern(datei)) {
+            rueckfragen_.Hinweis(umbrix::Titel::Fehler,
+                                 Ss(datei) + " :\r\n" + std::string(Meldung(53, k_.Sprache)), Symbol::Fehler);
+        }
+    });
+    connect(polstab_, &Polstabpanel::geschlossen, this, [this] { polstab_->hide(); });
+}
+
+Zeichenfenster::~Zeichenfenster() = default;
+
+void Zeichenfenster::Knopfleiste() {
+    auto* spalte = new QVBoxLayout(leiste_);
+    spalte->setContentsMargins(2, 0, 2, 0);
+    auto knopf = [&](int tag, auto&& wirkung) {
+        auto* b = new QPushButton(leiste_);
+        TagSetzen(b, tag);
+        connect(b, &QPushButton::clicked, this, wirkung);
+        spalte->addWidget(b);
+        return b;
+    };
+    knopf(841, [this] { Konstruiere(false); });
+    knopf(842, [this] { Konstruiere(true); });
+    knopf(846, &Zeichenfenster::ZoomOutClick);
+    knopf(847, &Zeichenfenster::BtnZoomInClick);
+    spalte->addSpacing(8);
+    knopf(843, &Zeichenfenster::BildDrucken);
+    knopf(844, [this] { dxfClick(true); });
+    knopf(845, [this] { dxfClick(false); });
+    koordinatenKnopf_ = knopf(853, [this] { dxfClick(false, true); });
+    spalte->addSpacing(8);
+    stabInfoKnopf_ = knopf(848, &Zeichenfenster::sInfo);
+    winkelKnopf_ = knopf(849, &Zeichenfenster::BitBtnWinkelClick);
+    spalte->addSpacing(8);
+    knopf(850, [this] { dienste_.FarbpaletteZeigen(); });
+    knopf(851, [this] { dienste_.ParameterOeffnen(); });
+    knopf(852, [this] { dienste_.BilderZeigen(); });
+    TagSetzen(experte_, 830);
+    auto* karte = new QVBoxLayout(experte_);
+    for (int tag : {831, 832}) {
+        auto* c = new QCheckBox(experte_);
+        TagSetzen(c, tag);
+        c->setEnabled(false);
+        karte->addWidget(c);
+    }
+    spalte->addWidget(experte_);
+    spalte->addStretch();
+}
+
+void Zeichenfenster::MenueBauen() {
+    auto eintrag = [&](int tag, auto&& wirkung) {
+        QAction* a = popup_->addAction(QString());
+        TagSetzen(a, tag);
+        connect(a, &QAction::triggered, this, wirkung);
+        return a;
+    };
+    eintrag(855, [this] { Konstruiere(false); });
+    eintrag(856, [this] { Konstruiere(true); });
+    eintrag(857, &Zeichenfenster::BildDrucken);
+    speichernHpgl_ = eintrag(858, [this] { dxfClick(true); });
+    speichernDxf_ = eintrag(859, [this] { dxfClick(false); });
+    popup_->addSeparator();
+    eintrag(860, &Zeichenfenster::ZoomOutClick);
+    eintrag(861, &Zeichenfenster::BtnZoomInClick);
+    popup_->addSeparator();
+    polstabInfo_ = eintrag(862, &Zeichenfenster::sInfo);
+    bisFuss_ = eintrag(863, [this] {
+        k_.BisPolstabfuss = !k_.BisPolstabfuss;
+        Neuzeichnen();
+    });
+    poldreieck_ = eintrag(864, [this] {
+        k_.Poldreieck = !k_.Poldreieck;
+        Neuzeichnen();
+    });
+    popup_->addSeparator();
+    formatA4_ = eintrag(865, [this] {
+        k_.FormatA3 = false;
+        Neuzeichnen();
+    });
+    formatA3_ = eintrag(866, [this] {
+        k_.FormatA3 = true;
+        Neuzeichnen();
+    });
+    for (QAction* a : {bisFuss_, poldreieck_, formatA4_, formatA3_}) {
+        a->setCheckable(true);
+    }
+    popup_->addSeparator();
+    eintrag(867, [this] { dienste_.FarbpaletteZeigen(); });
+    connect(popup_, &QMenu::aboutToShow, this, &Zeichenfenster::MenueAuffrischen);
+}
+
+void Zeichenfenster::MenueAuffrischen() {
+    const Konstruktion* c = KonstruktionFuer(k_);
+    const bool planarOhneSchirm = c && c->planar && !k_.Schirmuhr;
+    bisFuss_->setChecked(k_.BisPolstabfuss);
+    bisFuss_->setEnabled(planarOhneSchirm || k_.Uhrtyp == 'f');
+    poldreieck_->setChecked(k_.Poldreieck);
+    poldreieck_->setEnabled(planarOhneSchirm);
+    polstabInfo_->setEnabled(planarOhneSchirm);
+    formatA4_->setChecked(!k_.FormatA3);
+    formatA3_->setChecked(k_.FormatA3);
+    speichernHpgl_->setEnabled(c != nullptr);
+    speichernDxf_->setEnabled(c != nullptr);
+}
+
+QString Zeichenfenster::Titel() const {
+    const Konstruktion* c = KonstruktionFuer(k_);
+    const int zeile = c ? c->titelzeile : 0;
+    return Qs(Titeltabelle(3, k_.Sprache)) + (zeile ? Qs(Titeltabelle(zeile, k_.Sprache)) : QString());
+}
+
+int Zeichenfenster::Hilfekontext() const {
+    const Konstruktion* c = KonstruktionFuer(k_);
+    return c ? c->hilfethema : 10;
+}
+
+void Zeichenfenster::SpracheAnwenden(const Konfig& k) {
+    setWindowTitle(Titel());
+    pWarnung_->setText(Rtext(878, k.Sprache));
+    const Konstruktion* c = KonstruktionFuer(k);
+    bild_->setToolTip(Rtext(c && c->fusspunkt ? 879 : 880, k.Sprache));
+    experte_->setToolTip(Rtext(833, k.Sprache));
+    if (polstab_->isVisible()) {
+        polstab_->Fuellen();
+    }
+    if (winkel_->isVisible()) {
+        winkel_->Fuellen();
+    }
+    if (gezeigt_) {
+        Neuzeichnen();
+    }
+}
+
+void Zeichenfenster::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!gezeigt_) {
+        gezeigt_ = true;
+        Ursprung_zeigen();
+    }
+}
+
+void Zeichenfenster::Ursprung_zeigen() {
+    gezeigt_ = true;
+    bild_->BildAnpassen();
+    k_.Bildbreite = bild_->width();
+    k_.Bildhoehe = bild_->height();
+    k_.FussGesetzt = false;
+    k_.TextGesetzt = false;
+    PunkteUebernehmen();
+    bild_->Fussmarke(std::nullopt);
+    bild_->Textblock(std::nullopt);
+    hinweisImBild_ = true;
+    const Konstruktion* c = KonstruktionFuer(k_);
+    const bool planarOhneSchirm = c && c->planar && !k_.Schirmuhr;
+    experte_->setVisible(k_.Expertenmodus && planarOhneSchirm);
+    stabInfoKnopf_->setEnabled(planarOhneSchirm);
+    winkelKnopf_->setEnabled(planarOhneSchirm);
+    koordinatenKnopf_->setEnabled(c && c->planar);
+    TexteSetzen(this, k_);
+    {
+        Sanduhr sanduhr;
+        DatumslinienBilden(k_, rueckfragen_);
+        stundenwinkelGueltig_ = planarOhneSchirm && winkel_->Berechnen(stundenwinkel_);
+    }
+    Neuzeichnen();
+}
+
+void Zeichenfenster::PunkteUebernehmen() {
+    Bildlage lage{k_.Bildbreite, k_.Bildhoehe, std::nullopt, std::nullopt};
+    if (k_.FussGesetzt) {
+        lage.fuss = Punkt{double(k_.FussX), double(k_.FussY)};
+    }
+    if (k_.TextGesetzt) {
+        lage.text = Punkt{double(k_.TextX), double(k_.TextY)};
+    }
+    BildpunkteSetzen(k_, lage);
+}
+
+void Zeichenfenster::Konstruiere(bool netz) {
+    if (!netz) {
+        k_.Zoom = 1.0;
+    }
+    k_.Gitter = netz;
+    Neuzeichnen();
+}
+
+void Zeichenfenster::Neuzeichnen() {
+    if (!gezeigt_) {
+        return;
+    }
+    Sanduhr sanduhr;
+    bild_->BildAnpassen();
+    // Qt's own drawing leaves the vector unit in a state that slows our arithmetic down.
+    AvxZustandBereinigen();
+    if (!KonstruktionInBild(bild_->Bild(), k_, rueckfragen_,
+                            stundenwinkelGueltig_ ? &stundenwinkel_ : nullptr)) {
+        QPainter maler(&bild_->Bild());
+        maler.drawText(bild_->Bild().rect(), Qt::AlignCenter, Rtext(896, k_.Sprache));
+    } else if (hinweisImBild_ && !k_.FussGesetzt) {
+        QPainter maler(&bild_->Bild());
+        maler.setPen(Qt::red);
+        maler.drawText(QPoint(k_.FussX - 130, k_.FussY + 30), Qs(Meldung(43, k_.Sprache)));
+    }
+    bild_->update();
+}
+
+void Zeichenfenster::BildVergroessert() {
+    if (!gezeigt_ || bild_->size() == QSize(k_.Bildbreite, k_.Bildhoehe)) {
+        return;
+    }
+    k_.Bildbreite = bild_->width();
+    k_.Bildhoehe = bild_->height();
+    PunkteUebernehmen();
+    Neuzeichnen();
+}
+
+void Zeichenfenster::ZoomOutClick() {
+    k_.Zoom *= kZoomschritt;
+    Neuzeichnen();
+}
+
+void Zeichenfenster::BtnZoomInClick() {
+    k_.Zoom /= kZoomschritt;
+    Neuzeichnen();
+}
+
+void Zeichenfenster::FormMouseWheel(int delta) {
+    if (delta >= -299) {
+        k_.Zoom *= 1.0 + delta / 2000.0;
+        Neuzeichnen();
+    }
+}
+
+void Zeichenfenster::Image1MouseDown(QPoint p, Qt::MouseButton knopf, Qt::KeyboardModifiers tasten) {
+    const Konstruktion* c = KonstruktionFuer(k_);
+    if (!c || !bild_->Bild().rect().contains(p)) {
+        return;
+    }
+    // Alt with the left button is the text block; many desktops keep Alt+drag for moving windows, so
+    // the middle button does the same.
+    const bool textklick =
+        (knopf == Qt::LeftButton && (tasten & Qt::AltModifier)) || knopf == Qt::MiddleButton;
+    if (textklick && c->textblock && k_.Uhrtyp != 'w') {
+        const double w = bild_->width();
+        const double breite = (k_.Uhrtyp == 'c' || k_.Uhrtyp == 'm') ? 0.29 * w
+                              : k_.Uhrtyp == 'v'                     ? 0.3 * w
+                                                                     : 0.33 * w;
+        k_.TextX = p.x();
+        k_.TextY = p.y();
+        k_.TextGesetzt = true;
+        bild_->Textblock(QRect(p, QSize(int(std::lround(breite)), int(std::lround(w / 14)))));
+        return;
+    }
+    if (knopf == Qt::LeftButton && tasten == Qt::NoModifier && c->fusspunkt) {
+        k_.FussX = p.x();
+        k_.FussY = p.y();
+        k_.FussGesetzt = true;
+        hinweisImBild_ = false;
+        bild_->Fussmarke(p);
+        Neuzeichnen();
+    }
+}
+
+void Zeichenfenster::contextMenuEvent(QContextMenuEvent* e) {
+    popup_->exec(e->globalPos());
+}
+
+void Zeichenfenster::Hinweis() {
+    const QString text = bild_->toolTip();
+    pWarnung_->setText(text);
+    dienste_.HinweisZeigen(text);
+}
+
+bool Zeichenfenster::FussAusserhalbAbbrechen() {
+    if (!MitFusspruefung(k_.Uhrtyp) ||
+        QRect(0, 0, k_.Bildbreite, k_.Bildhoehe).contains(k_.FussX, k_.FussY)) {
+        return false;
+    }
+    return rueckfragen_.Frage(umbrix::Titel::Achtung, std::string(Meldung(15, k_.Sprache)), Symbol::Frage,
+                              Knoepfe::JaNein) == Antwort::Ja;
+}
+
+void Zeichenfenster::BildDrucken() {
+    if (FussAusserhalbAbbrechen()) {
+        return;
+    }
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&drucker, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    BildDruckenAuf(drucker);
+}
+
+bool Zeichenfenster::BildDruckenAuf(QPrinter& drucker) {
+    drucker.setPageOrientation(QPageLayout::Landscape);
+    bool gut = false;
+    {
+        Sanduhr sanduhr;
+        QPainter maler;
+        if (maler.begin(&drucker)) {
+            const QRectF bereich = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+            KonstruktionAufSeite(maler, bereich, k_, k_.Bildbreite, k_.Bildhoehe, rueckfragen_,
+                                 stundenwinkelGueltig_ ? &stundenwinkel_ : nullptr);
+            gut = maler.end();
+        }
+        AvxZustandBereinigen();
+    }
+    if (!gut) {
+        rueckfragen_.Hinweis(umbrix::Titel::Fehler, std::string(Meldung(42, k_.Sprache)), Symbol::Fehler);
+    }
+    return gut;
+}
+
+void Zeichenfenster::dxfClick(bool hpgl, bool koordinaten) {
+    const Konstruktion* c = KonstruktionFuer(k_);
+    if (!c) {
+        return;
+    }
+    k_.HpglAusgabe = hpgl;
+    const QString name = k_.HpglDateiname.empty() ? QStringLiteral("umx.plt") : Qs(k_.HpglDateiname);
+    const Koordinatenziel ziel = koordinaten          ? Koordinatenziel::Textdatei
+                                 : k_.TabelleAusgeben ? panel_->Ziel()
+                                                      : Koordinatenziel::Keine;
+    panel_->Oeffnen(hpgl, name, ziel, c->planar, k_.Stiftbreite);
+    panel_->move(std::max(0, (bild_->width() - panel_->width()) / 2),
+                 std::max(0, (bild_->height() - panel_->height()) / 3));
+    if (FussAusserhalbAbbrechen()) {
+        panel_->hide();
+    }
+}
+
+bool Zeichenfenster::BtnWeiterClick() {
+    const Konstruktion* c = KonstruktionFuer(k_);
+    const QString name = panel_->Dateiname();
+    if (!c || name.isEmpty()) {
+        rueckfragen_.Hinweis(umbrix::Titel::Fehler, Ss(Rtext(834, k_.Sprache)), Symbol::Fehler);
+        return false;
+    }
+    const Koordinatenziel ziel = panel_->Ziel();
+    k_.Stiftbreite = panel_->Stiftbreite();
+    k_.TabelleAusgeben = c->planar && ziel != Koordinatenziel::Keine;
+    k_.HpglAusgabe = panel_->Hpgl();
+    k_.HpglDateiname = Ss(name);
+    const std::filesystem::path tabellendatei = Ss(panel_->Tabellendatei());
+    if (k_.TabelleAusgeben && ziel == Koordinatenziel::Textdatei && std::filesystem::exists(tabellendatei)) {
+        rueckfragen_.Hinweis(umbrix::Titel::Information,
+                             std::string(Meldung(28, k_.Sprache)) + tabellendatei.string(),
+                             Symbol::Information);
+    }
+    panel_->hide();
+    Bildlage lage{k_.Bildbreite, k_.Bildhoehe, std::nullopt, std::nullopt};
+    if (k_.FussGesetzt) {
+        lage.fuss = Punkt{double(k_.FussX), double(k_.FussY)};
+    }
+    if (k_.TextGesetzt) {
+        lage.text = Punkt{double(k_.TextX), double(k_.TextY)};
+    }
+    Plotergebnis ergebnis;
+    {
+        Sanduhr sanduhr;
+        ergebnis = c->plotten(k_, k_.HpglDateiname, k_.HpglAusgabe, lage, rueckfragen_);
+    }
+    if (!ergebnis.infoliste.empty()) {
+        polstab_->Zeigen(ergebnis.infoliste);
+    }
+    if (!ergebnis.gespeichert || !k_.TabelleAusgeben) {
+        return ergebnis.gespeichert;
+    }
+    if (ziel == Koordinatenziel::Textdatei) {
+        std::string grund;
+        if (!Tabellendatei(k_.HpglDateiname, ergebnis.tabelle, &grund)) {
+            rueckfragen_.Hinweis(umbrix::Titel::Fehler,
+                                 grund + " :\r\n" + std::string(Meldung(53, k_.Sprache)), Symbol::Fehler);
+        }
+    } else {
+        QPrinter drucker(QPrinter::HighResolution);
+        QPrintDialog dialog(&drucker, this);
+        if (dialog.exec() == QDialog::Accepted && !ZeilenDrucken(drucker, ergebnis.tabelle)) {
+            rueckfragen_.Hinweis(umbrix::Titel::Fehler, std::string(Meldung(42, k_.Sprache)), Symbol::Fehler);
+        }
+    }
+    return true;
+}
+
+bool Zeichenfenster::BildSpeichern(const QString& datei) {
+    Sanduhr sanduhr;
+    const bool gut = KonstruktionAlsBild(datei, k_, k_.Bildbreite, k_.Bildhoehe, rueckfragen_,
+                                         stundenwinkelGueltig_ ? &stundenwinkel_ : nullptr);
+    AvxZustandBereinigen();
+    return gut;
+}
+
+void Zeichenfenster::sInfo() {
+    const Konstruktion* c = KonstruktionFuer(k_);
+    if (c && c->planar && !k_.Schirmuhr) {
+        polstab_->Fuellen();
+        polstab_->move(std::max(0, (bild_->width() - polstab_->width()) / 2), 10);
+        polstab_->show();
+        polstab_->raise();
+    }
+}
+
+void Zeichenfenster::BitBtnWinkelClick() {
+    const Konstruktion* c = KonstruktionFuer(k_);
+    if (c && c->planar && !k_.Schirmuhr) {
+        stundenwinkelGueltig_ = winkel_->Berechnen(stundenwinkel_);
+        winkel_->Fuellen();
+        winkel_->move(std::max(0, (bild_->width() - winkel_->width()) / 2), 10);
+        winkel_->show();
+        winkel_->raise();
+    }
+}
+
+} // namespace umbrix

@@ -1,0 +1,121 @@
+// The drawing window: shows the construction of the current dial kind, lets the user place the
+// gnomon foot and the legend, zoom, print and save the plot file.
+#pragma once
+
+#include "config/konfig.h"
+#include "dials/planar_geometrie.h"
+#include "lang/rueckfragen.h"
+#include "ui/speicherpanel.h"
+#include "ui/texte_setzen.h"
+
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QPushButton;
+class QGroupBox;
+
+namespace umbrix {
+
+class Bildflaeche;
+class Polstabpanel;
+class Winkelpanel;
+
+/// What the drawing window asks of the main window.
+class Hauptfensterdienste {
+public:
+    virtual ~Hauptfensterdienste() = default;
+    virtual void FarbpaletteZeigen() = 0;
+    virtual void ParameterOeffnen() = 0;
+    virtual void BilderZeigen() = 0;
+    virtual void HinweisZeigen(const QString& text) = 0;
+};
+
+class Zeichenfenster : public QWidget, public Sprachfaehig {
+    Q_OBJECT
+public:
+    /// Zoom step of one click: the eighth root of 2.
+    static constexpr double kZoomschritt = 1.0905077326652577;
+
+    Zeichenfenster(Konfig& k, Rueckfragen& rueckfragen, Hauptfensterdienste& dienste,
+                   QWidget* eltern = nullptr);
+    ~Zeichenfenster() override;
+
+    /// Places foot and text at their defaults for the image, shows the caption and draws.
+    void Ursprung_zeigen();
+    /// "&Zeichnen" (zoom 1, no grid) or " + &Netz" (grid).
+    void Konstruiere(bool netz);
+    /// Draws the construction again as it is set.
+    void Neuzeichnen();
+    void ZoomOutClick();   ///< zoom in: one step larger
+    void BtnZoomInClick(); ///< zoom out: one step smaller
+    void FormMouseWheel(int delta);
+    /// A mouse button pressed in the image at `p`.
+    void Image1MouseDown(QPoint p, Qt::MouseButton knopf, Qt::KeyboardModifiers tasten);
+
+    /// Printer setup dialog and printout of the construction.
+    void BildDrucken();
+    /// The printout on a printer that is set up already; false (after the error message) on failure.
+    bool BildDruckenAuf(QPrinter& drucker);
+    /// Opens the save panel for HP-GL (`hpgl`) or DXF; `koordinaten` preselects the table text file.
+    void dxfClick(bool hpgl, bool koordinaten = false);
+    /// Saves with the choices of the save panel; true when the plot file was written.
+    bool BtnWeiterClick();
+    /// The construction as SVG, PDF or PNG, by the extension of `datei`.
+    bool BildSpeichern(const QString& datei);
+
+    void sInfo();
+    void BitBtnWinkelClick();
+
+    int Hilfekontext() const;
+    Bildflaeche* Bild() const { return bild_; }
+    Speicherpanel* Panel() const { return panel_; }
+    QMenu* Kontextmenue() const { return popup_; }
+
+    void SpracheAnwenden(const Konfig& k) override;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Knopfleiste();
+    void MenueBauen();
+    void PunkteUebernehmen();
+    bool FussAusserhalbAbbrechen();
+    void Anzeigen();
+    void BildVergroessert();
+    void MenueAuffrischen();
+    void Hinweis();
+    QString Titel() const;
+
+    Konfig& k_;
+    Rueckfragen& rueckfragen_;
+    Hauptfensterdienste& dienste_;
+    Bildflaeche* bild_;
+    QLabel* pWarnung_;
+    QWidget* leiste_;
+    QGroupBox* experte_;
+    Speicherpanel* panel_;
+    Polstabpanel* polstab_;
+    Winkelpanel* winkel_;
+    QMenu* popup_;
+    QAction* bisFuss_ = nullptr;
+    QAction* poldreieck_ = nullptr;
+    QAction* polstabInfo_ = nullptr;
+    QAction* formatA4_ = nullptr;
+    QAction* formatA3_ = nullptr;
+    QAction* speichernHpgl_ = nullptr;
+    QAction* speichernDxf_ = nullptr;
+    QPushButton* stabInfoKnopf_ = nullptr;
+    QPushButton* winkelKnopf_ = nullptr;
+    QPushButton* koordinatenKnopf_ = nullptr;
+    Stundenwinkeltabelle stundenwinkel_{};
+    bool stundenwinkelGueltig_ = false;
+    bool gezeigt_ = false;
+    bool hinweisImBild_ = true;
+};
+
+} // namespace umbrix
