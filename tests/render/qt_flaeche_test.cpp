@@ -4,10 +4,12 @@
 #include "render/qt_flaeche.h"
 #include "support/rueckfragen_attrappe.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 
 namespace umbrix {
 namespace {
@@ -91,6 +93,43 @@ TEST(QtFlaeche, DrawsAHorizontalDialWithRedHourLines) {
         }
     }
     EXPECT_GT(rot, 200) << "hour lines are drawn with pen 3";
+}
+
+TEST(DruckseiteEinrichten, TenUnitsAreOneMillimetreOnThePage) {
+    // A page of 300 dots per inch; 100 mm must cover 100 / 25.4 * 300 dots. A printer's painter
+    // starts at the printable area, so the margin of the area changes only the size.
+    QImage seite(3600, 2600, QImage::Format_RGB32);
+    seite.setDotsPerMeterX(11811);
+    seite.setDotsPerMeterY(11811);
+    seite.fill(Qt::white);
+    QPainter maler(&seite);
+    const QSizeF groesse = DruckseiteEinrichten(maler, QRectF(5, 5, 287, 200));
+    EXPECT_NEAR(groesse.width(), 2870, 1);
+    EXPECT_NEAR(groesse.height(), 2000, 1);
+    maler.setPen(QPen(Qt::black, 0));
+    maler.drawLine(QPointF(100, 500), QPointF(1100, 500));
+    maler.drawLine(QPointF(100, 500), QPointF(100, 1500));
+    maler.end();
+    auto schwarz = [&](int x, int y) { return qGray(seite.pixel(x, y)) < 128; };
+    const int zeile = static_cast<int>(std::lround(50 / 25.4 * 300));
+    int links = seite.width(), rechts = -1, oben = seite.height(), unten = -1;
+    for (int y = zeile - 2; y <= zeile + 2; ++y) {
+        for (int x = 0; x < seite.width(); ++x) {
+            if (schwarz(x, y)) {
+                links = std::min(links, x), rechts = std::max(rechts, x);
+            }
+        }
+    }
+    const int spalte = links;
+    for (int y = 0; y < seite.height(); ++y) {
+        if (schwarz(spalte, y)) {
+            oben = std::min(oben, y), unten = std::max(unten, y);
+        }
+    }
+    const double sollDots = 100 / 25.4 * 300;
+    EXPECT_NEAR(rechts - links, sollDots, 2) << "100 mm across";
+    EXPECT_NEAR(unten - oben, sollDots, 2) << "100 mm down";
+    EXPECT_NEAR(links, 10 / 25.4 * 300, 2) << "origin at the painter's origin (the printable area)";
 }
 
 } // namespace

@@ -1,0 +1,154 @@
+// The drawing window: placing the foot point, zooming, saving the same files as the command line,
+// printing to a PDF file.
+#include "cli/cli_lauf.h"
+#include "support/rueckfragen_attrappe.h"
+#include "support/temp_ordner.h"
+#include "ui/bildflaeche.h"
+#include "ui/zeichenfenster.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPrinter>
+
+namespace umbrix {
+namespace {
+
+class Dienste : public Hauptfensterdienste {
+public:
+    void FarbpaletteZeigen() override { ++farben; }
+    void ParameterOeffnen() override {}
+    void BilderZeigen() override {}
+    void HinweisZeigen(const QString&) override {}
+    int farben = 0;
+};
+
+class ZeichenfensterTest : public ::testing::Test {
+protected:
+    ZeichenfensterTest() : k(KonfigStart()) {
+        fenster = std::make_unique<Zeichenfenster>(k, antworten, dienste);
+        fenster->resize(1000, 700);
+        fenster->show();
+        QApplication::processEvents();
+    }
+
+    Konfig k;
+    test::RueckfragenAttrappe antworten;
+    Dienste dienste;
+    std::unique_ptr<Zeichenfenster> fenster;
+};
+
+TEST_F(ZeichenfensterTest, OpensWithTheDefaultsOfTheImageAndDraws) {
+    EXPECT_EQ(k.Bildbreite, fenster->Bild()->width());
+    EXPECT_EQ(k.Bildhoehe, fenster->Bild()->height());
+    EXPECT_FALSE(k.FussGesetzt);
+    // A vertical dial: the foot near the top, in the middle.
+    EXPECT_EQ(k.FussX, static_cast<int>(std::lround(k.Bildbreite / 2.0)));
+    EXPECT_EQ(k.FussY, static_cast<int>(std::lround((k.Bildbreite + 1) / 32.0)));
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral(" Konstruktion einer vertikalen Sonnenuhr"));
+    const QImage& bild = fenster->Bild()->Bild();
+    EXPECT_NE(bild.pixel(k.FussX, k.Bildhoehe / 2), bild.pixel(0, 0)) << "hour lines cross the middle";
+}
+
+TEST_F(ZeichenfensterTest, ALeftClickInsideMovesTheFootAndRedraws) {
+    const QImage vorher = fenster->Bild()->Bild().copy();
+    fenster->Image1MouseDown(QPoint(300, 120), Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(k.FussGesetzt);
+    EXPECT_EQ(k.FussX, 300);
+    EXPECT_EQ(k.FussY, 120);
+    EXPECT_NE(fenster->Bild()->Bild(), vorher);
+
+    // Outside the image nothing moves; Alt places the text block instead.
+    fenster->Image1MouseDown(QPoint(-5, 5000), Qt::LeftButton, Qt::NoModifier);
+    fenster->Image1MouseDown(QPoint(100, 600), Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(k.FussX, 300);
+    EXPECT_EQ(k.FussY, 120);
+    EXPECT_TRUE(k.TextGesetzt);
+    EXPECT_EQ(k.TextX, 100);
+    EXPECT_EQ(k.TextY, 600);
+}
+
+TEST_F(ZeichenfensterTest, ZoomStepsAndWheel) {
+    k.Zoom = 1;
+    for (int i = 0; i < 8; ++i) {
+        fenster->ZoomOutClick();
+    }
+    EXPECT_NEAR(k.Zoom, 2.0, 1e-12);
+    fenster->BtnZoomInClick();
+    EXPECT_NEAR(k.Zoom, 2.0 / Zeichenfenster::kZoomschritt, 1e-12);
+    k.Zoom = 1;
+    fenster->FormMouseWheel(120);
+    EXPECT_NEAR(k.Zoom, 1.06, 1e-12);
+    fenster->FormMouseWheel(-300); // too fast a turn is ignored
+    EXPECT_NEAR(k.Zoom, 1.06, 1e-12);
+    fenster->Konstruiere(false);
+    EXPECT_EQ(k.Zoom, 1.0);
+    EXPECT_FALSE(k.Gitter);
+    fenster->Konstruiere(true);
+    EXPECT_TRUE(k.Gitter);
+}
+
+TEST_F(ZeichenfensterTest, SavesTheSameBytesAsTheCommandLine) {
+    test::TempOrdner ordner;
+    fenster->Image1MouseDown(QPoint(420, 60), Qt::LeftButton, Qt::NoModifier);
+    const std::string groesse = std::to_string(k.Bildbreite) + "x" + std::to_string(k.Bildhoehe);
+    for (const char* endung : {"plt", "dxf"}) {
+        SCOPED_TRACE(endung);
+        const bool hpgl = std::string(endung) == "plt";
+        fenster->dxfClick(hpgl, true);
+        ASSERT_TRUE(fenster->Panel()->isVisible());
+        const std::filesystem::path datei = ordner / (std::string("fenster.") + endung);
+        fenster->Panel()->DateinameSetzen(QString::fromStdString(datei.string()));
+        EXPECT_EQ(fenster->Panel()->Tabellendatei().toStdString(), (ordner / "fenster.txt").string());
+        antworten.antworten.push_back(Antwort::Nein); // no coordinate grid
+        ASSERT_TRUE(fenster->BtnWeiterClick());
+        EXPECT_FALSE(fenster->Panel()->isVisible());
+
+        const std::filesystem::path cli = ordner / (std::string("cli.") + endung);
+        const auto lauf = test::Starte({"plot", "--out", cli.string(), "--size", groesse, "--foot", "420,60",
+                                        "--table", (ordner / "cli.txt").string()});
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        if (hpgl) {
+            EXPECT_EQ(test::Bytes(datei), test::Bytes(cli));
+        } else {
+            // The DXF names no file; only the table names the plot file.
+            EXPECT_EQ(test::Bytes(datei), test::Bytes(cli));
+        }
+        EXPECT_TRUE(std::filesystem::exists(ordner / "fenster.txt"));
+    }
+}
+
+TEST_F(ZeichenfensterTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) {
+    fenster->dxfClick(true);
+    fenster->Panel()->DateinameSetzen(QStringLiteral("/nonexistent-folder/x.plt"));
+    antworten.antworten.push_back(Antwort::Nein);
+    EXPECT_FALSE(fenster->BtnWeiterClick());
+    ASSERT_FALSE(antworten.meldungen.empty());
+    EXPECT_EQ(antworten.meldungen.back().titel, Titel::Fehler);
+    EXPECT_TRUE(fenster->isVisible());
+}
+
+TEST_F(ZeichenfensterTest, PrintsToAPdfFileOnAnA4LandscapePage) {
+    test::TempOrdner ordner;
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(QString::fromStdString((ordner / "druck.pdf").string()));
+    ASSERT_TRUE(fenster->BildDruckenAuf(drucker));
+    const std::string pdf = test::Bytes(ordner / "druck.pdf");
+    ASSERT_EQ(pdf.rfind("%PDF", 0), 0u);
+    EXPECT_NE(pdf.find("/MediaBox [0 0 842"), std::string::npos) << "A4 landscape is 842 x 595 points";
+    EXPECT_NE(pdf.find(" 595"), std::string::npos);
+}
+
+TEST_F(ZeichenfensterTest, AFootOutsideTheImageAsksBeforeSaving) {
+    k.FussX = -50;
+    antworten.antworten.push_back(Antwort::Ja); // cancel
+    fenster->dxfClick(false);
+    EXPECT_FALSE(fenster->Panel()->isVisible());
+    ASSERT_EQ(antworten.meldungen.size(), 1u);
+    EXPECT_NE(antworten.meldungen[0].text.find("außerhalb"), std::string::npos);
+}
+
+} // namespace
+} // namespace umbrix
