@@ -3,6 +3,7 @@
 #include "config/einstellungen.h"
 #include "lang/meldungen.h"
 #include "lang/texttabellen.h"
+#include "ui/hilfefenster.h"
 #include "ui/qtext.h"
 
 #include <QAction>
@@ -255,7 +256,16 @@ void Hauptfenster::SpracheAnwenden(const Konfig&) {
 
 void Hauptfenster::SpracheWaehlen(int sprache) {
     k_.Sprache = sprache == kEnglisch ? kEnglisch : kDeutsch;
+    if (!HilfeVorhanden(k_.Sprache)) {
+        rueckfragen_.Hinweis(Titel::Information,
+                             "Help file " + Ss(HilfeseitenOrdner(k_.Sprache)) +
+                                 " not found!\r\nTherefore no help information included!",
+                             Symbol::Frage);
+    }
     TexteUeberall();
+    if (hilfe_) {
+        hilfe_->SpracheSetzen(k_.Sprache);
+    }
 }
 
 Zeichenfenster* Hauptfenster::AktivesZeichenfenster() const {
@@ -362,7 +372,17 @@ void Hauptfenster::ExpertenmodusUmschalten() {
     k_.KartenOverlay = k_.Expertenmodus;
 }
 
-void Hauptfenster::HilfeZeigen() {}
+void Hauptfenster::HilfeZeigen() {
+    if (!HilfeVorhanden(k_.Sprache)) {
+        rueckfragen_.Hinweis(Titel::Information,
+                             "Help file " + Ss(HilfeseitenOrdner(k_.Sprache)) + " not found!", Symbol::Frage);
+        return;
+    }
+    if (!hilfe_) {
+        hilfe_ = new Hilfefenster(this);
+    }
+    hilfe_->ThemaZeigen(Hilfekontext(), k_.Sprache);
+}
 
 void Hauptfenster::FarbpaletteZeigen() {}
 
@@ -488,6 +508,9 @@ void Hauptfenster::NachDemLaden() {
 void Hauptfenster::closeEvent(QCloseEvent* e) {
     assistent_ = 0;
     mdi_->closeAllSubWindows();
+    if (hilfe_) {
+        hilfe_->close();
+    }
     e->accept();
 }
 

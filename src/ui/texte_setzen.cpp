@@ -3,15 +3,21 @@
 #include "config/konfig.h"
 #include "lang/ressourcen.h"
 #include "lang/sprache.h"
+#include "lang/steuertexte.h"
 #include "lang/texttabellen.h"
 #include "ui/qtext.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace umbrix {
@@ -26,16 +32,39 @@ QString OhneMarken(QString s) {
     return s.trimmed();
 }
 
-void Anwenden(QObject* o, int sprache) {
+QStringList Liste(const std::vector<std::string>& zeilen) {
+    QStringList l;
+    for (const std::string& z : zeilen) {
+        l << Qs(z);
+    }
+    return l;
+}
+
+void Eintragen(QComboBox* c, const Listentexte& t) {
+    const int alt = c->currentIndex();
+    const QSignalBlocker sperre(c);
+    c->clear();
+    c->addItems(Liste(t.eintraege));
+    c->setCurrentIndex(t.auswahl ? *t.auswahl : std::max(0, std::min(alt, c->count() - 1)));
+}
+
+void Anwenden(QObject* o, const Konfig& k) {
     const int tag = Tag(o);
     if (tag == 0) {
         return;
     }
+    const int sprache = k.Sprache;
     const QString text = Rtext(tag, sprache);
     if (auto* g = qobject_cast<Radiogruppe*>(o)) {
         g->setTitle(text);
+        if (const auto t = RadiogruppenTexte(tag, sprache, k.Expertenmodus)) {
+            g->EintraegeSetzen(Liste(t->eintraege));
+            if (t->titel) {
+                g->setTitle(Qs(*t->titel));
+            }
+        }
     } else if (auto* g = qobject_cast<QGroupBox*>(o)) {
-        g->setTitle(tag >= 202 && tag <= 204 ? Qs(Texttabelle(tag, sprache)) : text);
+        g->setTitle(Qs(GruppenrahmenText(tag, sprache)));
     } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
         b->setText(text);
     } else if (auto* l = qobject_cast<QLabel*>(o)) {
@@ -44,7 +73,30 @@ void Anwenden(QObject* o, int sprache) {
         e->setText(text);
     } else if (auto* a = qobject_cast<QAction*>(o)) {
         a->setText(text);
-    } else if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) {
+    } else if (auto* c = qobject_cast<QComboBox*>(o)) {
+        if (const auto t = KombiboxTexte(tag, sprache, !k.WahreOrtszeit)) {
+            Eintragen(c, *t);
+        }
+    } else if (auto* l = qobject_cast<QListWidget*>(o)) {
+        if (const auto t = ListboxTexte(tag, sprache)) {
+            const int alt = l->currentRow();
+            l->clear();
+            l->addItems(Liste(t->eintraege));
+            l->setCurrentRow(t->auswahl ? *t->auswahl : alt);
+        }
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(o)) {
+        if (const auto t = MemoTexte(tag, sprache, k.Jahr)) {
+            m->setPlainText(Liste(*t).join(QLatin1Char('\n')));
+        }
+    } else if (auto* r = qobject_cast<QTabWidget*>(o)) {
+        for (int i = 0; i < r->count(); ++i) {
+            if (const auto t = RegisterseitenTitel(tag, i, sprache)) {
+                r->setTabText(i, Qs(*t));
+            }
+        }
+    } else if (auto* w = qobject_cast<QWidget*>(o);
+               w && (w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget()))) {
+        // Windows with their own modes (calculation, tables) set their caption themselves.
         w->setWindowTitle(OhneMarken(text));
     }
 }
@@ -106,9 +158,9 @@ QStringList Radiogruppe::Eintraege() const {
 }
 
 void TexteSetzen(QWidget* fenster, const Konfig& k) {
-    Anwenden(fenster, k.Sprache);
+    Anwenden(fenster, k);
     for (QObject* o : fenster->findChildren<QObject*>()) {
-        Anwenden(o, k.Sprache);
+        Anwenden(o, k);
     }
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
         if (auto* s = dynamic_cast<Sprachfaehig*>(w)) {

@@ -90,6 +90,10 @@ Zeichenfenster::Zeichenfenster(Konfig& k, Rueckfragen& rueckfragen, Hauptfenster
         }
     });
     connect(polstab_, &Polstabpanel::geschlossen, this, [this] { polstab_->hide(); });
+    connect(winkel_, &Winkelpanel::geaendert, this, [this] {
+        stundenwinkelGueltig_ = winkel_->Berechnen(stundenwinkel_);
+        Neuzeichnen();
+    });
 }
 
 Zeichenfenster::~Zeichenfenster() = default;

@@ -1,6 +1,7 @@
 #include "ui/zeichenpanels.h"
 
 #include "lang/meldungen.h"
+#include "render/qt_flaeche.h"
 #include "ui/qtext.h"
 #include "ui/zeilendruck.h"
 
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -66,8 +68,8 @@ Polstabpanel::Polstabpanel(Konfig& k, Rueckfragen& rueckfragen, QWidget* eltern)
 }
 
 void Polstabpanel::Fuellen() {
-    titel_->setText(Rtext(883, k_.Sprache));
-    Zeigen({});
+    titel_->setText(Qs(PolstabInformationTitel(k_.Sprache)));
+    Zeigen(PolstabInformation(k_));
 }
 
 void Polstabpanel::Zeigen(const std::vector<std::string>& zeilen) {
@@ -101,34 +103,100 @@ bool Polstabpanel::Ausgeben(QPrinter& drucker) {
 }
 
 Winkelpanel::Winkelpanel(Konfig& k, Rueckfragen& rueckfragen, QWidget* eltern)
-    : QFrame(eltern), k_(k), rueckfragen_(rueckfragen), laenge_(new QCheckBox(this)),
-      gitter_(new QTableWidget(this)), sonne_(new QLabel(this)), drucken_(new QPushButton(this)),
-      schliessen_(new QPushButton(this)) {
+    : QFrame(eltern), k_(k), rueckfragen_(rueckfragen), titel_(new QLabel(this)),
+      laenge_(new QCheckBox(this)), gitter_(new QTableWidget(this)), sonne_(new QLabel(this)),
+      drucken_(new QPushButton(this)), schliessen_(new QPushButton(this)) {
     Rahmen(this);
     auto* spalte = new QVBoxLayout(this);
+    titel_->setStyleSheet(QStringLiteral("font-weight: bold"));
+    spalte->addWidget(titel_);
+    TagSetzen(laenge_, 836);
     spalte->addWidget(laenge_);
-    gitter_->setColumnCount(3);
+    gitter_->setColumnCount(kWinkelgruppen * static_cast<int>(kWinkelspalten.size()));
+    QStringList koepfe;
+    for (int g = 0; g < kWinkelgruppen; ++g) {
+        for (std::string_view s : kWinkelspalten) {
+            koepfe << Qs(s);
+        }
+    }
+    gitter_->setHorizontalHeaderLabels(koepfe);
     gitter_->verticalHeader()->hide();
     gitter_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gitter_->setFont(Festbreite());
-    gitter_->setMinimumSize(360, 380);
+    gitter_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    gitter_->setMinimumSize(760, 360);
     spalte->addWidget(gitter_);
+    sonne_->setWordWrap(true);
     spalte->addWidget(sonne_);
     auto* knoepfe = new QHBoxLayout;
+    TagSetzen(drucken_, 837);
     TagSetzen(schliessen_, 882);
     knoepfe->addWidget(drucken_);
     knoepfe->addStretch();
     knoepfe->addWidget(schliessen_);
     spalte->addLayout(knoepfe);
     connect(schliessen_, &QPushButton::clicked, this, &QWidget::hide);
+    connect(laenge_, &QCheckBox::toggled, this, [this](bool an) {
+        // The drawn lines follow the table: with the correction they show apparent time at the zone
+        // meridian.
+        k_.WahreOrtszeit = !an;
+        Fuellen();
+        emit geaendert();
+    });
+    connect(drucken_, &QPushButton::clicked, this, [this] {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setPageOrientation(QPageLayout::Portrait);
+        QPrintDialog dialog(&drucker, this);
+        if (dialog.exec() == QDialog::Accepted) {
+            Drucken(drucker);
+        }
+    });
 }
 
-bool Winkelpanel::Berechnen(Stundenwinkeltabelle&) {
-    return false;
+bool Winkelpanel::Berechnen(Stundenwinkeltabelle& tabelle) {
+    liste_ = WinkelDerStundenlinien(k_, laenge_->isChecked());
+    tabelle = liste_.winkel;
+    return !liste_.linien.empty();
 }
 
 void Winkelpanel::Fuellen() {
+    Stundenwinkeltabelle unbenutzt;
+    Berechnen(unbenutzt);
+    titel_->setText(Qs(liste_.titel));
+    const int zeilen = Gitterzeilen(liste_);
+    gitter_->setRowCount(zeilen);
+    gitter_->clearContents();
+    for (std::size_t i = 0; i < liste_.linien.size(); ++i) {
+        const Stundenwinkelzeile& z = liste_.linien[i];
+        const int zeile = static_cast<int>(i) / kWinkelgruppen;
+        const int gruppe = static_cast<int>(i) % kWinkelgruppen;
+        const int spalte = gruppe * static_cast<int>(kWinkelspalten.size());
+        gitter_->setItem(zeile, spalte, new QTableWidgetItem(Qs(z.zeitText)));
+        gitter_->setItem(zeile, spalte + 1, new QTableWidgetItem(Qs(z.winkelText)));
+        gitter_->setItem(zeile, spalte + 2, new QTableWidgetItem(Qs(z.tanText)));
+    }
+    sonne_->setText(Qs(liste_.sonnentext));
     adjustSize();
+}
+
+bool Winkelpanel::Drucken(QPrinter& drucker) {
+    Stundenwinkeltabelle unbenutzt;
+    Berechnen(unbenutzt);
+    QPainter maler;
+    bool gut = maler.begin(&drucker);
+    if (gut) {
+        const QSizeF seite =
+            DruckseiteEinrichten(maler, drucker.pageLayout().paintRect(QPageLayout::Millimeter));
+        QtFlaeche flaeche(maler, seite.width(), seite.height(), true);
+        const auto datenblock = PolstabInformation(k_, GnomonMillimeter(k_.Gnomonhoehe, k_.Zoom));
+        DruckListe(k_, liste_, datenblock, flaeche, [&] { gut = gut && drucker.newPage(); });
+        gut = maler.end() && gut;
+    }
+    AvxZustandBereinigen();
+    if (!gut) {
+        rueckfragen_.Hinweis(Titel::Fehler, std::string(Meldung(42, k_.Sprache)), Symbol::Fehler);
+    }
+    return gut;
 }
 
 } // namespace umbrix

@@ -4,6 +4,7 @@
 
 #include "config/konfig.h"
 #include "dials/planar_geometrie.h"
+#include "dials/stundenwinkel.h"
 #include "lang/rueckfragen.h"
 #include "ui/texte_setzen.h"
 
@@ -50,15 +51,25 @@ private:
 class Winkelpanel : public QFrame {
     Q_OBJECT
 public:
+    /// Prints the table of the current dial on `drucker`; false after the error message.
+    bool Drucken(QPrinter& drucker);
+    const Stundenwinkelliste& Liste() const { return liste_; }
+
     Winkelpanel(Konfig& k, Rueckfragen& rueckfragen, QWidget* eltern);
     /// Computes the angles of the current dial into `tabelle`; false for a dial without them.
     bool Berechnen(Stundenwinkeltabelle& tabelle);
     /// Shows the table of the current dial.
     void Fuellen();
 
+signals:
+    /// The longitude correction changed the kind of time of the hour lines.
+    void geaendert();
+
 private:
     Konfig& k_;
     Rueckfragen& rueckfragen_;
+    Stundenwinkelliste liste_;
+    QLabel* titel_;
     QCheckBox* laenge_;
     QTableWidget* gitter_;
     QLabel* sonne_;
