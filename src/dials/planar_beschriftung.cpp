@@ -8,6 +8,7 @@
 #include "lang/zahltext.h"
 #include "plot/stiftfarben.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -199,17 +200,29 @@ void Beschriftung(const Bild& b) {
     }
 
     // Title and data lines at the bottom right (printer: at the text point's x).
-    const double x = b.bildschirm ? b.W - 4 * b.P : k.TextX + b.o;
-    double y = b.H - (b.H - b.o) / 8;
-    Schrift schrift = Grundschrift(b, Stiftfarbe(b, 4));
-    schrift.hoehe = Schrifthoehe(b, 12, 40);
-    b.f.SetzeSchrift(schrift);
-    b.f.Text({x, y}, Titelzeile(b));
-    y += 1.5 * Zeilenhoehe(b);
-    schrift.hoehe = Schrifthoehe(b, 10, 30);
-    b.f.SetzeSchrift(schrift);
-    b.f.Text({x, y}, Ortszeile(b));
+    const std::string titel = Titelzeile(b);
+    const std::string ort = Ortszeile(b);
     const std::string ebene = Ebenenzeile(b);
+    Schrift titelschrift = Grundschrift(b, Stiftfarbe(b, 4));
+    titelschrift.hoehe = Schrifthoehe(b, 12, 40);
+    Schrift zeilenschrift = titelschrift;
+    zeilenschrift.hoehe = Schrifthoehe(b, 10, 30);
+    double x = b.bildschirm ? b.W - 4 * b.P : k.TextX + b.o;
+    if (b.bildschirm) {
+        // On a narrow image the block would run off the sheet at its right edge; it moves left just
+        // enough to be read in full.
+        b.f.SetzeSchrift(titelschrift);
+        double breite = b.f.Textausdehnung(titel).breite;
+        b.f.SetzeSchrift(zeilenschrift);
+        breite = std::max({breite, b.f.Textausdehnung(ort).breite, b.f.Textausdehnung(ebene).breite});
+        x = std::max(0.0, std::min(x, b.W - b.o - breite - b.P / 4));
+    }
+    double y = b.H - (b.H - b.o) / 8;
+    b.f.SetzeSchrift(titelschrift);
+    b.f.Text({x, y}, titel);
+    y += 1.5 * Zeilenhoehe(b);
+    b.f.SetzeSchrift(zeilenschrift);
+    b.f.Text({x, y}, ort);
     if (!ebene.empty()) {
         y += 1.5 * Zeilenhoehe(b);
         b.f.Text({x, y}, ebene);

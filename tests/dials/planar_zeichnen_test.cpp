@@ -278,6 +278,23 @@ TEST(PlanaruhrZeichnen, SouthernWarningOnTheScreenOnly) {
     }
 }
 
+TEST(PlanaruhrZeichnen, TheTitleBlockStaysOnANarrowScreenImage) {
+    for (const double w : {1600.0, 1000.0, 640.0}) {
+        SCOPED_TRACE(w);
+        const auto l = Zeichnen(PlanarKonfig('v'), w, 0.7 * w);
+        const std::optional<Grundelement> titel = TextMit(l->a, "vertikale SONNENUHR");
+        ASSERT_TRUE(titel);
+        const double P = std::round(w / 2 / 14);
+        EXPECT_LE(titel->punkte[0].x, w - 4 * P) << "never right of its usual place";
+        for (const Grundelement& g : l->a.Elemente()) {
+            if (g.form == Grundform::Text && g.punkte[0].x == titel->punkte[0].x) {
+                l->a.SetzeSchrift(g.zustand->schrift);
+                EXPECT_LE(g.punkte[0].x + l->a.Textausdehnung(g.text).breite, w) << g.text;
+            }
+        }
+    }
+}
+
 TEST(PlanaruhrZeichnen, PrinterPage) {
     Konfig k = PlanarKonfig('v');
     k.FussX = 1400;
