@@ -115,7 +115,12 @@ void Legendenzeile(const Bild& b) {
                     : T(b, planartext::kAchterschleifenFuer) +
                           T(b, k.MittlereOrtszeit ? planartext::kMittlereOrtszeit : planartext::kZonenzeit);
     b.f.SetzeSchrift(Grundschrift(b, Stiftfarbe(b, 4)));
-    b.f.Text({0.73 * (b.W - b.o) + b.o, b.o + 4}, text);
+    double x = 0.73 * (b.W - b.o) + b.o;
+    if (b.bildschirm) {
+        // Like the title block: moved left on a narrow image so that it can be read in full.
+        x = std::max(0.0, std::min(x, b.W - b.o - b.f.Textausdehnung(text).breite - 4));
+    }
+    b.f.Text({x, b.o + 4}, text);
 }
 
 } // namespace

@@ -278,12 +278,16 @@ TEST(PlanaruhrZeichnen, SouthernWarningOnTheScreenOnly) {
     }
 }
 
-TEST(PlanaruhrZeichnen, TheTitleBlockStaysOnANarrowScreenImage) {
+TEST(PlanaruhrZeichnen, TitleBlockAndLegendStayOnANarrowScreenImage) {
     for (const double w : {1600.0, 1000.0, 640.0}) {
         SCOPED_TRACE(w);
         const auto l = Zeichnen(PlanarKonfig('v'), w, 0.7 * w);
         const std::optional<Grundelement> titel = TextMit(l->a, "vertikale SONNENUHR");
         ASSERT_TRUE(titel);
+        const std::optional<Grundelement> legende = TextMit(l->a, "Gerade Stundenlinien für  Wahre Ortszeit");
+        ASSERT_TRUE(legende);
+        l->a.SetzeSchrift(legende->zustand->schrift);
+        EXPECT_LE(legende->punkte[0].x + l->a.Textausdehnung(legende->text).breite, w);
         const double P = std::round(w / 2 / 14);
         EXPECT_LE(titel->punkte[0].x, w - 4 * P) << "never right of its usual place";
         for (const Grundelement& g : l->a.Elemente()) {
