@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -408,7 +409,9 @@ void Zeichenfenster::dxfClick(bool hpgl, bool koordinaten) {
         return;
     }
     k_.HpglAusgabe = hpgl;
-    const QString name = k_.HpglDateiname.empty() ? QStringLiteral("umx.plt") : Qs(k_.HpglDateiname);
+    // A bare name would land in whatever folder the program was started from.
+    const QString name =
+        k_.HpglDateiname.empty() ? QDir::home().filePath(QStringLiteral("umx.plt")) : Qs(k_.HpglDateiname);
     const Koordinatenziel ziel = koordinaten          ? Koordinatenziel::Textdatei
                                  : k_.TabelleAusgeben ? panel_->Ziel()
                                                       : Koordinatenziel::Keine;

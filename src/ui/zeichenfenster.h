@@ -73,6 +73,8 @@ public:
     Bildflaeche* Bild() const { return bild_; }
     Speicherpanel* Panel() const { return panel_; }
     QMenu* Kontextmenue() const { return popup_; }
+    Polstabpanel* Polstab() const { return polstab_; }
+    Winkelpanel* Winkel() const { return winkel_; }
 
     void SpracheAnwenden(const Konfig& k) override;
 

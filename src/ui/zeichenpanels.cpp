@@ -6,6 +6,7 @@
 #include "ui/zeilendruck.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -124,7 +125,7 @@ Winkelpanel::Winkelpanel(Konfig& k, Rueckfragen& rueckfragen, QWidget* eltern)
     gitter_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gitter_->setFont(Festbreite());
     gitter_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    gitter_->setMinimumSize(760, 360);
+    gitter_->verticalHeader()->setDefaultSectionSize(QFontMetrics(gitter_->font()).height() + 6);
     spalte->addWidget(gitter_);
     sonne_->setWordWrap(true);
     spalte->addWidget(sonne_);
@@ -176,6 +177,16 @@ void Winkelpanel::Fuellen() {
         gitter_->setItem(zeile, spalte + 2, new QTableWidgetItem(Qs(z.tanText)));
     }
     sonne_->setText(Qs(liste_.sonnentext));
+    // The whole table without scrolling where the window allows it.
+    gitter_->resizeColumnsToContents();
+    int breite = 2 * gitter_->frameWidth();
+    for (int i = 0; i < gitter_->columnCount(); ++i) {
+        breite += gitter_->columnWidth(i);
+    }
+    const int hoehe = 2 * gitter_->frameWidth() + gitter_->horizontalHeader()->height() +
+                      zeilen * gitter_->verticalHeader()->defaultSectionSize() + 2;
+    const QSize platz = parentWidget() ? parentWidget()->size() - QSize(40, 200) : QSize(1200, 800);
+    gitter_->setMinimumSize(std::min(breite, platz.width()), std::min(hoehe, std::max(200, platz.height())));
     adjustSize();
 }
 

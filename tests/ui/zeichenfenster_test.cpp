@@ -5,6 +5,7 @@
 #include "support/temp_ordner.h"
 #include "ui/bildflaeche.h"
 #include "ui/zeichenfenster.h"
+#include "ui/zeichenpanels.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -148,6 +149,26 @@ TEST_F(ZeichenfensterTest, AFootOutsideTheImageAsksBeforeSaving) {
     EXPECT_FALSE(fenster->Panel()->isVisible());
     ASSERT_EQ(antworten.meldungen.size(), 1u);
     EXPECT_NE(antworten.meldungen[0].text.find("außerhalb"), std::string::npos);
+}
+
+TEST_F(ZeichenfensterTest, PolarStyleDataAndHourLineAnglesFollowTheDialAndTheLanguage) {
+    fenster->sInfo();
+    ASSERT_TRUE(fenster->Polstab()->isVisible());
+    EXPECT_EQ(fenster->Polstab()->Zeilen().value(0).trimmed(), QStringLiteral("VERTIKALE SONNENUHR"));
+    k.Sprache = 2;
+    TexteSetzen(fenster.get(), k);
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Construction of a Vertical Sundial"));
+    EXPECT_FALSE(fenster->Polstab()->Zeilen().value(0).contains(QStringLiteral("SONNENUHR")));
+
+    fenster->BitBtnWinkelClick();
+    ASSERT_TRUE(fenster->Winkel()->isVisible());
+    EXPECT_FALSE(fenster->Winkel()->Liste().linien.empty());
+    test::TempOrdner ordner;
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(QString::fromStdString((ordner / "winkel.pdf").string()));
+    EXPECT_TRUE(fenster->Winkel()->Drucken(drucker));
+    EXPECT_EQ(test::Bytes(ordner / "winkel.pdf").rfind("%PDF", 0), 0u);
 }
 
 } // namespace
