@@ -1,0 +1,84 @@
+#include "config/uhrtypwahl.h"
+
+#include "astro/zeitbasis.h"
+#include "config/einstellungen.h"
+
+namespace umbrix {
+
+namespace {
+
+struct Eintrag {
+    char uhrtyp;
+    int hilfethema;
+};
+
+constexpr Eintrag kEintraege[] = {
+    {'h', 10}, {'v', 10}, {'i', 10},  {'h', 12}, {'q', 13}, {'a', 18}, {'z', 17},
+    {'k', 19}, {'r', 20}, {'c', 212}, {'m', 54}, {'w', 55}, {'p', 57}, {'f', 64},
+};
+
+bool Planar(char uhrtyp) {
+    return uhrtyp == 'h' || uhrtyp == 'i' || uhrtyp == 'v';
+}
+
+} // namespace
+
+bool NurImExpertenmodus(int eintrag) {
+    return eintrag == 9 || eintrag == 10;
+}
+
+int UhrtypWaehlen(Konfig& k, int eintrag) {
+    if (eintrag < 0 || eintrag >= static_cast<int>(std::size(kEintraege))) {
+        return 0;
+    }
+    int thema = kEintraege[eintrag].hilfethema;
+    if (eintrag == 3) {
+        if (!Planar(k.Uhrtyp)) {
+            k.Uhrtyp = 'h';
+        }
+        k.Schirmuhr = true;
+    } else {
+        k.Uhrtyp = kEintraege[eintrag].uhrtyp;
+        k.Schirmuhr = false;
+    }
+    if (eintrag == 1) {
+        k.Inklination = 90;
+    }
+    if (!k.Expertenmodus) {
+        if (NurImExpertenmodus(eintrag)) {
+            k.Uhrtyp = 'h';
+            thema = 10;
+        }
+        if (k.Uhrtyp == 'q') {
+            k.Quadrantart = 0;
+        }
+        if (k.Uhrtyp == 'z') {
+            k.Zylinderart = 0;
+        }
+    }
+    // The bifilar dial shares the legends of the planar dials.
+    const int start = FarbLegendenStartVon(k.Uhrtyp);
+    k.FarbLegendenStart = start >= 0 ? start : 0;
+    return thema;
+}
+
+int EintragVon(const Konfig& k) {
+    if (k.Schirmuhr && Planar(k.Uhrtyp)) {
+        return 3;
+    }
+    for (int i = 0; i < static_cast<int>(std::size(kEintraege)); ++i) {
+        if (i != 3 && kEintraege[i].uhrtyp == k.Uhrtyp) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+double HabermelZeigerAusDurchmesser(double d, int unterart, double breite, double schiefe) {
+    if (unterart == 2) {
+        return (d - 15) / 2 / (TanGrad(90 - breite + schiefe) + 12);
+    }
+    return (d - 15) / (TanGrad(90 - breite + schiefe) + TanGrad(90 - breite - schiefe));
+}
+
+} // namespace umbrix
