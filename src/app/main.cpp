@@ -5,6 +5,7 @@
 #include "ui/hauptfenster.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStandardPaths>
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("umbrix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Umbrix"));
     QApplication::setDesktopFileName(QStringLiteral("umbrix"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/umbrix.svg")));
     umbrix::AvxZustandBereinigen();
 
     const std::filesystem::path programmordner = QCoreApplication::applicationDirPath().toStdString();

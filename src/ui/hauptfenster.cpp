@@ -3,8 +3,18 @@
 #include "config/einstellungen.h"
 #include "lang/meldungen.h"
 #include "lang/texttabellen.h"
+#include "ui/bildergalerie.h"
+#include "ui/farbpalette.h"
 #include "ui/hilfefenster.h"
+#include "ui/ortsdialog.h"
 #include "ui/qtext.h"
+#include "ui/tabellenfenster.h"
+#include "ui/typdialog.h"
+#include "ui/zeilendruck.h"
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
 
 #include <QAction>
 #include <QActionGroup>
@@ -14,6 +24,7 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -23,6 +34,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
 #include <QStatusBar>
@@ -30,6 +42,17 @@
 namespace umbrix {
 
 namespace {
+
+// The widget of the active child window, or of the one opened last, when it is a `T`.
+template <class T>
+T* AktivesKind(const QMdiArea* mdi) {
+    QMdiSubWindow* w = mdi->activeSubWindow();
+    if (!w) {
+        const auto alle = mdi->subWindowList();
+        w = alle.isEmpty() ? nullptr : alle.back();
+    }
+    return w ? qobject_cast<T*>(w->widget()) : nullptr;
+}
 
 // "Startkonfiguration (*.ini)|*.ini|..." as a Qt file filter "Startkonfiguration (*.ini);;...".
 QString Dateifilter(std::string_view text) {
@@ -70,6 +93,9 @@ Hauptfenster::Hauptfenster(Konfig& k, Rueckfragen& rueckfragen, std::filesystem:
     const QDate heute = QDate::currentDate();
     k_.Jahr = heute.year();
     JahrestabellenSetzen(k_, k_.Jahr);
+    rechenwerte_.RechenTag = heute.day();
+    rechenwerte_.RechenMonat = heute.month();
+    textdruck_ = std::make_unique<Textdruck>(*drucker_);
     MenueBauen();
     MenueBeschriften();
     connect(mdi_, &QMdiArea::subWindowActivated, this,
@@ -78,6 +104,9 @@ Hauptfenster::Hauptfenster(Konfig& k, Rueckfragen& rueckfragen, std::filesystem:
     const QRect flaeche = screen() ? screen()->availableGeometry() : QRect(0, 0, 1200, 800);
     resize(flaeche.size() - (frameGeometry().size() - geometry().size()));
     move(flaeche.topLeft());
+    // The start picture: the example pictures, waiting for the user to start the show.
+    BilderZeigen();
+    galerie_->Anhalten();
 }
 
 Hauptfenster::~Hauptfenster() = default;
@@ -108,9 +137,9 @@ void Hauptfenster::MenueBauen() {
     eintrag(datei, QKeySequence(Qt::ALT | Qt::Key_X), &QWidget::close);
 
     optionen_ = obermenue(nullptr);
-    for (Qt::Key taste : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7}) {
-        eintrag(optionen_, QKeySequence(taste), &Hauptfenster::NichtVorhanden)->setEnabled(false);
-    }
+    eintrag(optionen_, QKeySequence(Qt::Key_F5), [this] { OrtOeffnen(); });
+    eintrag(optionen_, QKeySequence(Qt::Key_F6), [this] { TypOeffnen(); });
+    eintrag(optionen_, QKeySequence(Qt::Key_F7), &Hauptfenster::NichtVorhanden)->setEnabled(false);
     optionen_->addSeparator();
     eintrag(optionen_, QKeySequence(), &Hauptfenster::StandardwerteLaden);
     eintrag(optionen_, QKeySequence(Qt::ALT | Qt::Key_F2), [this] { IniSpeichern(false); });
@@ -146,13 +175,16 @@ void Hauptfenster::MenueBauen() {
     eintrag(zeichnung, QKeySequence(Qt::ALT | Qt::Key_F8), &Hauptfenster::FarbpaletteZeigen);
 
     berechnungen_ = obermenue(nullptr);
-    for (Qt::Key taste : {Qt::Key_F9, Qt::Key_F10, Qt::Key_F11, Qt::Key_F12}) {
-        eintrag(berechnungen_, QKeySequence(taste), &Hauptfenster::NichtVorhanden)->setEnabled(false);
+    for (auto [taste, modus] : {std::pair{Qt::Key_F9, 1}, std::pair{Qt::Key_F10, 2},
+                                std::pair{Qt::Key_F11, 4}, std::pair{Qt::Key_F12, 8}}) {
+        eintrag(berechnungen_, QKeySequence(taste), [this, modus] { RechnenOeffnen(modus); });
     }
     berechnungen_->addSeparator();
     QMenu* tabellen = obermenue(berechnungen_);
-    for (Qt::Key taste : {Qt::Key_F9, Qt::Key_F12, Qt::Key_F10, Qt::Key_F11}) {
-        eintrag(tabellen, QKeySequence(Qt::ALT | taste), &Hauptfenster::NichtVorhanden)->setEnabled(false);
+    // The monthly rise-set table, then the yearly tables of the equation of time, declination, transit.
+    for (auto [taste, modus, art] : {std::tuple{Qt::Key_F9, 1, 0}, std::tuple{Qt::Key_F12, 8, 0},
+                                     std::tuple{Qt::Key_F10, 8, 2}, std::tuple{Qt::Key_F11, 8, 3}}) {
+        eintrag(tabellen, QKeySequence(Qt::ALT | taste), [this, modus, art] { TabelleOeffnen(modus, art); });
     }
     eintrag(berechnungen_, QKeySequence(Qt::CTRL | Qt::Key_F12), &Hauptfenster::NichtVorhanden)
         ->setEnabled(false);
@@ -161,7 +193,6 @@ void Hauptfenster::MenueBauen() {
         eintrag(diagramme, QKeySequence(Qt::CTRL | taste), &Hauptfenster::NichtVorhanden)->setEnabled(false);
     }
     diagramme->setEnabled(false);
-    tabellen->setEnabled(false);
 
     QMenu* hilfe = obermenue(nullptr);
     eintrag(hilfe, QKeySequence(Qt::Key_F1), &Hauptfenster::HilfeZeigen);
@@ -230,6 +261,7 @@ void Hauptfenster::ErstesZeigen() {
         }
     }
     EinstellungenLesen(k_, einstellungsdatei_, true, true, rueckfragen_);
+    rechenwerte_.Daemmerungsart = 2; // astronomical twilight
     if (k_.EigeneDatumslinien.empty()) {
         k_.EigeneDatumslinien = {"21/03    ( 21. März )", "21/06    ( 21. Juni )",
                                  "21/12    ( 21. Dezember )"};
@@ -281,6 +313,12 @@ int Hauptfenster::Hilfekontext() const {
     if (const Zeichenfenster* z = AktivesZeichenfenster()) {
         return z->Hilfekontext();
     }
+    if (const Rechenfenster* r = AktivesKind<Rechenfenster>(mdi_)) {
+        return r->Hilfekontext();
+    }
+    if (const Tabellenfenster* t = AktivesKind<Tabellenfenster>(mdi_)) {
+        return t->Hilfekontext();
+    }
     return 0;
 }
 
@@ -307,7 +345,18 @@ void Hauptfenster::FensterSchliessen() {
     }
 }
 
+void Hauptfenster::DialogeVerwerfen() {
+    for (QMdiSubWindow* w : mdi_->subWindowList()) {
+        if (auto* o = qobject_cast<Ortsdialog*>(w->widget())) {
+            o->Verwerfen();
+        } else if (auto* t = qobject_cast<Typdialog*>(w->widget())) {
+            t->Verwerfen();
+        }
+    }
+}
+
 void Hauptfenster::AssistentAbbrechen() {
+    DialogeVerwerfen();
     mdi_->closeAllSubWindows();
     assistent_ = 0;
     BefehleFreigeben(true);
@@ -323,11 +372,76 @@ void Hauptfenster::SonnenuhrErstellen() {
     }
     BefehleFreigeben(false);
     assistent_ = 1;
-    // The site, dial kind and parameter steps join here as they are built; the drawing ends the
-    // sequence.
-    ZeichnungErstellen();
-    assistent_ = 0;
-    BefehleFreigeben(true);
+    OrtOeffnen();
+}
+
+QMdiSubWindow* Hauptfenster::DialogOeffnen(QWidget* dialog) {
+    TexteSetzen(dialog, k_);
+    QMdiSubWindow* unter = mdi_->addSubWindow(dialog);
+    unter->setAttribute(Qt::WA_DeleteOnClose);
+    if (assistent_ != 0) {
+        // The popup of the guided construction: next step, cancel, help.
+        const std::pair<int, std::function<void()>> befehle[] = {
+            {336, [dialog] { dialog->findChild<QPushButton*>(QStringLiteral("Weiter"))->click(); }},
+            {337, [this] { AssistentAbbrechen(); }},
+            {338, [this] { HilfeZeigen(); }}};
+        for (const auto& [tag, wirkung] : befehle) {
+            auto* a = new QAction(Rtext(tag, k_.Sprache), dialog);
+            TagSetzen(a, tag);
+            connect(a, &QAction::triggered, this, wirkung);
+            dialog->addAction(a);
+        }
+        dialog->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    if (k_.KleinesFenster) {
+        unter->adjustSize();
+        unter->show();
+    } else {
+        unter->showMaximized();
+    }
+    return unter;
+}
+
+Ortsdialog* Hauptfenster::OrtOeffnen() {
+    if (!eingabeFrei_) {
+        return nullptr;
+    }
+    mdi_->closeAllSubWindows();
+    auto* dialog = new Ortsdialog(k_, rueckfragen_, assistent_ != 0);
+    QMdiSubWindow* unter = DialogOeffnen(dialog);
+    connect(dialog, &Ortsdialog::fertig, this, [this, unter] {
+        unter->close();
+        if (assistent_ != 0) {
+            assistent_ = 3;
+            TypOeffnen();
+        }
+    });
+    connect(dialog, &Ortsdialog::abgebrochen, this, &Hauptfenster::AssistentAbbrechen);
+    return dialog;
+}
+
+Typdialog* Hauptfenster::TypOeffnen() {
+    if (!eingabeFrei_) {
+        return nullptr;
+    }
+    mdi_->closeAllSubWindows();
+    if (assistent_ == 3) {
+        assistent_ = 1;
+    }
+    auto* dialog = new Typdialog(k_, rueckfragen_, assistent_ != 0);
+    QMdiSubWindow* unter = DialogOeffnen(dialog);
+    connect(dialog, &Typdialog::fertig, this, [this, unter] {
+        unter->close();
+        if (assistent_ != 0) {
+            // The parameter step joins here when it is built; the drawing ends the sequence.
+            assistent_ = 3;
+            ZeichnungErstellen();
+            assistent_ = 0;
+            BefehleFreigeben(true);
+        }
+    });
+    connect(dialog, &Typdialog::abgebrochen, this, &Hauptfenster::AssistentAbbrechen);
+    return dialog;
 }
 
 Zeichenfenster* Hauptfenster::ZeichnungErstellen() {
@@ -336,6 +450,9 @@ Zeichenfenster* Hauptfenster::ZeichnungErstellen() {
     }
     if (assistent_ == 0) {
         mdi_->closeAllSubWindows();
+        if (galeriedock_) {
+            galeriedock_->hide();
+        }
     }
     if (isMinimized() || isMaximized()) {
         showNormal();
@@ -384,13 +501,52 @@ void Hauptfenster::HilfeZeigen() {
     hilfe_->ThemaZeigen(Hilfekontext(), k_.Sprache);
 }
 
-void Hauptfenster::FarbpaletteZeigen() {}
+void Hauptfenster::FarbpaletteZeigen() {
+    if (!farbdock_) {
+        farbpalette_ = new Farbpalette(k_, rueckfragen_, einstellungsdatei_);
+        farbdock_ = new QDockWidget(this);
+        farbdock_->setObjectName(QStringLiteral("Farbdock"));
+        farbdock_->setWidget(farbpalette_);
+        farbdock_->setWindowTitle(farbpalette_->windowTitle());
+        connect(farbpalette_, &QWidget::windowTitleChanged, farbdock_, &QWidget::setWindowTitle);
+        connect(farbpalette_, &Farbpalette::farbenGeaendert, this, [this] {
+            if (auto* z = AktivesZeichenfenster()) {
+                z->Neuzeichnen();
+            }
+        });
+        addDockWidget(Qt::LeftDockWidgetArea, farbdock_);
+    }
+    farbpalette_->Auffrischen();
+    farbdock_->show();
+    farbdock_->raise();
+}
 
 void Hauptfenster::ParameterOeffnen() {
     NichtVorhanden();
 }
 
-void Hauptfenster::BilderZeigen() {}
+void Hauptfenster::BilderZeigen() {
+    if (!galeriedock_) {
+        galerie_ = new Bildergalerie(k_);
+        galeriedock_ = new QDockWidget(this);
+        galeriedock_->setObjectName(QStringLiteral("Galeriedock"));
+        galeriedock_->setWidget(galerie_);
+        galeriedock_->setWindowTitle(galerie_->windowTitle());
+        connect(galerie_, &QWidget::windowTitleChanged, galeriedock_, &QWidget::setWindowTitle);
+        // A hidden panel shows nothing, so its slide show rests.
+        connect(galeriedock_, &QDockWidget::visibilityChanged, galerie_, [this](bool sichtbar) {
+            if (!sichtbar) {
+                galerie_->Anhalten();
+            }
+        });
+        addDockWidget(Qt::RightDockWidgetArea, galeriedock_);
+    } else {
+        // The site, colours or line systems may have changed since the pictures were drawn.
+        galerie_->Erneuern();
+    }
+    galeriedock_->show();
+    galerie_->Starten();
+}
 
 void Hauptfenster::HinweisZeigen(const QString& text) {
     if (hinweiseAn_) {
@@ -410,6 +566,10 @@ void Hauptfenster::DruckerEinrichten() {
 void Hauptfenster::Drucken() {
     if (Zeichenfenster* z = AktivesZeichenfenster()) {
         z->BildDrucken();
+    } else if (Rechenfenster* r = AktivesKind<Rechenfenster>(mdi_)) {
+        r->MenueDrucken();
+    } else if (Tabellenfenster* t = AktivesKind<Tabellenfenster>(mdi_)) {
+        t->TabelleDrucken();
     }
 }
 
@@ -418,6 +578,7 @@ void Hauptfenster::FensterAusdrucken() {
     if (!w) {
         return;
     }
+    textdruck_->Beenden();
     const QPixmap bild = w->widget()->grab();
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setPageOrientation(w->widget()->width() * 2 >= (screen() ? screen()->size().width() : 1024)
@@ -507,11 +668,71 @@ void Hauptfenster::NachDemLaden() {
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {
     assistent_ = 0;
+    DialogeVerwerfen();
     mdi_->closeAllSubWindows();
     if (hilfe_) {
         hilfe_->close();
     }
     e->accept();
+}
+
+// The calculation and table windows take the place of every other child window.
+bool Hauptfenster::KindfensterSchliessen() {
+    mdi_->closeAllSubWindows();
+    if (galeriedock_) {
+        galeriedock_->hide();
+    }
+    const auto alle = mdi_->subWindowList();
+    // A window that asked the user and was told to stay keeps its place.
+    return std::none_of(alle.begin(), alle.end(), [](const QMdiSubWindow* w) { return w->isVisible(); });
+}
+
+void Hauptfenster::KindfensterZeigen(QWidget* fenster) {
+    QMdiSubWindow* unter = mdi_->addSubWindow(fenster);
+    unter->setAttribute(Qt::WA_DeleteOnClose);
+    if (k_.KleinesFenster) {
+        // The work area has just lost the picture panel; its new size is needed now.
+        layout()->activate();
+        unter->resize(unter->sizeHint().boundedTo(mdi_->viewport()->size()));
+        unter->move(0, 0);
+        unter->show();
+    } else {
+        unter->showMaximized();
+    }
+    drucken_->setEnabled(true);
+}
+
+Rechenfenster* Hauptfenster::RechnenOeffnen(int modus) {
+    if (!eingabeFrei_ || !KindfensterSchliessen()) {
+        return nullptr;
+    }
+    auto* fenster = new Rechenfenster(k_, rechenwerte_, rueckfragen_, *this, modus);
+    KindfensterZeigen(fenster);
+    return fenster;
+}
+
+Tabellenfenster* Hauptfenster::TabelleOeffnen(int modus, int tabellenart) {
+    if (!eingabeFrei_ || !KindfensterSchliessen()) {
+        return nullptr;
+    }
+    if (modus != 1) {
+        rechenwerte_.Tabellenart = tabellenart;
+    }
+    auto* fenster = new Tabellenfenster(k_, rechenwerte_, rueckfragen_, modus);
+    KindfensterZeigen(fenster);
+    return fenster;
+}
+
+void Hauptfenster::TabellenfensterOeffnen(int modus) {
+    TabelleOeffnen(modus, rechenwerte_.Tabellenart);
+}
+
+Textdruck& Hauptfenster::Druckauftrag() {
+    return *textdruck_;
+}
+
+void Hauptfenster::SonnenuhrdatenSpeichern() {
+    IniSpeichern(true);
 }
 
 } // namespace umbrix

@@ -3,6 +3,7 @@
 
 #include "config/konfig.h"
 #include "lang/rueckfragen.h"
+#include "ui/rechenfenster.h"
 #include "ui/texte_setzen.h"
 #include "ui/zeichenfenster.h"
 
@@ -22,13 +23,20 @@ class QDockWidget;
 namespace umbrix {
 
 class Hilfefenster;
+class Ortsdialog;
+class Typdialog;
 class Farbpalette;
 class Bildergalerie;
+class Tabellenfenster;
+class Textdruck;
 
 /// Version shown in the caption and the About panel.
 inline constexpr const char* kVersion = " 8.7a";
 
-class Hauptfenster : public QMainWindow, public Hauptfensterdienste, public Sprachfaehig {
+class Hauptfenster : public QMainWindow,
+                     public Hauptfensterdienste,
+                     public Rechenfensterdienste,
+                     public Sprachfaehig {
     Q_OBJECT
 public:
     /// `rueckfragen` shows every message; `programmverzeichnis` holds "umx.ini" and the date file.
@@ -45,11 +53,21 @@ public:
     /// Closes every child window (during the guided construction: cancels it).
     void FensterSchliessen();
     void AssistentAbbrechen();
+    /// The site and year dialog (in the guided construction its first step).
+    Ortsdialog* OrtOeffnen();
+    /// The dial type dialog (in the guided construction its second step).
+    Typdialog* TypOeffnen();
     /// "&Zeichnung erstellen": the drawing window of the current dial kind.
     Zeichenfenster* ZeichnungErstellen();
     void SpracheWaehlen(int sprache);
     void ExpertenmodusUmschalten();
     void HilfeZeigen();
+    /// The calculation window in `modus` 1, 2, 4 or 8 (other windows close).
+    Rechenfenster* RechnenOeffnen(int modus);
+    /// The table window: `modus` 1 the rise-set table, 8 the yearly table of kind `tabellenart`.
+    Tabellenfenster* TabelleOeffnen(int modus, int tabellenart);
+    /// The inputs of the calculation and table windows.
+    Rechenwerte& Werte() { return rechenwerte_; }
 
     Zeichenfenster* AktivesZeichenfenster() const;
     QMdiArea* Mdi() const { return mdi_; }
@@ -65,6 +83,11 @@ public:
     void BilderZeigen() override;
     void HinweisZeigen(const QString& text) override;
 
+    // Rechenfensterdienste
+    void TabellenfensterOeffnen(int modus) override;
+    Textdruck& Druckauftrag() override;
+    void SonnenuhrdatenSpeichern() override;
+
     void SpracheAnwenden(const Konfig& k) override;
 
 protected:
@@ -73,6 +96,8 @@ protected:
 
 private:
     void MenueBauen();
+    QMdiSubWindow* DialogOeffnen(QWidget* dialog);
+    void DialogeVerwerfen();
     void MenueBeschriften();
     void TexteUeberall();
     void BefehleFreigeben(bool frei);
@@ -86,6 +111,8 @@ private:
     void SonnenuhrdatenLaden();
     void NachDemLaden();
     void NichtVorhanden();
+    bool KindfensterSchliessen();
+    void KindfensterZeigen(QWidget* fenster);
     bool EingabeFrei() const { return eingabeFrei_; }
 
     Konfig& k_;
@@ -113,6 +140,8 @@ private:
     QDockWidget* galeriedock_ = nullptr;
     Bildergalerie* galerie_ = nullptr;
     std::unique_ptr<QPrinter> drucker_;
+    std::unique_ptr<Textdruck> textdruck_; // prints on drucker_, so it is destroyed before it
+    Rechenwerte rechenwerte_;
     int assistent_ = 0;
     bool eingabeFrei_ = true;
     bool hinweiseAn_ = true;

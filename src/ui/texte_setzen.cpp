@@ -149,6 +149,12 @@ void Radiogruppe::IndexSetzen(int i) {
     }
 }
 
+void Radiogruppe::EintragFreigeben(int i, bool frei) {
+    if (QAbstractButton* b = gruppe_->button(i)) {
+        b->setEnabled(frei);
+    }
+}
+
 QStringList Radiogruppe::Eintraege() const {
     QStringList s;
     for (int i = 0; gruppe_->button(i); ++i) {

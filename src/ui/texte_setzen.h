@@ -37,6 +37,8 @@ public:
     int Index() const;
     void IndexSetzen(int i);
     QStringList Eintraege() const;
+    /// Enables or disables the button of item `i`.
+    void EintragFreigeben(int i, bool frei);
 
 signals:
     void gewaehlt(int index);

@@ -9,34 +9,62 @@
 
 namespace umbrix {
 
-bool ZeilenDrucken(QPrinter& drucker, const std::vector<std::string>& zeilen, const char* schrift,
-                   double punkte) {
-    QPainter maler;
-    if (!maler.begin(&drucker)) {
-        return false;
+Textdruck::Textdruck(QPrinter& drucker, const char* schrift, double punkte)
+    : drucker_(drucker), font_(QtFlaeche::Schriftfamilie(schrift)) {
+    font_.setStyleHint(QFont::Monospace);
+    font_.setFixedPitch(true);
+    font_.setPointSizeF(punkte);
+}
+
+Textdruck::~Textdruck() {
+    Beenden();
+}
+
+bool Textdruck::Offen() const {
+    return maler_ != nullptr;
+}
+
+bool Textdruck::Schreiben(const std::vector<std::string>& zeilen) {
+    const QFontMetricsF masse(font_, &drucker_);
+    if (!maler_) {
+        maler_ = std::make_unique<QPainter>();
+        if (!maler_->begin(&drucker_)) {
+            maler_.reset();
+            return false;
+        }
+        maler_->setFont(font_);
+        maler_->setPen(Qt::black);
+        y_ = masse.ascent();
     }
-    QFont font(QtFlaeche::Schriftfamilie(schrift));
-    font.setStyleHint(QFont::Monospace);
-    font.setFixedPitch(true);
-    font.setPointSizeF(punkte);
-    maler.setFont(font);
-    maler.setPen(Qt::black);
-    const QFontMetricsF masse(font, &drucker);
-    const QRectF seite = drucker.pageLayout().paintRectPixels(drucker.resolution());
-    const double schritt = masse.lineSpacing();
-    double y = masse.ascent();
+    const QRectF seite = drucker_.pageLayout().paintRectPixels(drucker_.resolution());
     for (const std::string& z : zeilen) {
-        if (y + masse.descent() > seite.height()) {
-            if (!drucker.newPage()) {
-                maler.end();
+        if (y_ + masse.descent() > seite.height()) {
+            if (!drucker_.newPage()) {
+                maler_->end();
+                maler_.reset();
                 return false;
             }
-            y = masse.ascent();
+            y_ = masse.ascent();
         }
-        maler.drawText(QPointF(0, y), Qs(z));
-        y += schritt;
+        maler_->drawText(QPointF(0, y_), Qs(z));
+        y_ += masse.lineSpacing();
     }
-    return maler.end();
+    return true;
+}
+
+bool Textdruck::Beenden() {
+    if (!maler_) {
+        return true;
+    }
+    const bool gut = maler_->end();
+    maler_.reset();
+    return gut;
+}
+
+bool ZeilenDrucken(QPrinter& drucker, const std::vector<std::string>& zeilen, const char* schrift,
+                   double punkte) {
+    Textdruck druck(drucker, schrift, punkte);
+    return druck.Schreiben(zeilen) && druck.Beenden();
 }
 
 } // namespace umbrix

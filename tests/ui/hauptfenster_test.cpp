@@ -104,17 +104,20 @@ TEST_F(HauptfensterTest, ExpertModeOffTurnsMeanTimeDialsIntoHorizontalOnes) {
     EXPECT_TRUE(fenster->Mdi()->subWindowList().isEmpty()) << "the drawing window closes";
 }
 
-TEST_F(HauptfensterTest, CloseAllWindowsEndsTheGuidedConstruction) {
+TEST_F(HauptfensterTest, CloseAllWindowsCancelsTheGuidedConstruction) {
     Starten();
     fenster->SonnenuhrErstellen();
     QApplication::processEvents();
-    EXPECT_EQ(fenster->Assistent(), 0);
+    EXPECT_EQ(fenster->Assistent(), 1);
     EXPECT_EQ(fenster->Mdi()->subWindowList().size(), 1);
-    fenster->FensterSchliessen();
+    EXPECT_FALSE(fenster->Menuefolge()[22]->isEnabled()) << "no calculations during the sequence";
+    fenster->FensterSchliessen(); // Alt+F3
     QApplication::processEvents();
+    EXPECT_EQ(fenster->Assistent(), 0);
     EXPECT_TRUE(fenster->Mdi()->subWindowList().isEmpty());
     EXPECT_TRUE(fenster->Menuefolge()[1]->isEnabled());
     EXPECT_TRUE(fenster->Menuefolge()[7]->isEnabled());
+    EXPECT_TRUE(fenster->Menuefolge()[22]->isEnabled());
 }
 
 } // namespace

@@ -1,0 +1,238 @@
+#include "ui/ortsdialog.h"
+
+#include "config/eingabepruefung.h"
+#include "lang/texttabellen.h"
+#include "lang/zahltext.h"
+#include "ui/qtext.h"
+#include "ui/zahlenfeld.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace umbrix {
+
+namespace {
+
+constexpr int kNamen[3] = {301, 302, 303};
+constexpr double kGrenze[3] = {90, 180, 180};
+
+QString Zahl(double x, int breite, int stellen) {
+    return QString::fromStdString(umbrix::Str(x, breite, stellen)).trimmed();
+}
+
+} // namespace
+
+Ortsdialog::Ortsdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QWidget* eltern)
+    : QWidget(eltern), k_(k), rueckfragen_(rueckfragen), imAssistenten_(imAssistenten),
+      RGinput_(new Radiogruppe(this)), jahrName_(new QLabel(this)),
+      jahr_(new Zahlenfeld(Zahlenfeld::Art::Ganzzahl, this)), schliessen_(new QPushButton(this)),
+      abbruch_(new QPushButton(this)) {
+    setObjectName(QStringLiteral("Ortsdialog"));
+    schliessen_->setObjectName(QStringLiteral("Weiter"));
+    auto* spalte = new QVBoxLayout(this);
+    TagSetzen(RGinput_, 357);
+    spalte->addWidget(RGinput_);
+    auto* gitter = new QGridLayout;
+    for (int t = 0; t < 3; ++t) {
+        auto* kopf = new QLabel(this);
+        TagSetzen(kopf, t == 0 ? 305 : t == 1 ? 306 : 309);
+        gitter->addWidget(kopf, 0, 2 + t);
+    }
+    for (int i = 0; i < 3; ++i) {
+        namen_[i] = new QLabel(this);
+        TagSetzen(namen_[i], kNamen[i]);
+        gitter->addWidget(namen_[i], i + 1, 0);
+        dezimal_[i] = new Zahlenfeld(Zahlenfeld::Art::Dezimal, this);
+        dezimal_[i]->WeiterAn(jahr_);
+        namen_[i]->setBuddy(dezimal_[i]);
+        gitter->addWidget(dezimal_[i], i + 1, 1);
+        connect(dezimal_[i], &Zahlenfeld::verlassen, this, [this, i] { DezimalVerlassen(i); });
+        for (int t = 0; t < 3; ++t) {
+            gms_[i][t] = new Zahlenfeld(Zahlenfeld::Art::Ganzzahl, this);
+            gms_[i][t]->setMaximumWidth(60);
+            gms_[i][t]->WeiterAn(schliessen_);
+            gitter->addWidget(gms_[i][t], i + 1, 2 + t);
+            connect(gms_[i][t], &Zahlenfeld::verlassen, this, [this] { GradfelderUebernehmen(); });
+        }
+        halbkugel_[i] = new Radiogruppe(this);
+        halbkugel_[i]->setFlat(true);
+        TagSetzen(halbkugel_[i], i == 0 ? 51 : 52);
+        gitter->addWidget(halbkugel_[i], i + 1, 5);
+        connect(halbkugel_[i], &Radiogruppe::gewaehlt, this, [this] { GradfelderUebernehmen(); });
+    }
+    TagSetzen(jahrName_, 304);
+    jahrName_->setBuddy(jahr_);
+    jahr_->WeiterAn(schliessen_);
+    gitter->addWidget(jahrName_, 4, 0);
+    gitter->addWidget(jahr_, 4, 1);
+    connect(jahr_, &Zahlenfeld::verlassen, this, [this] {
+        const int alt = k_.Jahr;
+        jahr_->Pruefen([&](Eingabefeld& e) {
+            return GanzzahlPruefen(e, 1300, 2500, OhneZeichen(Ss(jahrName_->text())), k_.Jahr, k_.Sprache,
+                                   rueckfragen_);
+        });
+        if (k_.Jahr != alt) {
+            JahrestabellenSetzen(k_, k_.Jahr);
+        }
+    });
+    spalte->addLayout(gitter);
+    for (int tag : {310, 311}) {
+        auto* l = new QLabel(this);
+        TagSetzen(l, tag);
+        spalte->addWidget(l);
+    }
+    spalte->addStretch();
+    auto* knoepfe = new QHBoxLayout;
+    TagSetzen(abbruch_, 313);
+    abbruch_->setVisible(imAssistenten_);
+    knoepfe->addWidget(abbruch_);
+    knoepfe->addStretch();
+    knoepfe->addWidget(schliessen_);
+    spalte->addLayout(knoepfe);
+    schliessen_->setDefault(true);
+    connect(schliessen_, &QPushButton::clicked, this, [this] {
+        if (Schliesspruefung()) {
+            geprueft_ = true;
+            emit fertig();
+        }
+    });
+    connect(abbruch_, &QPushButton::clicked, this, [this] {
+        geprueft_ = true;
+        emit abgebrochen();
+    });
+    connect(RGinput_, &Radiogruppe::gewaehlt, this, [this](int i) { DezimalSetzen(i == 0); });
+    Anzeigen();
+}
+
+double& Ortsdialog::Wert(int i) {
+    return i == 0 ? k_.Breite : i == 1 ? k_.Laenge : k_.Zonenmeridian;
+}
+
+QString Ortsdialog::Name(int i) const {
+    return namen_[i]->text();
+}
+
+void Ortsdialog::Anzeigen() {
+    jahr_->setText(QString::number(k_.Jahr));
+    for (int i = 0; i < 3; ++i) {
+        dezimal_[i]->setText(Zahl(Wert(i), i == 0 ? 10 : 11, 6));
+        werte_[i] = Zerlegen(Wert(i));
+        gms_[i][0]->setText(QString::number(werte_[i].grad));
+        gms_[i][1]->setText(QString::number(werte_[i].minuten));
+        gms_[i][2]->setText(QString::number(werte_[i].sekunden));
+        // North is positive; for longitudes east is negative.
+        halbkugel_[i]->IndexSetzen(i == 0 ? (Wert(i) > 0 ? 0 : 1) : (Wert(i) < 0 ? 0 : 1));
+    }
+    DezimalSetzen(dezimalEingabe_);
+}
+
+void Ortsdialog::DezimalSetzen(bool dezimal) {
+    dezimalEingabe_ = dezimal;
+    RGinput_->IndexSetzen(dezimal ? 0 : 1);
+    for (int i = 0; i < 3; ++i) {
+        dezimal_[i]->setEnabled(dezimal);
+        for (Zahlenfeld* f : gms_[i]) {
+            f->setEnabled(!dezimal);
+        }
+        halbkugel_[i]->setEnabled(!dezimal);
+    }
+}
+
+void Ortsdialog::DezimalVerlassen(int i) {
+    const bool fehler = dezimal_[i]->Pruefen([&](Eingabefeld& e) {
+        return BereichPruefen(e, Wert(i), OhneZeichen(Ss(Name(i))), kGrenze[i], -kGrenze[i], k_.Sprache,
+                              rueckfragen_);
+    });
+    if (fehler) {
+        dezimal_[i]->setText(Zahl(Wert(i), 11, 6));
+    }
+    const bool merken = dezimalEingabe_;
+    Anzeigen();
+    DezimalSetzen(merken);
+}
+
+bool Ortsdialog::GradfelderUebernehmen() {
+    if (dezimalEingabe_) {
+        return true;
+    }
+    constexpr int kGradGrenze[3] = {90, 180, 180};
+    for (int i = 0; i < 3; ++i) {
+        GradMinSek& g = werte_[i];
+        int* teile[3] = {&g.grad, &g.minuten, &g.sekunden};
+        for (int t = 0; t < 3; ++t) {
+            const bool fehler = gms_[i][t]->Pruefen([&](Eingabefeld& e) {
+                return GanzzahlPruefen(e, 0, t == 0 ? kGradGrenze[i] : 60, OhneZeichen(Ss(Name(i))),
+                                       *teile[t], k_.Sprache, rueckfragen_);
+            });
+            if (fehler) {
+                return false;
+            }
+        }
+        g.negativ = halbkugel_[i]->Index() == (i == 0 ? 1 : 0);
+        Wert(i) = Zusammensetzen(g, kGrenze[i]);
+    }
+    return true;
+}
+
+bool Ortsdialog::Schliesspruefung() {
+    if (dezimalEingabe_) {
+        for (int i = 0; i < 3; ++i) {
+            const bool fehler = dezimal_[i]->Pruefen([&](Eingabefeld& e) {
+                return BereichPruefen(e, Wert(i), OhneZeichen(Ss(Name(i))), kGrenze[i], -kGrenze[i],
+                                      k_.Sprache, rueckfragen_);
+            });
+            if (fehler) {
+                dezimal_[i]->setText(Zahl(Wert(i), 11, 6));
+                return false;
+            }
+        }
+    } else if (!GradfelderUebernehmen()) {
+        return false;
+    }
+    const int alt = k_.Jahr;
+    if (jahr_->Pruefen([&](Eingabefeld& e) {
+            return GanzzahlPruefen(e, 1300, 2500, OhneZeichen(Ss(jahrName_->text())), k_.Jahr, k_.Sprache,
+                                   rueckfragen_);
+        })) {
+        return false;
+    }
+    if (k_.Jahr != alt) {
+        JahrestabellenSetzen(k_, k_.Jahr);
+    }
+    if (WeitVomZonenmeridian(k_.Laenge, k_.Zonenmeridian) &&
+        rueckfragen_.Frage(Titel::Warnung, ZonenmeridianFrage(k_.Sprache), Symbol::Warnung,
+                           Knoepfe::JaNein) != Antwort::Ja) {
+        (dezimalEingabe_ ? static_cast<QWidget*>(dezimal_[2]) : gms_[2][0])->setFocus();
+        return false;
+    }
+    const bool merken = dezimalEingabe_;
+    Anzeigen();
+    DezimalSetzen(merken);
+    return true;
+}
+
+void Ortsdialog::closeEvent(QCloseEvent* e) {
+    if (geprueft_ || Schliesspruefung()) {
+        e->accept();
+    } else {
+        QApplication::beep();
+        e->ignore();
+    }
+}
+
+void Ortsdialog::SpracheAnwenden(const Konfig& k) {
+    setWindowTitle(imAssistenten_ ? Qs(Titeltabelle(12, k.Sprache)) + QStringLiteral("1")
+                                  : Qs(Titeltabelle(1, k.Sprache)));
+    schliessen_->setText(imAssistenten_ ? Qs(Titeltabelle(27, k.Sprache)) : Rtext(312, k.Sprache));
+    for (Radiogruppe* g : halbkugel_) {
+        g->setTitle(QString());
+    }
+    RGinput_->setTitle(Rtext(317, k.Sprache));
+}
+
+} // namespace umbrix

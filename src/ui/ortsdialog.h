@@ -1,0 +1,80 @@
+// The site and year dialog: latitude, longitude and zone meridian in decimal degrees or in degrees,
+// minutes and seconds, and the reference year.
+#pragma once
+
+#include "config/konfig.h"
+#include "config/ortseingabe.h"
+#include "lang/rueckfragen.h"
+#include "ui/texte_setzen.h"
+
+#include <array>
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace umbrix {
+
+class Zahlenfeld;
+
+class Ortsdialog : public QWidget, public Sprachfaehig {
+    Q_OBJECT
+public:
+    /// `imAssistenten`: the first step of the guided construction (close button " &Nächstes... >", a
+    /// cancel button, the step in the caption).
+    Ortsdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QWidget* eltern = nullptr);
+
+    /// Checks every field and stores the site and year; asks when the site lies more than 15 degrees
+    /// from its zone meridian. True when the dialog may close.
+    bool Schliesspruefung();
+    /// Decimal input (true) or degrees, minutes and seconds.
+    void DezimalSetzen(bool dezimal);
+    static int Hilfekontext() { return 1; }
+
+    // The fields, for tests: decimal latitude, longitude, zone meridian; degrees, minutes, seconds of
+    // each; year.
+    Zahlenfeld* Dezimalfeld(int i) const { return dezimal_[i]; }
+    Zahlenfeld* Gradfeld(int i, int teil) const { return gms_[i][teil]; }
+    Radiogruppe* Halbkugel(int i) const { return halbkugel_[i]; }
+    Zahlenfeld* Jahrfeld() const { return jahr_; }
+    QPushButton* Schliessknopf() const { return schliessen_; }
+
+    void SpracheAnwenden(const Konfig& k) override;
+    /// The next close skips the checks (the guided construction is cancelled, the program ends).
+    void Verwerfen() { geprueft_ = true; }
+
+signals:
+    /// Closed with the close (or next) button after a successful check.
+    void fertig();
+    /// The guided construction is cancelled.
+    void abgebrochen();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Anzeigen();
+    void DezimalVerlassen(int i);
+    bool GradfelderUebernehmen();
+    double& Wert(int i);
+    QString Name(int i) const;
+
+    Konfig& k_;
+    Rueckfragen& rueckfragen_;
+    bool imAssistenten_;
+    bool geprueft_ = false;
+    Radiogruppe* RGinput_;
+    std::array<QLabel*, 3> namen_{};
+    std::array<Zahlenfeld*, 3> dezimal_{};
+    std::array<std::array<Zahlenfeld*, 3>, 3> gms_{};
+    std::array<Radiogruppe*, 3> halbkugel_{};
+    std::array<GradMinSek, 3> werte_{};
+    QLabel* jahrName_;
+    Zahlenfeld* jahr_;
+    QPushButton* schliessen_;
+    QPushButton* abbruch_;
+    static inline bool dezimalEingabe_ = true;
+};
+
+} // namespace umbrix

@@ -1,0 +1,432 @@
+#include "ui/typdialog.h"
+
+#include "config/eingabepruefung.h"
+#include "config/uhrtypwahl.h"
+#include "dials/datumslinien.h"
+#include "dials/konstruktionen.h"
+#include "lang/meldungen.h"
+#include "lang/ressourcen.h"
+#include "lang/texttabellen.h"
+#include "lang/zahltext.h"
+#include "render/konstruktion_malen.h"
+#include "render/qt_flaeche.h"
+#include "ui/qtext.h"
+#include "ui/zahlenfeld.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace umbrix {
+
+namespace {
+
+// Messages of the picture renderer stay silent: the picture is only an example.
+class StilleRueckfragen : public Rueckfragen {
+public:
+    Antwort Frage(Titel, const std::string&, Symbol, Knoepfe knoepfe) override {
+        return knoepfe == Knoepfe::Ok       ? Antwort::Ok
+               : knoepfe == Knoepfe::JaNein ? Antwort::Nein
+                                            : Antwort::Abbrechen;
+    }
+    std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+QString Zahl(double x, int breite, int stellen) {
+    return QString::fromStdString(Str(x, breite, stellen)).trimmed();
+}
+
+// Row of the kind's name in the title table.
+int Namenszeile(const Konfig& k) {
+    if (k.Schirmuhr) {
+        return 16;
+    }
+    switch (k.Uhrtyp) {
+    case 'h':
+        return 13;
+    case 'v':
+        return 14;
+    case 'i':
+        return 15;
+    case 'q':
+        return 17;
+    case 'a':
+        return 18;
+    case 'z':
+        return 19;
+    case 'k':
+        return 20;
+    case 'r':
+        return 21;
+    case 'c':
+        return 22;
+    case 'm':
+        return 23;
+    case 'w':
+        return 24;
+    case 'p':
+        return 25;
+    case 'f':
+        return 26;
+    default:
+        return 13;
+    }
+}
+
+// A whole number typed with decimals counts by its whole part ("25.7" is 25).
+void BeimPunktAbschneiden(Eingabefeld& e) {
+    const auto punkt = e.text.find('.');
+    if (punkt != std::string::npos) {
+        e.text.resize(punkt);
+    }
+}
+
+} // namespace
+
+Typdialog::Typdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QWidget* eltern)
+    : QWidget(eltern), k_(k), rueckfragen_(rueckfragen), imAssistenten_(imAssistenten),
+      RG1_(new Radiogruppe(this)), rgSchirm_(new Radiogruppe(this)), rgAltitude_(new Radiogruppe(this)),
+      rgAzMain_(new Radiogruppe(this)), rgZyl_(new Radiogruppe(this)), wandName_(new QLabel(this)),
+      Edit1_(new Zahlenfeld(Zahlenfeld::Art::Dezimal, this)), inklName_(new QLabel(this)),
+      Edit2_(new Zahlenfeld(Zahlenfeld::Art::Dezimal, this)), gnomonName_(new QLabel(this)),
+      Edit3_(new Zahlenfeld(Zahlenfeld::Art::Dezimal, this)), radName_(new QLabel(this)),
+      EdZylRad_(new Zahlenfeld(Zahlenfeld::Art::Dezimal, this)), langName_(new QLabel(this)),
+      EdZylang_(new Zahlenfeld(Zahlenfeld::Art::Ganzzahl, this)), haberName_(new QLabel(this)),
+      edHaber_(new Zahlenfeld(Zahlenfeld::Art::Dezimal, this)), ringName_(new QLabel(this)),
+      rDurchEdit_(new Zahlenfeld(Zahlenfeld::Art::Dezimal, this)), experte_(new QLabel(this)),
+      bild_(new QLabel(this)), schliessen_(new QPushButton(this)), abbruch_(new QPushButton(this)) {
+    setObjectName(QStringLiteral("Typdialog"));
+    schliessen_->setObjectName(QStringLiteral("Weiter"));
+    auto* zeilen = new QHBoxLayout(this);
+    auto* links = new QVBoxLayout;
+    TagSetzen(RG1_, 53);
+    links->addWidget(RG1_);
+    links->addStretch();
+    zeilen->addLayout(links);
+
+    auto* mitte = new QVBoxLayout;
+    TagSetzen(rgSchirm_, 401);
+    TagSetzen(rgAltitude_, 57);
+    TagSetzen(rgZyl_, 605);
+    for (Radiogruppe* g : {rgSchirm_, rgAltitude_, rgAzMain_, rgZyl_}) {
+        mitte->addWidget(g);
+    }
+    auto* felder = new QGridLayout;
+    const std::pair<QLabel*, Zahlenfeld*> paare[] = {
+        {wandName_, Edit1_},    {inklName_, Edit2_},    {gnomonName_, Edit3_},   {radName_, EdZylRad_},
+        {langName_, EdZylang_}, {haberName_, edHaber_}, {ringName_, rDurchEdit_}};
+    const int tags[] = {319, 320, 321, 326, 323, 324, 324};
+    int zeile = 0;
+    for (const auto& [name, feld] : paare) {
+        TagSetzen(name, tags[zeile]);
+        name->setBuddy(feld);
+        feld->WeiterAn(schliessen_);
+        felder->addWidget(name, zeile, 0);
+        felder->addWidget(feld, zeile, 1);
+        ++zeile;
+    }
+    mitte->addLayout(felder);
+    TagSetzen(experte_, 322);
+    experte_->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
+    mitte->addWidget(experte_);
+    mitte->addStretch();
+    auto* knoepfe = new QHBoxLayout;
+    TagSetzen(abbruch_, 313);
+    abbruch_->setVisible(imAssistenten_);
+    knoepfe->addWidget(abbruch_);
+    knoepfe->addStretch();
+    knoepfe->addWidget(schliessen_);
+    schliessen_->setDefault(true);
+    mitte->addLayout(knoepfe);
+    zeilen->addLayout(mitte);
+
+    bild_->setFixedSize(360, 260);
+    bild_->setFrameShape(QFrame::StyledPanel);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(bild_);
+    rechts->addStretch();
+    zeilen->addLayout(rechts);
+
+    connect(RG1_, &Radiogruppe::gewaehlt, this, &Typdialog::EintragWaehlen);
+    connect(rgSchirm_, &Radiogruppe::gewaehlt, this, [this](int i) {
+        k_.Uhrtyp = "hvi"[std::clamp(i, 0, 2)];
+        Anzeigen();
+    });
+    connect(rgAltitude_, &Radiogruppe::gewaehlt, this, [this](int i) {
+        k_.Quadrantart = i;
+        Anzeigen();
+    });
+    connect(rgAzMain_, &Radiogruppe::gewaehlt, this, [this](int i) { k_.AzimutArt = i; });
+    connect(rgZyl_, &Radiogruppe::gewaehlt, this, [this](int i) {
+        k_.Zylinderart = i;
+        Anzeigen();
+    });
+    connect(Edit1_, &Zahlenfeld::verlassen, this, &Typdialog::WandVerlassen);
+    connect(Edit2_, &Zahlenfeld::verlassen, this, &Typdialog::InklinationVerlassen);
+    connect(Edit3_, &Zahlenfeld::verlassen, this, [this] { GnomonVerlassen(false); });
+    connect(edHaber_, &Zahlenfeld::verlassen, this, &Typdialog::HaberVerlassen);
+    connect(EdZylRad_, &Zahlenfeld::verlassen, this, [this] {
+        EdZylRad_->Pruefen([&](Eingabefeld& e) {
+            return BereichPruefen(e, k_.Zylinderradius, Ss(Feldname(radName_)), 500, 4, k_.Sprache,
+                                  rueckfragen_);
+        });
+    });
+    connect(EdZylang_, &Zahlenfeld::verlassen, this, [this] {
+        EdZylang_->Pruefen([&](Eingabefeld& e) {
+            return GanzzahlPruefen(e, 3, 290, Ss(Feldname(langName_)), k_.ZylSkalenlaenge, k_.Sprache,
+                                   rueckfragen_);
+        });
+    });
+    connect(rDurchEdit_, &Zahlenfeld::verlassen, this, [this] {
+        rDurchEdit_->Pruefen([&](Eingabefeld& e) {
+            return BereichPruefen(e, k_.Ringdurchmesser, Ss(Feldname(ringName_)), 500, 10, k_.Sprache,
+                                  rueckfragen_);
+        });
+    });
+    connect(schliessen_, &QPushButton::clicked, this, [this] {
+        if (Schliesspruefung()) {
+            geprueft_ = true;
+            emit fertig();
+        } else {
+            QApplication::beep();
+        }
+    });
+    connect(abbruch_, &QPushButton::clicked, this, [this] {
+        geprueft_ = true;
+        emit abgebrochen();
+    });
+    rgAzMain_->EintraegeSetzen({QString(), QString()});
+    hilfekontext_ = EintragVon(k_) == 3 ? 12 : 10;
+    Anzeigen();
+}
+
+QString Typdialog::Feldname(const QLabel* l) const {
+    return Qs(OhneZeichen(Ss(l->text())));
+}
+
+void Typdialog::EintragWaehlen(int eintrag) {
+    if (eintrag == kSchinkenEintrag) {
+        // The ham construction aid is no kind of its own; the list keeps the current kind.
+        RG1_->IndexSetzen(EintragVon(k_));
+        return;
+    }
+    hilfekontext_ = UhrtypWaehlen(k_, eintrag);
+    Anzeigen();
+}
+
+void Typdialog::Anzeigen() {
+    const int eintrag = EintragVon(k_);
+    RG1_->IndexSetzen(eintrag);
+    for (int i = 0; i < kUhrtypEintraege; ++i) {
+        RG1_->EintragFreigeben(i, i != kSchinkenEintrag && (k_.Expertenmodus || !NurImExpertenmodus(i)));
+    }
+    const char t = k_.Uhrtyp;
+    const bool planar = t == 'h' || t == 'i' || t == 'v';
+    rgSchirm_->setVisible(k_.Schirmuhr && planar);
+    rgSchirm_->IndexSetzen(t == 'h' ? 0 : t == 'v' ? 1 : 2);
+    rgAltitude_->setVisible(t == 'q' && k_.Expertenmodus);
+    rgAltitude_->IndexSetzen(k_.Quadrantart);
+    rgAzMain_->setVisible(t == 'a');
+    rgAzMain_->IndexSetzen(k_.AzimutArt);
+    rgZyl_->setVisible(t == 'z');
+    rgZyl_->IndexSetzen(k_.Zylinderart);
+    const bool habermel = t == 'q' && k_.Quadrantart > 0;
+    wandName_->setVisible(t == 'v' || t == 'i');
+    Edit1_->setVisible(t == 'v' || t == 'i');
+    inklName_->setVisible(t == 'i');
+    Edit2_->setVisible(t == 'i');
+    for (QWidget* w : {static_cast<QWidget*>(radName_), static_cast<QWidget*>(EdZylRad_)}) {
+        w->setVisible(t == 'z' && k_.Zylinderart == 2);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(langName_), static_cast<QWidget*>(EdZylang_)}) {
+        w->setVisible(t == 'z' && k_.Zylinderart != 2);
+    }
+    haberName_->setVisible(habermel);
+    edHaber_->setVisible(habermel);
+    ringName_->setVisible(t == 'r');
+    rDurchEdit_->setVisible(t == 'r');
+    Edit3_->setReadOnly(habermel);
+    experte_->setVisible(k_.Expertenmodus);
+
+    Edit1_->setText(Zahl(k_.Wandabweichung, 7, 2));
+    Edit2_->setText(Zahl(k_.Inklination, 7, 2));
+    EdZylRad_->setText(Zahl(k_.Zylinderradius, 7, 2));
+    EdZylang_->setText(Zahl(k_.ZylSkalenlaenge, 7, 0));
+    edHaber_->setText(Zahl(k_.Scheibendurchmesser, 6, 1));
+    rDurchEdit_->setText(Zahl(k_.Ringdurchmesser, 4, 0));
+    if (t == 'z') {
+        Edit3_->setText(k_.Zylinderart == 2 ? Zahl(k_.Zylinderzeiger, 6, 2)
+                                            : QString::number(k_.ZylZeigerlaenge));
+    } else if (t == 'k') {
+        Edit3_->setText(QString::number(k_.HoehenZeigerhoehe));
+    } else if (habermel) {
+        Edit3_->setText(Zahl(k_.HabermelZeiger, 6, 1));
+    } else {
+        Edit3_->setText(Zahl(k_.Gnomonhoehe, 6, 2));
+    }
+    BildZeigen();
+}
+
+void Typdialog::BildZeigen() {
+    // Drawn large and scaled down, so that the legend keeps its place on the small picture.
+    QImage bild(1000, 720, QImage::Format_RGB32);
+    Konfig kopie = k_;
+    const Konstruktion* c = KonstruktionFuer(kopie);
+    if (c) {
+        StilleRueckfragen still;
+        const Bildlage lage{bild.width(), bild.height(), std::nullopt, std::nullopt};
+        BildpunkteSetzen(kopie, lage);
+        kopie.Zoom = 1;
+        kopie.Gitter = false;
+        DatumslinienBilden(kopie, still);
+        KonstruktionInBild(bild, kopie, still);
+        AvxZustandBereinigen();
+    } else {
+        // Kinds that cannot be drawn yet show their name.
+        bild.fill(QColor(0xf4, 0xf1, 0xe8));
+        QPainter maler(&bild);
+        QFont f = maler.font();
+        f.setPointSize(22);
+        maler.setFont(f);
+        maler.setPen(QColor(0x40, 0x40, 0x60));
+        maler.drawText(bild.rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
+                       Qs(Titeltabelle(Namenszeile(k_), k_.Sprache)).trimmed());
+    }
+    bild_->setPixmap(
+        QPixmap::fromImage(bild.scaled(bild_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    bild_->setToolTip(Qs(Titeltabelle(Namenszeile(k_), k_.Sprache)).trimmed());
+}
+
+bool Typdialog::WandVerlassen() {
+    double wert = k_.Wandabweichung;
+    if (Edit1_->Pruefen([&](Eingabefeld& e) { return ZahlPruefen(e, wert, k_.Sprache, rueckfragen_); })) {
+        return false;
+    }
+    if (std::fabs(wert) > 180) {
+        rueckfragen_.Hinweis(Titel::Problem, std::string(Meldung(0, k_.Sprache)), Symbol::Warnung);
+        Edit1_->setText(Zahl(k_.Wandabweichung, 7, 2));
+        Edit1_->setFocus();
+        return false;
+    }
+    SetzeWandabweichung(k_, wert);
+    return true;
+}
+
+bool Typdialog::InklinationVerlassen() {
+    double wert = k_.Inklination;
+    if (Edit2_->Pruefen([&](Eingabefeld& e) { return ZahlPruefen(e, wert, k_.Sprache, rueckfragen_); })) {
+        return false;
+    }
+    if (wert < 0 || wert > 175) {
+        rueckfragen_.Hinweis(Titel::Problem, std::string(Meldung(3, k_.Sprache)), Symbol::Warnung);
+        Edit2_->setText(Zahl(k_.Inklination, 7, 2));
+        Edit2_->setFocus();
+        return false;
+    }
+    k_.Inklination = wert;
+    return true;
+}
+
+bool Typdialog::GnomonVerlassen(bool schliessen) {
+    const std::string name = Ss(Feldname(gnomonName_));
+    const int s = k_.Sprache;
+    const char t = k_.Uhrtyp;
+    return !Edit3_->Pruefen([&](Eingabefeld& e) {
+        if (t == 'h' || t == 'i' || t == 'v') {
+            return BereichPruefen(e, k_.Gnomonhoehe, name, 120, 3, s, rueckfragen_);
+        }
+        if (t == 'w') {
+            return BereichPruefen(e, k_.Gnomonhoehe, name, 200, 5, s, rueckfragen_);
+        }
+        if (t == 'z' && k_.Zylinderart == 2) {
+            return BereichPruefen(e, k_.Zylinderzeiger, name, schliessen ? 220 : 110, schliessen ? 3 : 4, s,
+                                  rueckfragen_);
+        }
+        if (t == 'z') {
+            BeimPunktAbschneiden(e);
+            return GanzzahlPruefen(e, schliessen ? 3 : 4, schliessen ? 220 : 110, name, k_.ZylZeigerlaenge, s,
+                                   rueckfragen_);
+        }
+        if (t == 'k') {
+            BeimPunktAbschneiden(e);
+            return GanzzahlPruefen(e, 3, 220, name, k_.HoehenZeigerhoehe, s, rueckfragen_);
+        }
+        if (t == 'q' && k_.Quadrantart > 0) {
+            return false; // derived from the diameter
+        }
+        return BereichPruefen(e, k_.Gnomonhoehe, name, 500, 3, s, rueckfragen_);
+    });
+}
+
+bool Typdialog::HaberVerlassen() {
+    double d = k_.Scheibendurchmesser;
+    if (edHaber_->Pruefen([&](Eingabefeld& e) { return ZahlPruefen(e, d, k_.Sprache, rueckfragen_); })) {
+        return false;
+    }
+    if (d < 30 || d > 200) {
+        rueckfragen_.Hinweis(Titel::Warnung,
+                             Ressourcentext(577, k_.Sprache) + "\r\n" + Ressourcentext(578, k_.Sprache),
+                             Symbol::Warnung);
+        edHaber_->setText(Zahl(k_.Scheibendurchmesser, 6, 1));
+        edHaber_->setFocus();
+        return false;
+    }
+    k_.Scheibendurchmesser = d;
+    k_.HabermelZeiger = HabermelZeigerAusDurchmesser(d, k_.Quadrantart, k_.Breite, k_.Ekliptikschiefe);
+    Edit3_->setText(Zahl(k_.HabermelZeiger, 6, 1));
+    return true;
+}
+
+bool Typdialog::Schliesspruefung() {
+    const char t = k_.Uhrtyp;
+    if ((t == 'v' || t == 'i') && !WandVerlassen()) {
+        return false;
+    }
+    if (t == 'i' && !InklinationVerlassen()) {
+        return false;
+    }
+    if (t == 'q' && k_.Quadrantart > 0 && !HaberVerlassen()) {
+        return false;
+    }
+    if (!GnomonVerlassen(true)) {
+        return false;
+    }
+    if (t == 'h') {
+        k_.Wandabweichung = 0;
+        k_.Inklination = 0;
+    }
+    return true;
+}
+
+void Typdialog::closeEvent(QCloseEvent* e) {
+    if (geprueft_ || Schliesspruefung()) {
+        e->accept();
+    } else {
+        QApplication::beep();
+        e->ignore();
+    }
+}
+
+void Typdialog::SpracheAnwenden(const Konfig& k) {
+    setWindowTitle(imAssistenten_ ? Qs(Titeltabelle(12, k.Sprache)) + QStringLiteral("2")
+                                  : Qs(Titeltabelle(2, k.Sprache)));
+    schliessen_->setText(imAssistenten_ ? Qs(Titeltabelle(27, k.Sprache)) : Rtext(312, k.Sprache));
+    QStringList arten = RG1_->Eintraege().mid(0, kSchinkenEintrag);
+    arten << Rtext(335, k.Sprache);
+    RG1_->EintraegeSetzen(arten);
+    RG1_->setTitle(Rtext(318, k.Sprache));
+    rgAzMain_->setTitle(Rtext(334, k.Sprache));
+    rgAzMain_->EintraegeSetzen({Rtext(332, k.Sprache), Rtext(333, k.Sprache)});
+    Anzeigen();
+}
+
+} // namespace umbrix

@@ -1,0 +1,183 @@
+// The site and year dialog, the dial type dialog and the guided construction through them.
+#include "config/einstellungen.h"
+#include "support/rueckfragen_attrappe.h"
+#include "support/temp_ordner.h"
+#include "ui/hauptfenster.h"
+#include "ui/ortsdialog.h"
+#include "ui/typdialog.h"
+#include "ui/zahlenfeld.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace umbrix {
+namespace {
+
+// Types `text` into `feld` and leaves it.
+void Eingeben(Zahlenfeld* feld, const char* text) {
+    feld->setText(QString::fromUtf8(text));
+    emit feld->verlassen();
+}
+
+class OrtsdialogTest : public ::testing::Test {
+protected:
+    OrtsdialogTest() : k(KonfigStart()), dialog(k, antworten, false) { TexteSetzen(&dialog, k); }
+    Konfig k;
+    test::RueckfragenAttrappe antworten;
+    Ortsdialog dialog;
+};
+
+TEST_F(OrtsdialogTest, DecimalEntriesFillTheDegreeFields) {
+    dialog.DezimalSetzen(true);
+    Eingeben(dialog.Dezimalfeld(1), "-9.5");
+    EXPECT_DOUBLE_EQ(k.Laenge, -9.5);
+    EXPECT_EQ(dialog.Gradfeld(1, 0)->text(), QStringLiteral("9"));
+    EXPECT_EQ(dialog.Gradfeld(1, 1)->text(), QStringLiteral("30"));
+    EXPECT_EQ(dialog.Gradfeld(1, 2)->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog.Halbkugel(1)->Index(), 0) << "east";
+    Eingeben(dialog.Dezimalfeld(0), "47,2x5");
+    EXPECT_DOUBLE_EQ(k.Breite, 47.25) << "comma and stray letter";
+    EXPECT_TRUE(antworten.meldungen.empty());
+}
+
+TEST_F(OrtsdialogTest, DegreesMinutesSecondsWithTheirHemisphere) {
+    dialog.DezimalSetzen(false);
+    dialog.Gradfeld(0, 0)->setText(QStringLiteral("47"));
+    dialog.Gradfeld(0, 1)->setText(QStringLiteral("30"));
+    dialog.Gradfeld(0, 2)->setText(QStringLiteral("0"));
+    dialog.Halbkugel(0)->IndexSetzen(1);
+    ASSERT_TRUE(dialog.Schliesspruefung());
+    EXPECT_DOUBLE_EQ(k.Breite, -47.5);
+    for (int t = 0; t < 3; ++t) {
+        dialog.Gradfeld(0, t)->setText(QStringLiteral("0"));
+    }
+    dialog.Halbkugel(0)->IndexSetzen(0);
+    ASSERT_TRUE(dialog.Schliesspruefung());
+    EXPECT_DOUBLE_EQ(k.Breite, 0.000001);
+    dialog.DezimalSetzen(true);
+}
+
+TEST_F(OrtsdialogTest, AYearOutOfRangeKeepsTheOldYear) {
+    const int jahr = k.Jahr;
+    Eingeben(dialog.Jahrfeld(), "1299");
+    EXPECT_EQ(k.Jahr, jahr);
+    ASSERT_EQ(antworten.meldungen.size(), 1u);
+    EXPECT_NE(antworten.meldungen[0].text.find("[1300..2500]"), std::string::npos);
+    EXPECT_EQ(antworten.meldungen[0].titel, Titel::Problem);
+}
+
+TEST_F(OrtsdialogTest, FifteenDegreesFromTheZoneMeridianCloseWithoutAQuestion) {
+    dialog.DezimalSetzen(true);
+    dialog.Dezimalfeld(1)->setText(QStringLiteral("-30"));
+    dialog.Dezimalfeld(2)->setText(QStringLiteral("-15"));
+    EXPECT_TRUE(dialog.Schliesspruefung());
+    EXPECT_TRUE(antworten.meldungen.empty());
+    dialog.Dezimalfeld(1)->setText(QStringLiteral("-31"));
+    antworten.antworten.push_back(Antwort::Nein);
+    EXPECT_FALSE(dialog.Schliesspruefung()) << "No keeps the dialog open";
+    ASSERT_EQ(antworten.meldungen.size(), 1u);
+    EXPECT_EQ(antworten.meldungen[0].titel, Titel::Warnung);
+}
+
+class TypdialogTest : public ::testing::Test {
+protected:
+    TypdialogTest() : k(KonfigStart()), dialog(k, antworten, false) { TexteSetzen(&dialog, k); }
+    Konfig k;
+    test::RueckfragenAttrappe antworten;
+    Typdialog dialog;
+};
+
+TEST_F(TypdialogTest, KindChoicesAndTheirRules) {
+    EXPECT_EQ(dialog.Artenliste()->Eintraege().size(), 15);
+    EXPECT_EQ(dialog.Artenliste()->Eintraege().value(1), QStringLiteral("  &vertikale Sonnenuhr"));
+    dialog.EintragWaehlen(2);
+    Eingeben(dialog.Inklinationsfeld(), "35");
+    EXPECT_EQ(k.Inklination, 35);
+    dialog.EintragWaehlen(1);
+    EXPECT_EQ(k.Uhrtyp, 'v');
+    EXPECT_EQ(k.Inklination, 90);
+
+    dialog.EintragWaehlen(4);
+    dialog.EintragWaehlen(3);
+    EXPECT_EQ(k.Uhrtyp, 'h');
+    EXPECT_TRUE(k.Schirmuhr);
+    EXPECT_EQ(dialog.Hilfekontext(), 12);
+
+    k.Expertenmodus = false;
+    dialog.EintragWaehlen(9);
+    EXPECT_EQ(k.Uhrtyp, 'h');
+    EXPECT_EQ(dialog.Hilfekontext(), 10);
+
+    dialog.EintragWaehlen(6);
+    Eingeben(dialog.Gnomonfeld(), "25.7");
+    EXPECT_EQ(k.ZylZeigerlaenge, 25) << "the shepherd's dial counts whole millimetres";
+    EXPECT_FALSE(dialog.Bild()->pixmap().isNull()) << "a kind not drawn yet shows its name";
+}
+
+TEST_F(TypdialogTest, WallDeclinationLimits) {
+    dialog.EintragWaehlen(1);
+    Eingeben(dialog.Wandfeld(), "180");
+    EXPECT_DOUBLE_EQ(k.Wandabweichung, 179.99999999);
+    Eingeben(dialog.Wandfeld(), "-12.5");
+    EXPECT_DOUBLE_EQ(k.Wandabweichung, -12.5);
+    Eingeben(dialog.Wandfeld(), "-181");
+    EXPECT_DOUBLE_EQ(k.Wandabweichung, -12.5);
+    ASSERT_EQ(antworten.meldungen.size(), 1u);
+    EXPECT_EQ(antworten.meldungen[0].text, "Wandabweichung muss im Bereich [-180 ° ... +180 °] liegen!");
+    EXPECT_EQ(dialog.Wandfeld()->text(), QStringLiteral("-12.50"));
+    Eingeben(dialog.Gnomonfeld(), "200");
+    EXPECT_FALSE(dialog.Schliesspruefung()) << "a planar gnomon is 3..120 mm";
+}
+
+TEST(GefuehrteKonstruktion, FromTheSiteToTheDrawingAndCancelled) {
+    test::TempOrdner ordner;
+    Konfig k = KonfigStart();
+    test::RueckfragenAttrappe antworten;
+    test::RueckfragenAttrappe still;
+    ASSERT_TRUE(EinstellungenSpeichern(k, ordner / "umx.ini", still));
+    Hauptfenster fenster(k, antworten, ordner.pfad());
+    fenster.show();
+    QApplication::processEvents();
+    auto weiter = [&] {
+        QMdiSubWindow* w = fenster.Mdi()->subWindowList().value(0);
+        ASSERT_NE(w, nullptr);
+        w->widget()->findChild<QPushButton*>(QStringLiteral("Weiter"))->click();
+        QApplication::processEvents();
+    };
+
+    fenster.SonnenuhrErstellen();
+    QApplication::processEvents();
+    ASSERT_EQ(fenster.Mdi()->subWindowList().size(), 1);
+    EXPECT_NE(qobject_cast<Ortsdialog*>(fenster.Mdi()->subWindowList()[0]->widget()), nullptr);
+    EXPECT_EQ(fenster.Mdi()->subWindowList()[0]->windowTitle(),
+              QStringLiteral("Sonnenuhr erstellen, Teil 1"));
+    EXPECT_FALSE(fenster.Menuefolge()[7]->isEnabled()) << "options are closed during the sequence";
+    weiter();
+    ASSERT_EQ(fenster.Mdi()->subWindowList().size(), 1);
+    EXPECT_NE(qobject_cast<Typdialog*>(fenster.Mdi()->subWindowList()[0]->widget()), nullptr);
+    weiter();
+    ASSERT_EQ(fenster.Mdi()->subWindowList().size(), 1);
+    EXPECT_NE(qobject_cast<Zeichenfenster*>(fenster.Mdi()->subWindowList()[0]->widget()), nullptr);
+    EXPECT_EQ(fenster.Assistent(), 0);
+    EXPECT_TRUE(fenster.Menuefolge()[7]->isEnabled());
+
+    // Cancelled in the second step with "close all windows".
+    fenster.SonnenuhrErstellen();
+    QApplication::processEvents();
+    weiter();
+    fenster.FensterSchliessen();
+    QApplication::processEvents();
+    EXPECT_TRUE(fenster.Mdi()->subWindowList().isEmpty());
+    EXPECT_EQ(fenster.Assistent(), 0);
+    EXPECT_TRUE(fenster.Menuefolge()[7]->isEnabled());
+    EXPECT_TRUE(fenster.Menuefolge()[22]->isEnabled());
+    EXPECT_TRUE(antworten.meldungen.empty());
+}
+
+} // namespace
+} // namespace umbrix
