@@ -298,6 +298,22 @@ void Hauptfenster::SpracheWaehlen(int sprache) {
     if (hilfe_) {
         hilfe_->SpracheSetzen(k_.Sprache);
     }
+    TypdialogNeuOeffnen();
+}
+
+void Hauptfenster::TypdialogNeuOeffnen() {
+    for (QMdiSubWindow* w : mdi_->subWindowList()) {
+        if (auto* t = qobject_cast<Typdialog*>(w->widget())) {
+            // Opened anew, so that the list shows the kinds of the current language and mode.
+            t->Verwerfen();
+            w->close();
+            if (galeriedock_) {
+                galeriedock_->hide();
+            }
+            TypOeffnen();
+            return;
+        }
+    }
 }
 
 Zeichenfenster* Hauptfenster::AktivesZeichenfenster() const {
@@ -487,6 +503,7 @@ void Hauptfenster::ExpertenmodusUmschalten() {
         }
     }
     k_.KartenOverlay = k_.Expertenmodus;
+    TypdialogNeuOeffnen();
 }
 
 void Hauptfenster::HilfeZeigen() {

@@ -98,6 +98,7 @@ private:
     void MenueBauen();
     QMdiSubWindow* DialogOeffnen(QWidget* dialog);
     void DialogeVerwerfen();
+    void TypdialogNeuOeffnen();
     void MenueBeschriften();
     void TexteUeberall();
     void BefehleFreigeben(bool frei);

@@ -7,6 +7,8 @@
 #include "lang/texttabellen.h"
 #include "ui/qtext.h"
 
+#include <vector>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
@@ -16,6 +18,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -122,21 +125,21 @@ Radiogruppe::Radiogruppe(QWidget* eltern)
 
 void Radiogruppe::EintraegeSetzen(const QStringList& eintraege) {
     const int alt = Index();
-    const auto knoepfe = gruppe_->buttons();
-    for (int i = static_cast<int>(knoepfe.size()); i < eintraege.size(); ++i) {
+    for (int i = static_cast<int>(gruppe_->buttons().size()); i < eintraege.size(); ++i) {
         auto* r = new QRadioButton(this);
         gruppe_->addButton(r, i);
         spalte_->addWidget(r);
     }
-    for (int i = static_cast<int>(eintraege.size()); i < knoepfe.size(); ++i) {
+    // Buttons beyond the list are only hidden: a walk over the window's children may still hold them.
+    anzahl_ = static_cast<int>(eintraege.size());
+    for (int i = 0; gruppe_->button(i); ++i) {
         QAbstractButton* b = gruppe_->button(i);
-        gruppe_->removeButton(b);
-        delete b;
+        b->setVisible(i < anzahl_);
+        if (i < anzahl_) {
+            b->setText(eintraege[i]);
+        }
     }
-    for (int i = 0; i < eintraege.size(); ++i) {
-        gruppe_->button(i)->setText(eintraege[i]);
-    }
-    IndexSetzen(alt < 0 ? 0 : alt);
+    IndexSetzen(alt < 0 || alt >= anzahl_ ? 0 : alt);
 }
 
 int Radiogruppe::Index() const {
@@ -157,7 +160,7 @@ void Radiogruppe::EintragFreigeben(int i, bool frei) {
 
 QStringList Radiogruppe::Eintraege() const {
     QStringList s;
-    for (int i = 0; gruppe_->button(i); ++i) {
+    for (int i = 0; i < anzahl_; ++i) {
         s << gruppe_->button(i)->text();
     }
     return s;
@@ -165,11 +168,18 @@ QStringList Radiogruppe::Eintraege() const {
 
 void TexteSetzen(QWidget* fenster, const Konfig& k) {
     Anwenden(fenster, k);
+    // A window may rebuild parts of itself while its texts change; guarded pointers skip what is gone.
+    std::vector<QPointer<QObject>> kinder;
     for (QObject* o : fenster->findChildren<QObject*>()) {
-        Anwenden(o, k);
+        kinder.emplace_back(o);
     }
-    for (QWidget* w : fenster->findChildren<QWidget*>()) {
-        if (auto* s = dynamic_cast<Sprachfaehig*>(w)) {
+    for (const QPointer<QObject>& o : kinder) {
+        if (o) {
+            Anwenden(o, k);
+        }
+    }
+    for (const QPointer<QObject>& o : kinder) {
+        if (auto* s = o ? dynamic_cast<Sprachfaehig*>(o.data()) : nullptr) {
             s->SpracheAnwenden(k);
         }
     }

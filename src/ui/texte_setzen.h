@@ -46,6 +46,7 @@ signals:
 private:
     QButtonGroup* gruppe_;
     QVBoxLayout* spalte_;
+    int anzahl_ = 0;
 };
 
 /// Applies the language of `k` to `fenster` and every widget and action inside it.

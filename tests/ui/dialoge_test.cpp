@@ -179,5 +179,22 @@ TEST(GefuehrteKonstruktion, FromTheSiteToTheDrawingAndCancelled) {
     EXPECT_TRUE(antworten.meldungen.empty());
 }
 
+TEST(GefuehrteKonstruktion, TheTypeDialogOpensAnewOnALanguageSwitch) {
+    test::TempOrdner ordner;
+    Konfig k = KonfigStart();
+    test::RueckfragenAttrappe antworten;
+    Hauptfenster fenster(k, antworten, ordner.pfad());
+    fenster.TypOeffnen();
+    QApplication::processEvents();
+    fenster.SpracheWaehlen(2);
+    QApplication::processEvents();
+    const auto fenster_ = fenster.Mdi()->subWindowList();
+    ASSERT_EQ(fenster_.size(), 1);
+    auto* typ = qobject_cast<Typdialog*>(fenster_[0]->widget());
+    ASSERT_NE(typ, nullptr);
+    EXPECT_EQ(fenster_[0]->windowTitle(), QStringLiteral("Type of Sundial"));
+    EXPECT_EQ(typ->Artenliste()->Eintraege().value(0), QStringLiteral("  &horizontal sundial"));
+}
+
 } // namespace
 } // namespace umbrix
