@@ -34,4 +34,31 @@ public:
     }
 };
 
+/// The answer of a user who agrees to nothing: OK for a message, No for a yes/no question, Cancel
+/// otherwise.
+constexpr Antwort VorsichtigeAntwort(Knoepfe knoepfe) {
+    switch (knoepfe) {
+    case Knoepfe::Ok:
+        return Antwort::Ok;
+    case Knoepfe::JaNein:
+        return Antwort::Nein;
+    case Knoepfe::OkAbbrechen:
+    case Knoepfe::JaNeinAbbrechen:
+        break;
+    }
+    return Antwort::Abbrechen;
+}
+
+/// Shows nothing and gives the cautious answer to everything: for pictures drawn on the side (previews,
+/// the slide show), whose messages the user sees when drawing that dial.
+class StilleRueckfragen : public Rueckfragen {
+public:
+    Antwort Frage(Titel, const std::string&, Symbol, Knoepfe knoepfe) override {
+        return VorsichtigeAntwort(knoepfe);
+    }
+    std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+};
+
 } // namespace umbrix

@@ -22,27 +22,6 @@ namespace umbrix {
 
 namespace {
 
-// A slide show must not stop at a message box: what a construction would say about the user's
-// settings is said again when the user draws that dial.
-class Stumm : public Rueckfragen {
-public:
-    Antwort Frage(Titel, const std::string&, Symbol, Knoepfe knoepfe) override {
-        switch (knoepfe) {
-        case Knoepfe::Ok:
-            return Antwort::Ok;
-        case Knoepfe::JaNein:
-            return Antwort::Nein;
-        case Knoepfe::OkAbbrechen:
-        case Knoepfe::JaNeinAbbrechen:
-            break;
-        }
-        return Antwort::Abbrechen;
-    }
-    std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-};
-
 // Seconds between two pictures: the slider's range and start value.
 constexpr int kSchnellste = 1;
 constexpr int kLangsamste = 12;
@@ -168,7 +147,7 @@ const QImage& Bildergalerie::Bild(int nummer) {
     if (const auto it = bilder_.find(schluessel); it != bilder_.end()) {
         return it->second;
     }
-    Stumm stumm;
+    StilleRueckfragen stumm;
     Konfig b = Beispielkonfig(nummer);
     DatumslinienBilden(b, stumm);
     QImage bild(kZeichengroesse, kZeichengroesse, QImage::Format_RGB32);

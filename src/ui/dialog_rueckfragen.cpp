@@ -70,9 +70,7 @@ Antwort DialogRueckfragen::Frage(Titel titel, const std::string& text, Symbol sy
         return Antwort::Nein;
     default:
         // Escape or closing the box: the cautious answer of the buttons shown.
-        return knoepfe == Knoepfe::Ok       ? Antwort::Ok
-               : knoepfe == Knoepfe::JaNein ? Antwort::Nein
-                                            : Antwort::Abbrechen;
+        return VorsichtigeAntwort(knoepfe);
     }
 }
 

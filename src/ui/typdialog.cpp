@@ -28,19 +28,6 @@ namespace umbrix {
 
 namespace {
 
-// Messages of the picture renderer stay silent: the picture is only an example.
-class StilleRueckfragen : public Rueckfragen {
-public:
-    Antwort Frage(Titel, const std::string&, Symbol, Knoepfe knoepfe) override {
-        return knoepfe == Knoepfe::Ok       ? Antwort::Ok
-               : knoepfe == Knoepfe::JaNein ? Antwort::Nein
-                                            : Antwort::Abbrechen;
-    }
-    std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-};
-
 QString Zahl(double x, int breite, int stellen) {
     return QString::fromStdString(Str(x, breite, stellen)).trimmed();
 }

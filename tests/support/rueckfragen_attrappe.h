@@ -83,18 +83,7 @@ public:
         return s;
     }
 
-    static Antwort Vorsichtig(Knoepfe knoepfe) {
-        switch (knoepfe) {
-        case Knoepfe::Ok:
-            return Antwort::Ok;
-        case Knoepfe::JaNein:
-            return Antwort::Nein;
-        case Knoepfe::OkAbbrechen:
-        case Knoepfe::JaNeinAbbrechen:
-            break;
-        }
-        return Antwort::Abbrechen;
-    }
+    static Antwort Vorsichtig(Knoepfe knoepfe) { return VorsichtigeAntwort(knoepfe); }
 };
 
 } // namespace umbrix::test
