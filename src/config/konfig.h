@@ -152,6 +152,7 @@ struct Konfig {
     int HoehenTemporalVon = 0;
     int HoehenTemporalBis = 0;
     int HoehenTemporalTakt = 0;
+    int MaxSchattenlaenge = 0; // shown beside the shepherd's dial gnomon; no construction reads it
 
     // Cone (Hollander) dial and the desk of the inclined umbrella dial.
     double Kegelneigung = 0;
@@ -193,6 +194,8 @@ struct Konfig {
     bool ZodiakSkala = false;
     int HoehenGesetz = 0;
     int AzimutArt = 0;
+    double Beobachterabstand = 30; // azimuth dial: observer distance of the horizontoscope, mm
+    double Grundplatte = 180;      // azimuth dial: diameter of the base plate, mm
     int Datumsskala = 0;
 
     // Bifilar dial: end points (x, y, z) of the two threads.
@@ -201,6 +204,7 @@ struct Konfig {
     std::array<double, 3> BifiP3{};
     std::array<double, 3> BifiP4{};
     int BifilarArt = 0;
+    bool KlassischMichnik = false; // heights of thread 2 follow from thread 1
 };
 
 /// Gives every field its default value; the pen colours are left as they are.

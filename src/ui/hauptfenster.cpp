@@ -1,12 +1,14 @@
 #include "ui/hauptfenster.h"
 
 #include "config/einstellungen.h"
+#include "config/farben_datum.h"
 #include "lang/meldungen.h"
 #include "lang/texttabellen.h"
 #include "ui/bildergalerie.h"
 #include "ui/farbpalette.h"
 #include "ui/hilfefenster.h"
 #include "ui/ortsdialog.h"
+#include "ui/parameterdialog.h"
 #include "ui/qtext.h"
 #include "ui/tabellenfenster.h"
 #include "ui/typdialog.h"
@@ -139,7 +141,7 @@ void Hauptfenster::MenueBauen() {
     optionen_ = obermenue(nullptr);
     eintrag(optionen_, QKeySequence(Qt::Key_F5), [this] { OrtOeffnen(); });
     eintrag(optionen_, QKeySequence(Qt::Key_F6), [this] { TypOeffnen(); });
-    eintrag(optionen_, QKeySequence(Qt::Key_F7), &Hauptfenster::NichtVorhanden)->setEnabled(false);
+    eintrag(optionen_, QKeySequence(Qt::Key_F7), &Hauptfenster::ParameterOeffnen);
     optionen_->addSeparator();
     eintrag(optionen_, QKeySequence(), &Hauptfenster::StandardwerteLaden);
     eintrag(optionen_, QKeySequence(Qt::ALT | Qt::Key_F2), [this] { IniSpeichern(false); });
@@ -225,6 +227,18 @@ void Hauptfenster::MenueBauen() {
                        menuefolge_[2]}) {
         popup_->addAction(a);
     }
+    // The own date lines to and from the date file, offered while they are chosen.
+    QAction* datumSpeichern = popup_->addAction(QString(), this, [this] {
+        DatumsdateiSpeichern(k_, programmverzeichnis_ / kDatumsdatei, rueckfragen_);
+    });
+    TagSetzen(datumSpeichern, 613);
+    QAction* datumLaden = popup_->addAction(
+        QString(), this, [this] { DatumsdateiLaden(k_, programmverzeichnis_ / kDatumsdatei, rueckfragen_); });
+    TagSetzen(datumLaden, 614);
+    connect(popup_, &QMenu::aboutToShow, this, [this, datumSpeichern, datumLaden] {
+        datumSpeichern->setVisible(k_.Datumslinienwahl == '2');
+        datumLaden->setVisible(k_.Datumslinienwahl == '2');
+    });
     mdi_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(mdi_, &QMdiArea::customContextMenuRequested, this,
             [this](const QPoint& p) { popup_->exec(mdi_->mapToGlobal(p)); });
@@ -335,6 +349,9 @@ int Hauptfenster::Hilfekontext() const {
     if (const Tabellenfenster* t = AktivesKind<Tabellenfenster>(mdi_)) {
         return t->Hilfekontext();
     }
+    if (const Parameterdialog* p = AktivesKind<Parameterdialog>(mdi_)) {
+        return p->Hilfekontext();
+    }
     return 0;
 }
 
@@ -367,6 +384,8 @@ void Hauptfenster::DialogeVerwerfen() {
             o->Verwerfen();
         } else if (auto* t = qobject_cast<Typdialog*>(w->widget())) {
             t->Verwerfen();
+        } else if (auto* p = qobject_cast<Parameterdialog*>(w->widget())) {
+            p->Verwerfen();
         }
     }
 }
@@ -449,11 +468,8 @@ Typdialog* Hauptfenster::TypOeffnen() {
     connect(dialog, &Typdialog::fertig, this, [this, unter] {
         unter->close();
         if (assistent_ != 0) {
-            // The parameter step joins here when it is built; the drawing ends the sequence.
             assistent_ = 3;
-            ZeichnungErstellen();
-            assistent_ = 0;
-            BefehleFreigeben(true);
+            ParameterOeffnen();
         }
     });
     connect(dialog, &Typdialog::abgebrochen, this, &Hauptfenster::AssistentAbbrechen);
@@ -539,7 +555,29 @@ void Hauptfenster::FarbpaletteZeigen() {
 }
 
 void Hauptfenster::ParameterOeffnen() {
-    NichtVorhanden();
+    if (!eingabeFrei_ || !KindfensterSchliessen()) {
+        return;
+    }
+    if (assistent_ == 3) {
+        assistent_ = 1;
+    }
+    auto* dialog = new Parameterdialog(k_, rueckfragen_, einstellungsdatei_,
+                                       programmverzeichnis_ / kDatumsdatei, assistent_ != 0);
+    // No other window opens while the parameters are being entered.
+    eingabeFrei_ = false;
+    QMdiSubWindow* unter = DialogOeffnen(dialog);
+    connect(dialog, &Parameterdialog::geschlossen, this, [this] { eingabeFrei_ = true; });
+    connect(dialog, &Parameterdialog::fertig, this, [this, unter] {
+        unter->close();
+        if (assistent_ != 0) {
+            // The drawing ends the sequence.
+            assistent_ = 3;
+            ZeichnungErstellen();
+            assistent_ = 0;
+            BefehleFreigeben(true);
+        }
+    });
+    connect(dialog, &Parameterdialog::abgebrochen, this, &Hauptfenster::AssistentAbbrechen);
 }
 
 void Hauptfenster::BilderZeigen() {

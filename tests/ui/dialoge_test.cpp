@@ -4,6 +4,7 @@
 #include "support/temp_ordner.h"
 #include "ui/hauptfenster.h"
 #include "ui/ortsdialog.h"
+#include "ui/parameterdialog.h"
 #include "ui/typdialog.h"
 #include "ui/zahlenfeld.h"
 
@@ -160,6 +161,12 @@ TEST(GefuehrteKonstruktion, FromTheSiteToTheDrawingAndCancelled) {
     weiter();
     ASSERT_EQ(fenster.Mdi()->subWindowList().size(), 1);
     EXPECT_NE(qobject_cast<Typdialog*>(fenster.Mdi()->subWindowList()[0]->widget()), nullptr);
+    weiter();
+    ASSERT_EQ(fenster.Mdi()->subWindowList().size(), 1);
+    EXPECT_NE(qobject_cast<Parameterdialog*>(fenster.Mdi()->subWindowList()[0]->widget()), nullptr);
+    EXPECT_EQ(fenster.Mdi()->subWindowList()[0]->windowTitle(),
+              QStringLiteral("Sonnenuhr erstellen, Teil 3"));
+    EXPECT_EQ(fenster.RechnenOeffnen(1), nullptr) << "no other window while the parameters are entered";
     weiter();
     ASSERT_EQ(fenster.Mdi()->subWindowList().size(), 1);
     EXPECT_NE(qobject_cast<Zeichenfenster*>(fenster.Mdi()->subWindowList()[0]->widget()), nullptr);

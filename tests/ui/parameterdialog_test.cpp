@@ -1,0 +1,278 @@
+// The dial parameter dialog: field checks, the own date lines, the page checks, saving and loading.
+#include "config/einstellungen.h"
+#include "support/rueckfragen_attrappe.h"
+#include "support/temp_ordner.h"
+#include "ui/parameterdialog.h"
+#include "ui/zahlenfeld.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace umbrix {
+namespace {
+
+class ParameterdialogTest : public ::testing::Test {
+protected:
+    ParameterdialogTest() : k(KonfigStart()) {}
+
+    // A dialog for dial kind `typ` (as umbrella dial with `schirm`).
+    Parameterdialog& Oeffnen(char typ, bool schirm = false) {
+        k.Uhrtyp = typ;
+        k.Schirmuhr = schirm;
+        dialog = std::make_unique<Parameterdialog>(k, antworten, ordner / "umx.ini", ordner / "umx_days.ini",
+                                                   false);
+        TexteSetzen(dialog.get(), k);
+        return *dialog;
+    }
+    Zahlenfeld* Feld(const char* name) const {
+        auto* f = dialog->findChild<Zahlenfeld*>(QLatin1String(name));
+        EXPECT_NE(f, nullptr) << name;
+        return f;
+    }
+    void Eingeben(const char* name, const char* text) {
+        Zahlenfeld* f = Feld(name);
+        f->setText(QString::fromUtf8(text));
+        emit f->verlassen();
+    }
+    void Waehlen(const char* gruppe, int i) {
+        auto* g = dialog->findChild<Radiogruppe*>(QLatin1String(gruppe));
+        ASSERT_NE(g, nullptr) << gruppe;
+        g->findChildren<QRadioButton*>().value(i)->click();
+    }
+
+    test::TempOrdner ordner;
+    Konfig k;
+    test::RueckfragenAttrappe antworten;
+    std::unique_ptr<Parameterdialog> dialog;
+};
+
+TEST_F(ParameterdialogTest, ValuesOutOfRangeAreRefusedAndTheOldOneShown) {
+    struct Fall {
+        char typ;
+        const char* feld;
+        const char* text;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {'i', "EdInkl", "176", "[    0.00, ...,  175.0]"},
+        {'i', "Ed1", "24", "[1..23]"},
+        {'r', "rBreitEdit", "200", "[    4.50, ...,  190.0]"},
+        {'w', "EdSWi", "0.7", "[    1.00, ...,   15.0]"},
+        {'c', "EdScale", "10000", "[5..9999]"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.feld);
+        Oeffnen(f.typ);
+        antworten.meldungen.clear();
+        const QString vorher = Feld(f.feld)->text();
+        Eingeben(f.feld, f.text);
+        EXPECT_EQ(Feld(f.feld)->text(), vorher);
+        ASSERT_EQ(antworten.meldungen.size(), 1u) << antworten.Protokoll();
+        EXPECT_NE(antworten.meldungen[0].text.find(f.meldung), std::string::npos)
+            << antworten.meldungen[0].text;
+    }
+    EXPECT_EQ(k.Inklination, KonfigStart().Inklination);
+    EXPECT_EQ(k.AchterStunde, KonfigStart().AchterStunde);
+}
+
+TEST_F(ParameterdialogTest, WallDeclinationOfMinus180AvoidsANorthFacingPlaneOnEveryPage) {
+    Oeffnen('v');
+    Eingeben("EdDekl", "-180");
+    EXPECT_GT(k.Wandabweichung, 179.9999);
+    EXPECT_LT(k.Wandabweichung, 180);
+    EXPECT_EQ(Feld("EdDekl")->text(), QStringLiteral("180.00"));
+    EXPECT_EQ(Feld("EdSolBeta")->text(), QStringLiteral("180.00"))
+        << "the umbrella page shows the same value";
+    EXPECT_EQ(Feld("EdAbw1")->text(), QStringLiteral("180.00"));
+    EXPECT_TRUE(antworten.meldungen.empty());
+}
+
+TEST_F(ParameterdialogTest, OwnDateLinesGoIntoTheListInDateOrder) {
+    k.EigeneDatumslinien = {"07/01    ( 07. Jan )", "22/06    ( 22. Jun )"};
+    Oeffnen('h');
+    auto* maske = dialog->findChild<QLineEdit*>(QStringLiteral("MaskEdit1"));
+    auto* liste = dialog->findChild<QListWidget*>(QStringLiteral("ListBox2"));
+    ASSERT_NE(maske, nullptr);
+    ASSERT_NE(liste, nullptr);
+
+    dialog->DatumUebernehmen();
+    EXPECT_TRUE(antworten.meldungen.empty()) << "an empty mask only takes the focus back";
+    maske->setText(QStringLiteral("21/03"));
+    dialog->DatumUebernehmen();
+    ASSERT_EQ(k.EigeneDatumslinien.size(), 3u);
+    EXPECT_EQ(k.EigeneDatumslinien[1], "21/03    ( 21. Mar )");
+    EXPECT_EQ(liste->item(1)->text(), QStringLiteral("21/03    ( 21. Mar )"));
+    EXPECT_EQ(maske->text(), QStringLiteral("/"));
+
+    maske->setText(QStringLiteral("31/04"));
+    dialog->DatumUebernehmen();
+    EXPECT_EQ(k.EigeneDatumslinien.size(), 3u);
+    ASSERT_EQ(antworten.meldungen.size(), 1u);
+    EXPECT_EQ(antworten.meldungen[0].text, "31/04: Datum fehlerhaft!");
+
+    liste->setCurrentRow(0);
+    dialog->DatumEntfernen();
+    ASSERT_EQ(k.EigeneDatumslinien.size(), 2u);
+    EXPECT_EQ(k.EigeneDatumslinien[0], "21/03    ( 21. Mar )");
+
+    // Own date lines chosen with an empty list: a notice, and the dialog closes.
+    k.Datumslinienwahl = '2';
+    for (int i = 0; i < 2; ++i) {
+        liste->setCurrentRow(0);
+        dialog->DatumEntfernen();
+    }
+    antworten.meldungen.clear();
+    EXPECT_TRUE(dialog->Schliesspruefung());
+    EXPECT_TRUE(antworten.Enthaelt(Titel::Problem, "Keine \"eigenen Datumslinien\" eingetragen."));
+}
+
+TEST_F(ParameterdialogTest, SawyerLatitudeStaysOffTheEquator) {
+    Oeffnen('w');
+    for (auto [text, erwartet] :
+         {std::pair{"0.001", 0.0049}, std::pair{"0", 0.0049}, std::pair{"-0.001", -0.0049},
+          std::pair{"0.0049", 0.0049}, std::pair{"12.5", 12.5}}) {
+        Eingeben("EdSaw", text);
+        EXPECT_DOUBLE_EQ(k.Breite, erwartet) << text;
+    }
+    Feld("EdSaw")->setText(QStringLiteral("0"));
+    EXPECT_TRUE(dialog->Uebertragen()) << "the page check applies the same rule";
+    EXPECT_DOUBLE_EQ(k.Breite, 0.0049);
+    EXPECT_TRUE(antworten.meldungen.empty());
+}
+
+TEST_F(ParameterdialogTest, SawyerAndPeaucellierSwitchAndTheParameterZero) {
+    Oeffnen('w');
+    EXPECT_EQ(dialog->Hilfekontext(), 55);
+    EXPECT_TRUE(Feld("EdSaw")->isVisibleTo(dialog.get()));
+    Waehlen("rgSawPeau", 1);
+    EXPECT_EQ(k.Uhrtyp, 'p');
+    EXPECT_EQ(dialog->Hilfekontext(), 57);
+    EXPECT_FALSE(Feld("EdSaw")->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(Feld("EdPeau")->isVisibleTo(dialog.get()));
+
+    Eingeben("EdPeau", "0");
+    EXPECT_DOUBLE_EQ(k.PeauKonstante, 0.01);
+    ASSERT_EQ(antworten.meldungen.size(), 1u);
+    EXPECT_EQ(antworten.meldungen[0].titel, Titel::Information);
+    EXPECT_EQ(antworten.meldungen[0].text, " Der Wert 0 ist nicht erlaubt. Daher Korrektur auf 0.0100");
+    Eingeben("EdPeau", "-0.005");
+    EXPECT_DOUBLE_EQ(k.PeauKonstante, -0.01);
+
+    Waehlen("rgSawPeau", 0);
+    EXPECT_FALSE(Feld("EdPeau")->isVisibleTo(dialog.get()));
+    Waehlen("rgSawyer", 3);
+    EXPECT_EQ(k.SawyerArt, 3);
+    EXPECT_TRUE(k.SawyerGerade);
+    EXPECT_TRUE(k.MitZeitgleichung);
+}
+
+TEST_F(ParameterdialogTest, DeskUmbrellaDialChecksDiscAndInclination) {
+    k.Inklination = 50;
+    k.Scheibenradius = 0;
+    Oeffnen('i', true);
+    EXPECT_EQ(dialog->Hilfekontext(), 53);
+    EXPECT_TRUE(Feld("EdSolNeig")->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(dialog->Schliesspruefung()) << "a disc radius of 0 is reported, the dialog closes";
+    EXPECT_TRUE(antworten.Enthaelt(Titel::Fehler, "Kreisradius = 0 ist nicht zulässig !"));
+
+    antworten.meldungen.clear();
+    Eingeben("EdSolKreis", "100"); // 45 degrees
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Schirmradius"))->text(),
+              QStringLiteral("Schirmradius =  35.0"));
+    EXPECT_FALSE(dialog->Schliesspruefung()) << "45 + 50 degrees is more than 85";
+    EXPECT_TRUE(antworten.Enthaelt(Titel::Fehler, "Diese Neigung der Pultuhr"));
+    Eingeben("EdSolNeig", "81");
+    EXPECT_EQ(k.Inklination, 50);
+    EXPECT_TRUE(antworten.Enthaelt(Titel::Fehler, "Der Wert muss positiv sein!"));
+    Eingeben("EdSolNeig", "30");
+    EXPECT_EQ(k.Inklination, 30);
+    antworten.meldungen.clear();
+    EXPECT_TRUE(dialog->Schliesspruefung());
+    EXPECT_TRUE(antworten.meldungen.empty()) << antworten.Protokoll();
+
+    Waehlen("RGSchirm", 0);
+    EXPECT_EQ(k.Uhrtyp, 'h');
+    EXPECT_FALSE(Feld("EdSolNeig")->isVisibleTo(dialog.get()));
+    EXPECT_FALSE(Feld("EdSolBeta")->isVisibleTo(dialog.get()));
+    Waehlen("RgBifi", 0);
+    EXPECT_EQ(k.Uhrtyp, 'f');
+    EXPECT_FALSE(k.Schirmuhr);
+    EXPECT_EQ(dialog->Hilfekontext(), 12);
+    EXPECT_TRUE(Feld("ed1x")->isVisibleTo(dialog.get()));
+}
+
+TEST_F(ParameterdialogTest, NoPageCheckLeavesAFieldOutOfRange) {
+    for (char typ : {'h', 'f', 'q', 'z', 'k', 'r', 'a', 'c', 'm', 'w', 'p'}) {
+        for (const char* wert : {"99999", "-99999"}) {
+            SCOPED_TRACE(std::string(1, typ) + " " + wert);
+            k = KonfigStart();
+            Oeffnen(typ);
+            const QWidget* seite = dialog->Seiten()->currentWidget();
+            int felder = 0;
+            for (Zahlenfeld* f : seite->findChildren<Zahlenfeld*>()) {
+                if (f->isVisibleTo(seite) && !f->isReadOnly()) {
+                    f->setText(QString::fromLatin1(wert));
+                    ++felder;
+                }
+            }
+            ASSERT_GT(felder, 0);
+            antworten.meldungen.clear();
+            EXPECT_FALSE(dialog->Uebertragen());
+            EXPECT_TRUE(
+                antworten.Enthaelt(Titel::Fehler, "Bitte zuerst die fehlerhafte Eingabe korrigieren!"));
+            // The fields now show the record, which the page check accepts.
+            antworten.meldungen.clear();
+            EXPECT_TRUE(dialog->Uebertragen()) << antworten.Protokoll();
+        }
+    }
+}
+
+TEST_F(ParameterdialogTest, ValuesOfEveryPageSurviveADialDataFile) {
+    struct Fall {
+        char typ;
+        bool schirm;
+        const char* feld;
+        const char* text;
+        std::function<double(const Konfig&)> wert;
+        double erwartet;
+    };
+    const Fall faelle[] = {
+        {'i', false, "EdInkl", "33.5", [](const Konfig& c) { return c.Inklination; }, 33.5},
+        {'v', true, "EdSolKreis", "42.5", [](const Konfig& c) { return c.Scheibenradius; }, 42.5},
+        {'f', false, "ed3y", "-20", [](const Konfig& c) { return c.BifiP3[1]; }, -20},
+        {'q', false, "edQuad", "150", [](const Konfig& c) { return c.QuadrantGroesse; }, 150},
+        {'z', false, "EdSkala", "222", [](const Konfig& c) { return c.ZylSkalenlaenge; }, 222},
+        {'k', false, "hEdSkalaS", "199", [](const Konfig& c) { return c.HoehenSkala; }, 199},
+        {'r', false, "rAlphEdit", "44", [](const Konfig& c) { return c.Lochposition; }, 44},
+        {'c', false, "ed2Lat", "12.25", [](const Konfig& c) { return c.BreiteB; }, 12.25},
+        {'m', false, "EdNeig", "-30", [](const Konfig& c) { return c.Kegelneigung; }, 150},
+        {'p', false, "EdPeau", "1.25", [](const Konfig& c) { return c.PeauKonstante; }, 1.25},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.feld);
+        k = KonfigStart();
+        Oeffnen(f.typ, f.schirm);
+        Eingeben(f.feld, f.text);
+        ASSERT_DOUBLE_EQ(f.wert(k), f.erwartet);
+        ASSERT_TRUE(dialog->ParameterSpeichernNach(ordner / "probe.umx"));
+        KonfigZuruecksetzen(k);
+        k.Uhrtyp = 'h';
+        k.Schirmuhr = false;
+        dialog->ParameterLadenVon(ordner / "probe.umx");
+        EXPECT_DOUBLE_EQ(f.wert(k), f.erwartet);
+        EXPECT_EQ(k.Uhrtyp, f.typ);
+        EXPECT_EQ(dialog->Seiten()->currentIndex(), Parameterdialog::SeiteVon(k));
+        EXPECT_TRUE(Feld(f.feld)->isVisibleTo(dialog.get()));
+    }
+    EXPECT_EQ(antworten.Anzahl(Titel::Fehler), 0u) << antworten.Protokoll();
+}
+
+} // namespace
+} // namespace umbrix
