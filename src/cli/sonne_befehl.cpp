@@ -4,6 +4,7 @@
 #include "config/textdatei.h"
 #include "lang/meldungen.h"
 #include "lang/texttabellen.h"
+#include "lang/zahltext.h"
 #include "tables/sonnenrechnung.h"
 #include "tables/sonnentabellen.h"
 
@@ -54,24 +55,6 @@ Woerter Lesen(std::span<const std::string> argumente, std::initializer_list<cons
     return w;
 }
 
-std::optional<double> Zahl(const std::string& s) {
-    double x = 0;
-    const auto [p, e] = std::from_chars(s.data(), s.data() + s.size(), x);
-    if (s.empty() || e != std::errc() || p != s.data() + s.size() || !std::isfinite(x)) {
-        return std::nullopt;
-    }
-    return x;
-}
-
-std::optional<int> Ganz(const std::string& s, int von, int bis) {
-    int x = 0;
-    const auto [p, e] = std::from_chars(s.data(), s.data() + s.size(), x);
-    if (s.empty() || e != std::errc() || p != s.data() + s.size() || x < von || x > bis) {
-        return std::nullopt;
-    }
-    return x;
-}
-
 // "HH:MM" or "HH:MM:SS" as hours.
 std::optional<double> Uhrzeit(const std::string& s) {
     int teile[3] = {0, 0, 0};
@@ -79,8 +62,8 @@ std::optional<double> Uhrzeit(const std::string& s) {
     std::size_t anfang = 0;
     while (n < 3) {
         const std::size_t ende = s.find(':', anfang);
-        const auto wert =
-            Ganz(s.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang), 0, 59);
+        const auto wert = GanzzahlLesen(
+            s.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang), 0, 59);
         if (!wert) {
             return std::nullopt;
         }
@@ -139,7 +122,7 @@ int SonneBefehl(std::span<const std::string> argumente, const Konfig& k, Rueckfr
     }
     a.jahr = datum->jahr, a.monat = datum->monat, a.tag = datum->tag;
     if (auto m = w.werte.find("--mode"); m != w.werte.end()) {
-        const auto modus = Ganz(m->second, 1, 8);
+        const auto modus = GanzzahlLesen(m->second, 1, 8);
         if (!modus || (*modus != 1 && *modus != 2 && *modus != 4 && *modus != 8)) {
             return Fehler(fehler, "sun: --mode is 1, 2, 4 or 8");
         }
@@ -164,14 +147,14 @@ int SonneBefehl(std::span<const std::string> argumente, const Konfig& k, Rueckfr
         }
     }
     if (auto z = w.werte.find("--azimuth"); z != w.werte.end()) {
-        const auto azimut = Zahl(z->second);
+        const auto azimut = ZahlLesen(z->second);
         if (!azimut || std::fabs(*azimut) > 180) {
             return Fehler(fehler, "sun: --azimuth is a number from -180 to 180");
         }
         a.azimut = *azimut;
     }
     if (auto d = w.werte.find("--twilight"); d != w.werte.end()) {
-        const auto art = Ganz(d->second, 0, 2);
+        const auto art = GanzzahlLesen(d->second, 0, 2);
         if (!art) {
             return Fehler(fehler, "sun: --twilight is 0, 1 or 2");
         }
@@ -198,7 +181,7 @@ int TabelleBefehl(std::span<const std::string> argumente, const Konfig& k, Rueck
     const Tabellenort ort{k.Jahr, k.Breite, k.Laenge, k.Zonenmeridian, 2, k.Sprache};
     Tabellenort o = ort;
     if (auto d = w.werte.find("--twilight"); d != w.werte.end()) {
-        const auto art = Ganz(d->second, 0, 2);
+        const auto art = GanzzahlLesen(d->second, 0, 2);
         if (!art) {
             return Fehler(fehler, "table: --twilight is 0, 1 or 2");
         }
@@ -206,7 +189,7 @@ int TabelleBefehl(std::span<const std::string> argumente, const Konfig& k, Rueck
     }
     int monat = 1;
     if (auto m = w.werte.find("--month"); m != w.werte.end()) {
-        const auto wert = Ganz(m->second, 1, 12);
+        const auto wert = GanzzahlLesen(m->second, 1, 12);
         if (!wert) {
             return Fehler(fehler, "table: --month is 1 to 12");
         }

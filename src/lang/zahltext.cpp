@@ -1,5 +1,6 @@
 #include "lang/zahltext.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -79,6 +80,24 @@ std::string Str(double x, int w, int d) {
 
 std::string Str(long long x, int w) {
     return Auffuellen(std::to_string(x), w);
+}
+
+std::optional<double> ZahlLesen(std::string_view s) {
+    double x = 0;
+    const auto [p, e] = std::from_chars(s.data(), s.data() + s.size(), x);
+    if (s.empty() || e != std::errc() || p != s.data() + s.size() || !std::isfinite(x)) {
+        return std::nullopt;
+    }
+    return x;
+}
+
+std::optional<int> GanzzahlLesen(std::string_view s, int von, int bis) {
+    int x = 0;
+    const auto [p, e] = std::from_chars(s.data(), s.data() + s.size(), x);
+    if (s.empty() || e != std::errc() || p != s.data() + s.size() || x < von || x > bis) {
+        return std::nullopt;
+    }
+    return x;
 }
 
 } // namespace umbrix

@@ -380,12 +380,8 @@ void Hauptfenster::FensterSchliessen() {
 
 void Hauptfenster::DialogeVerwerfen() {
     for (QMdiSubWindow* w : mdi_->subWindowList()) {
-        if (auto* o = qobject_cast<Ortsdialog*>(w->widget())) {
-            o->Verwerfen();
-        } else if (auto* t = qobject_cast<Typdialog*>(w->widget())) {
-            t->Verwerfen();
-        } else if (auto* p = qobject_cast<Parameterdialog*>(w->widget())) {
-            p->Verwerfen();
+        if (auto* d = qobject_cast<Eingabedialog*>(w->widget())) {
+            d->Verwerfen();
         }
     }
 }

@@ -28,12 +28,9 @@ QString Zahl(double x, int breite, int stellen) {
 } // namespace
 
 Ortsdialog::Ortsdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QWidget* eltern)
-    : QWidget(eltern), k_(k), rueckfragen_(rueckfragen), imAssistenten_(imAssistenten),
-      RGinput_(new Radiogruppe(this)), jahrName_(new QLabel(this)),
-      jahr_(new Zahlenfeld(Zahlenfeld::Art::Ganzzahl, this)), schliessen_(new QPushButton(this)),
-      abbruch_(new QPushButton(this)) {
+    : Eingabedialog(imAssistenten, eltern), k_(k), rueckfragen_(rueckfragen), RGinput_(new Radiogruppe(this)),
+      jahrName_(new QLabel(this)), jahr_(new Zahlenfeld(Zahlenfeld::Art::Ganzzahl, this)) {
     setObjectName(QStringLiteral("Ortsdialog"));
-    schliessen_->setObjectName(QStringLiteral("Weiter"));
     auto* spalte = new QVBoxLayout(this);
     TagSetzen(RGinput_, 357);
     spalte->addWidget(RGinput_);
@@ -88,23 +85,10 @@ Ortsdialog::Ortsdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, 
     }
     spalte->addStretch();
     auto* knoepfe = new QHBoxLayout;
-    TagSetzen(abbruch_, 313);
-    abbruch_->setVisible(imAssistenten_);
     knoepfe->addWidget(abbruch_);
     knoepfe->addStretch();
     knoepfe->addWidget(schliessen_);
     spalte->addLayout(knoepfe);
-    schliessen_->setDefault(true);
-    connect(schliessen_, &QPushButton::clicked, this, [this] {
-        if (Schliesspruefung()) {
-            geprueft_ = true;
-            emit fertig();
-        }
-    });
-    connect(abbruch_, &QPushButton::clicked, this, [this] {
-        geprueft_ = true;
-        emit abgebrochen();
-    });
     connect(RGinput_, &Radiogruppe::gewaehlt, this, [this](int i) { DezimalSetzen(i == 0); });
     Anzeigen();
 }
@@ -216,19 +200,10 @@ bool Ortsdialog::Schliesspruefung() {
     return true;
 }
 
-void Ortsdialog::closeEvent(QCloseEvent* e) {
-    if (geprueft_ || Schliesspruefung()) {
-        e->accept();
-    } else {
-        QApplication::beep();
-        e->ignore();
-    }
-}
-
 void Ortsdialog::SpracheAnwenden(const Konfig& k) {
-    setWindowTitle(imAssistenten_ ? Qs(Titeltabelle(12, k.Sprache)) + QStringLiteral("1")
-                                  : Qs(Titeltabelle(1, k.Sprache)));
-    schliessen_->setText(imAssistenten_ ? Qs(Titeltabelle(27, k.Sprache)) : Rtext(312, k.Sprache));
+    setWindowTitle(ImAssistenten() ? Qs(Titeltabelle(12, k.Sprache)) + QStringLiteral("1")
+                                   : Qs(Titeltabelle(1, k.Sprache)));
+    SchliessknopfBeschriften(k.Sprache);
     for (Radiogruppe* g : halbkugel_) {
         g->setTitle(QString());
     }

@@ -5,7 +5,7 @@
 #include "config/konfig.h"
 #include "config/ortseingabe.h"
 #include "lang/rueckfragen.h"
-#include "ui/texte_setzen.h"
+#include "ui/eingabedialog.h"
 
 #include <array>
 
@@ -18,7 +18,7 @@ namespace umbrix {
 
 class Zahlenfeld;
 
-class Ortsdialog : public QWidget, public Sprachfaehig {
+class Ortsdialog : public Eingabedialog {
     Q_OBJECT
 public:
     /// `imAssistenten`: the first step of the guided construction (close button " &Nächstes... >", a
@@ -27,7 +27,7 @@ public:
 
     /// Checks every field and stores the site and year; asks when the site lies more than 15 degrees
     /// from its zone meridian. True when the dialog may close.
-    bool Schliesspruefung();
+    bool Schliesspruefung() override;
     /// Decimal input (true) or degrees, minutes and seconds.
     void DezimalSetzen(bool dezimal);
     static int Hilfekontext() { return 1; }
@@ -38,20 +38,8 @@ public:
     Zahlenfeld* Gradfeld(int i, int teil) const { return gms_[i][teil]; }
     Radiogruppe* Halbkugel(int i) const { return halbkugel_[i]; }
     Zahlenfeld* Jahrfeld() const { return jahr_; }
-    QPushButton* Schliessknopf() const { return schliessen_; }
 
     void SpracheAnwenden(const Konfig& k) override;
-    /// The next close skips the checks (the guided construction is cancelled, the program ends).
-    void Verwerfen() { geprueft_ = true; }
-
-signals:
-    /// Closed with the close (or next) button after a successful check.
-    void fertig();
-    /// The guided construction is cancelled.
-    void abgebrochen();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Anzeigen();
@@ -62,8 +50,6 @@ private:
 
     Konfig& k_;
     Rueckfragen& rueckfragen_;
-    bool imAssistenten_;
-    bool geprueft_ = false;
     Radiogruppe* RGinput_;
     std::array<QLabel*, 3> namen_{};
     std::array<Zahlenfeld*, 3> dezimal_{};
@@ -72,8 +58,6 @@ private:
     std::array<GradMinSek, 3> werte_{};
     QLabel* jahrName_;
     Zahlenfeld* jahr_;
-    QPushButton* schliessen_;
-    QPushButton* abbruch_;
     static inline bool dezimalEingabe_ = true;
 };
 

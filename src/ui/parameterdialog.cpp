@@ -44,11 +44,10 @@ QString Dateifilter(std::string_view text) {
 
 Parameterdialog::Parameterdialog(Konfig& k, Rueckfragen& rueckfragen, std::filesystem::path einstellungsdatei,
                                  std::filesystem::path datumsdatei, bool imAssistenten, QWidget* eltern)
-    : QWidget(eltern), k_(k), rueckfragen_(rueckfragen), einstellungsdatei_(std::move(einstellungsdatei)),
-      datumsdatei_(std::move(datumsdatei)), imAssistenten_(imAssistenten), seiten_(new QTabWidget(this)),
-      schliessen_(new QPushButton(this)), abbruch_(new QPushButton(this)) {
+    : Eingabedialog(imAssistenten, eltern), k_(k), rueckfragen_(rueckfragen),
+      einstellungsdatei_(std::move(einstellungsdatei)), datumsdatei_(std::move(datumsdatei)),
+      seiten_(new QTabWidget(this)) {
     setObjectName(QStringLiteral("Parameterdialog"));
-    schliessen_->setObjectName(QStringLiteral("Weiter"));
     seiten_->setObjectName(QStringLiteral("PageControl1"));
     TagSetzen(seiten_, 620);
     auto* spalte = new QVBoxLayout(this);
@@ -96,8 +95,6 @@ Parameterdialog::Parameterdialog(Konfig& k, Rueckfragen& rueckfragen, std::files
     }
     spalte->addLayout(unten);
     auto* knoepfe = new QHBoxLayout;
-    TagSetzen(abbruch_, 313);
-    abbruch_->setVisible(imAssistenten_);
     knoepfe->addWidget(abbruch_);
     auto* speichern = new QPushButton(this);
     speichern->setObjectName(QStringLiteral("ParameterSpeichern"));
@@ -109,24 +106,11 @@ Parameterdialog::Parameterdialog(Konfig& k, Rueckfragen& rueckfragen, std::files
     knoepfe->addWidget(laden);
     knoepfe->addStretch();
     knoepfe->addWidget(schliessen_);
-    schliessen_->setDefault(true);
     spalte->addLayout(knoepfe);
     for (const Bindung& b : felder_) {
         b.feld->WeiterAn(schliessen_);
     }
 
-    connect(schliessen_, &QPushButton::clicked, this, [this] {
-        if (Schliesspruefung()) {
-            geprueft_ = true;
-            emit fertig();
-        } else {
-            QApplication::beep();
-        }
-    });
-    connect(abbruch_, &QPushButton::clicked, this, [this] {
-        geprueft_ = true;
-        emit abgebrochen();
-    });
     connect(speichern, &QPushButton::clicked, this, [this] {
         if (!Uebertragen()) {
             return;
@@ -245,6 +229,28 @@ bool Parameterdialog::BereichTesten(Bindung& b, double& wert, double min, double
         b.feld->setFocus();
     }
     return !fehler;
+}
+
+void Parameterdialog::SeitenpruefungPositiv(std::size_t index, std::function<double&()> wert) {
+    felder_[index].pruefen = [this, index, wert, alt = felder_[index].pruefen](bool seitenpruefung) {
+        if (!seitenpruefung) {
+            return alt(false);
+        }
+        Bindung& b = felder_[index];
+        double neu = wert();
+        const bool fehler =
+            b.feld->Pruefen([&](Eingabefeld& e) { return ZahlPruefen(e, neu, k_.Sprache, rueckfragen_); });
+        if (fehler || neu <= 0) {
+            if (!fehler) {
+                rueckfragen_.Hinweis(Titel::Fehler, Meldungspaar(2, 1, k_.Sprache), Symbol::Warnung);
+            }
+            b.feld->setText(b.anzeige());
+            b.feld->setFocus();
+            return false;
+        }
+        wert() = neu;
+        return true;
+    };
 }
 
 void Parameterdialog::Dezimal(Bindung& b, std::function<double&()> wert, double min, double max, int w, int d,
@@ -376,7 +382,7 @@ void Parameterdialog::SeiteZeigen() {
         datumsliste_->setStyleSheet(k_.Datumslinienwahl == '2' ? QStringLiteral("background: #fffbe0")
                                                                : QStringLiteral("background: #eeeeee"));
     }
-    if (imAssistenten_) {
+    if (ImAssistenten()) {
         setWindowTitle(Qs(Titeltabelle(12, k_.Sprache)) + QStringLiteral("3"));
     } else {
         setWindowTitle(Qs(Titeltabelle(45, k_.Sprache)) + Qs(Titeltabelle(31 + s, k_.Sprache)));
@@ -429,19 +435,8 @@ void Parameterdialog::ParameterLadenVon(const std::filesystem::path& datei) {
     TexteSetzen(this, k_);
 }
 
-void Parameterdialog::closeEvent(QCloseEvent* e) {
-    if (geprueft_ || Schliesspruefung()) {
-        geprueft_ = true;
-        e->accept();
-        emit geschlossen();
-    } else {
-        QApplication::beep();
-        e->ignore();
-    }
-}
-
 void Parameterdialog::SpracheAnwenden(const Konfig& k) {
-    schliessen_->setText(imAssistenten_ ? Qs(Titeltabelle(27, k.Sprache)) : Rtext(312, k.Sprache));
+    SchliessknopfBeschriften(k.Sprache);
     if (markierung_) {
         const int alt = markierung_->currentIndex();
         markierung_->clear();

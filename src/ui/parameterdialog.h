@@ -5,7 +5,7 @@
 
 #include "config/konfig.h"
 #include "lang/rueckfragen.h"
-#include "ui/texte_setzen.h"
+#include "ui/eingabedialog.h"
 #include "ui/zahlenfeld.h"
 
 #include <filesystem>
@@ -25,7 +25,7 @@ class QTabWidget;
 
 namespace umbrix {
 
-class Parameterdialog : public QWidget, public Sprachfaehig {
+class Parameterdialog : public Eingabedialog {
     Q_OBJECT
 public:
     /// The pages in their order on the page control.
@@ -58,7 +58,7 @@ public:
     /// message 8 follows and false is returned.
     bool Uebertragen();
     /// The page check and the checks that only closing runs; true when the dialog may close.
-    bool Schliesspruefung();
+    bool Schliesspruefung() override;
 
     /// The own date lines of the planar page: the typed date goes into the list in date order.
     void DatumUebernehmen();
@@ -70,17 +70,6 @@ public:
     void ParameterLadenVon(const std::filesystem::path& datei);
 
     void SpracheAnwenden(const Konfig& k) override;
-    /// The next close skips the checks (the guided construction is cancelled, the program ends).
-    void Verwerfen() { geprueft_ = true; }
-
-signals:
-    void fertig();
-    void abgebrochen();
-    /// The dialog has closed, in whatever way.
-    void geschlossen();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     // A number field bound to the record: its check on leaving or in the page check (true when the
@@ -108,6 +97,8 @@ private:
     Bindung& Feld(int seite, QGridLayout* gitter, int zeile, int spalte, const char* objekt, int tag,
                   Zahlenfeld::Art art = Zahlenfeld::Art::Dezimal);
     /// A decimal field for `wert` in [min, max] (page check [seiteMin, seiteMax]), shown with Str(w:d).
+    /// The page check of field `index` asks only for a positive number (leaving it keeps its range).
+    void SeitenpruefungPositiv(std::size_t index, std::function<double&()> wert);
     void Dezimal(Bindung& b, std::function<double&()> wert, double min, double max, int w, int d,
                  double seiteMin, double seiteMax, std::function<void()> danach = {});
     void Dezimal(Bindung& b, std::function<double&()> wert, double min, double max, int w, int d,
@@ -142,8 +133,6 @@ private:
     Rueckfragen& rueckfragen_;
     std::filesystem::path einstellungsdatei_;
     std::filesystem::path datumsdatei_;
-    bool imAssistenten_;
-    bool geprueft_ = false;
     bool fuellen_ = false;
     QTabWidget* seiten_;
     std::vector<Bindung> felder_;
@@ -159,8 +148,6 @@ private:
     QComboBox* markierung_ = nullptr;
     Radiogruppe* quadrantZeit_ = nullptr;
     QCheckBox* quadrantZgl_ = nullptr;
-    QPushButton* schliessen_;
-    QPushButton* abbruch_;
     int bifilarHilfe_ = 12;
 };
 

@@ -73,26 +73,7 @@ void Parameterdialog::SeitePlanar(QWidget* seite) {
     const std::size_t gnomIndex = felder_.size() - 1;
     Dezimal(
         gnom, [this]() -> double& { return k_.Gnomonhoehe; }, 5, 500, 6, 2);
-    // The page check only asks for a positive number.
-    felder_[gnomIndex].pruefen = [this, gnomIndex, alt = felder_[gnomIndex].pruefen](bool seite) {
-        if (!seite) {
-            return alt(false);
-        }
-        Bindung& b = felder_[gnomIndex];
-        double wert = k_.Gnomonhoehe;
-        const bool fehler =
-            b.feld->Pruefen([&](Eingabefeld& e) { return ZahlPruefen(e, wert, k_.Sprache, rueckfragen_); });
-        if (fehler || wert <= 0) {
-            if (!fehler) {
-                rueckfragen_.Hinweis(Titel::Fehler, Meldungspaar(2, 1, k_.Sprache), Symbol::Warnung);
-            }
-            b.feld->setText(b.anzeige());
-            b.feld->setFocus();
-            return false;
-        }
-        k_.Gnomonhoehe = wert;
-        return true;
-    };
+    SeitenpruefungPositiv(gnomIndex, [this]() -> double& { return k_.Gnomonhoehe; });
     felder->setColumnStretch(2, 1);
 
     links->addWidget(Haken(seite, "ChB1", 643, &Konfig::BisPolstabfuss));
@@ -385,25 +366,7 @@ void Parameterdialog::SeiteBifilar(QWidget* seite) {
     const std::size_t hoeheIndex = felder_.size() - 1;
     Dezimal(
         hoehe, [this]() -> double& { return k_.Gnomonhoehe; }, 5, 500, 6, 2);
-    felder_[hoeheIndex].pruefen = [this, hoeheIndex, alt = felder_[hoeheIndex].pruefen](bool seitenpruefung) {
-        if (!seitenpruefung) {
-            return alt(false);
-        }
-        Bindung& b = felder_[hoeheIndex];
-        double wert = k_.Gnomonhoehe;
-        const bool fehler =
-            b.feld->Pruefen([&](Eingabefeld& e) { return ZahlPruefen(e, wert, k_.Sprache, rueckfragen_); });
-        if (fehler || wert <= 0) {
-            if (!fehler) {
-                rueckfragen_.Hinweis(Titel::Fehler, Meldungspaar(2, 1, k_.Sprache), Symbol::Warnung);
-            }
-            b.feld->setText(b.anzeige());
-            b.feld->setFocus();
-            return false;
-        }
-        k_.Gnomonhoehe = wert;
-        return true;
-    };
+    SeitenpruefungPositiv(hoeheIndex, [this]() -> double& { return k_.Gnomonhoehe; });
     Bindung& kreis = Feld(Bifilar, gitter, 1, 0, "EdSolKreis", 681);
     Dezimal(
         kreis, [this]() -> double& { return k_.Scheibenradius; }, -100, 200, 6, 1, -1e9, 1e9);

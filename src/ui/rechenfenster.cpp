@@ -43,22 +43,9 @@ std::string Getrimmt(std::string_view s) {
     return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
 }
 
+// A decimal number as the fields take it: no exponent.
 std::optional<double> Dezimal(const std::string& s) {
-    double x = 0;
-    const auto [p, e] = std::from_chars(s.data(), s.data() + s.size(), x, std::chars_format::fixed);
-    if (s.empty() || e != std::errc() || p != s.data() + s.size() || !std::isfinite(x)) {
-        return std::nullopt;
-    }
-    return x;
-}
-
-std::optional<int> Ganzzahl(const std::string& s, int von, int bis) {
-    int x = 0;
-    const auto [p, e] = std::from_chars(s.data(), s.data() + s.size(), x);
-    if (s.empty() || e != std::errc() || p != s.data() + s.size() || x < von || x > bis) {
-        return std::nullopt;
-    }
-    return x;
+    return s.find_first_of("eE") == std::string::npos ? ZahlLesen(s) : std::nullopt;
 }
 
 // "h", "h:m" or "h:m:s" as hours of a day.
@@ -71,8 +58,8 @@ std::optional<double> Tageszeit(const std::string& s) {
             return std::nullopt;
         }
         const std::size_t ende = s.find(':', anfang);
-        const auto wert =
-            Ganzzahl(s.substr(anfang, ende == std::string::npos ? ende : ende - anfang), 0, n == 0 ? 23 : 59);
+        const auto wert = GanzzahlLesen(s.substr(anfang, ende == std::string::npos ? ende : ende - anfang), 0,
+                                        n == 0 ? 23 : 59);
         if (!wert) {
             return std::nullopt;
         }
@@ -467,20 +454,20 @@ bool Rechenfenster::Verlassen(Feld f) {
     };
     switch (f) {
     case Feld::Jahr:
-        if (const auto j = Ganzzahl(text, 1300, 2500); j && *j != k_.Jahr) {
+        if (const auto j = GanzzahlLesen(text, 1300, 2500); j && *j != k_.Jahr) {
             k_.Jahr = *j;
             JahrestabellenSetzen(k_, k_.Jahr);
         }
         e->setText(QString::number(k_.Jahr));
         break;
     case Feld::Monat:
-        if (const auto m = Ganzzahl(text, 1, 12)) {
+        if (const auto m = GanzzahlLesen(text, 1, 12)) {
             werte_.RechenMonat = *m;
         }
         e->setText(QString::number(werte_.RechenMonat));
         break;
     case Feld::Tag:
-        if (const auto t = Ganzzahl(text, 1, 31)) {
+        if (const auto t = GanzzahlLesen(text, 1, 31)) {
             werte_.RechenTag = *t;
         }
         e->setText(QString::number(werte_.RechenTag));

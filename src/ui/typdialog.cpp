@@ -80,9 +80,9 @@ void BeimPunktAbschneiden(Eingabefeld& e) {
 } // namespace
 
 Typdialog::Typdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QWidget* eltern)
-    : QWidget(eltern), k_(k), rueckfragen_(rueckfragen), imAssistenten_(imAssistenten),
-      RG1_(new Radiogruppe(this)), rgSchirm_(new Radiogruppe(this)), rgAltitude_(new Radiogruppe(this)),
-      rgAzMain_(new Radiogruppe(this)), rgZyl_(new Radiogruppe(this)), wandName_(new QLabel(this)),
+    : Eingabedialog(imAssistenten, eltern), k_(k), rueckfragen_(rueckfragen), RG1_(new Radiogruppe(this)),
+      rgSchirm_(new Radiogruppe(this)), rgAltitude_(new Radiogruppe(this)), rgAzMain_(new Radiogruppe(this)),
+      rgZyl_(new Radiogruppe(this)), wandName_(new QLabel(this)),
       Edit1_(new Zahlenfeld(Zahlenfeld::Art::Dezimal, this)), inklName_(new QLabel(this)),
       Edit2_(new Zahlenfeld(Zahlenfeld::Art::Dezimal, this)), gnomonName_(new QLabel(this)),
       Edit3_(new Zahlenfeld(Zahlenfeld::Art::Dezimal, this)), radName_(new QLabel(this)),
@@ -90,9 +90,8 @@ Typdialog::Typdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QW
       EdZylang_(new Zahlenfeld(Zahlenfeld::Art::Ganzzahl, this)), haberName_(new QLabel(this)),
       edHaber_(new Zahlenfeld(Zahlenfeld::Art::Dezimal, this)), ringName_(new QLabel(this)),
       rDurchEdit_(new Zahlenfeld(Zahlenfeld::Art::Dezimal, this)), experte_(new QLabel(this)),
-      bild_(new QLabel(this)), schliessen_(new QPushButton(this)), abbruch_(new QPushButton(this)) {
+      bild_(new QLabel(this)) {
     setObjectName(QStringLiteral("Typdialog"));
-    schliessen_->setObjectName(QStringLiteral("Weiter"));
     auto* zeilen = new QHBoxLayout(this);
     auto* links = new QVBoxLayout;
     TagSetzen(RG1_, 53);
@@ -127,12 +126,9 @@ Typdialog::Typdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QW
     mitte->addWidget(experte_);
     mitte->addStretch();
     auto* knoepfe = new QHBoxLayout;
-    TagSetzen(abbruch_, 313);
-    abbruch_->setVisible(imAssistenten_);
     knoepfe->addWidget(abbruch_);
     knoepfe->addStretch();
     knoepfe->addWidget(schliessen_);
-    schliessen_->setDefault(true);
     mitte->addLayout(knoepfe);
     zeilen->addLayout(mitte);
 
@@ -178,18 +174,6 @@ Typdialog::Typdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QW
             return BereichPruefen(e, k_.Ringdurchmesser, Ss(Feldname(ringName_)), 500, 10, k_.Sprache,
                                   rueckfragen_);
         });
-    });
-    connect(schliessen_, &QPushButton::clicked, this, [this] {
-        if (Schliesspruefung()) {
-            geprueft_ = true;
-            emit fertig();
-        } else {
-            QApplication::beep();
-        }
-    });
-    connect(abbruch_, &QPushButton::clicked, this, [this] {
-        geprueft_ = true;
-        emit abgebrochen();
     });
     rgAzMain_->EintraegeSetzen({QString(), QString()});
     hilfekontext_ = EintragVon(k_) == 3 ? 12 : 10;
@@ -394,19 +378,10 @@ bool Typdialog::Schliesspruefung() {
     return true;
 }
 
-void Typdialog::closeEvent(QCloseEvent* e) {
-    if (geprueft_ || Schliesspruefung()) {
-        e->accept();
-    } else {
-        QApplication::beep();
-        e->ignore();
-    }
-}
-
 void Typdialog::SpracheAnwenden(const Konfig& k) {
-    setWindowTitle(imAssistenten_ ? Qs(Titeltabelle(12, k.Sprache)) + QStringLiteral("2")
-                                  : Qs(Titeltabelle(2, k.Sprache)));
-    schliessen_->setText(imAssistenten_ ? Qs(Titeltabelle(27, k.Sprache)) : Rtext(312, k.Sprache));
+    setWindowTitle(ImAssistenten() ? Qs(Titeltabelle(12, k.Sprache)) + QStringLiteral("2")
+                                   : Qs(Titeltabelle(2, k.Sprache)));
+    SchliessknopfBeschriften(k.Sprache);
     QStringList arten = RG1_->Eintraege().mid(0, kSchinkenEintrag);
     arten << Rtext(335, k.Sprache);
     RG1_->EintraegeSetzen(arten);

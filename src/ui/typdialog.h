@@ -3,7 +3,7 @@
 
 #include "config/konfig.h"
 #include "lang/rueckfragen.h"
-#include "ui/texte_setzen.h"
+#include "ui/eingabedialog.h"
 
 #include <QWidget>
 
@@ -14,7 +14,7 @@ namespace umbrix {
 
 class Zahlenfeld;
 
-class Typdialog : public QWidget, public Sprachfaehig {
+class Typdialog : public Eingabedialog {
     Q_OBJECT
 public:
     Typdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QWidget* eltern = nullptr);
@@ -22,7 +22,7 @@ public:
     /// Chooses entry `eintrag` of the kind list, as a click on it does.
     void EintragWaehlen(int eintrag);
     /// Checks the inputs of the current kind; true when the dialog may close.
-    bool Schliesspruefung();
+    bool Schliesspruefung() override;
     int Hilfekontext() const { return hilfekontext_; }
 
     Radiogruppe* Artenliste() const { return RG1_; }
@@ -33,15 +33,6 @@ public:
     QLabel* Bild() const { return bild_; }
 
     void SpracheAnwenden(const Konfig& k) override;
-    /// The next close skips the checks (the guided construction is cancelled, the program ends).
-    void Verwerfen() { geprueft_ = true; }
-
-signals:
-    void fertig();
-    void abgebrochen();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Anzeigen();
@@ -54,8 +45,6 @@ private:
 
     Konfig& k_;
     Rueckfragen& rueckfragen_;
-    bool imAssistenten_;
-    bool geprueft_ = false;
     int hilfekontext_ = 10;
     Radiogruppe* RG1_;
     Radiogruppe* rgSchirm_;
@@ -78,8 +67,6 @@ private:
     Zahlenfeld* rDurchEdit_;
     QLabel* experte_;
     QLabel* bild_;
-    QPushButton* schliessen_;
-    QPushButton* abbruch_;
 };
 
 } // namespace umbrix
