@@ -15,6 +15,7 @@
 #include "ui/zeilendruck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <tuple>
 
@@ -448,6 +449,10 @@ Ortsdialog* Hauptfenster::OrtOeffnen() {
         }
     });
     connect(dialog, &Ortsdialog::abgebrochen, this, &Hauptfenster::AssistentAbbrechen);
+    connect(dialog, &Ortsdialog::zonenmeridianVerlassen, this, [this] {
+        // The calculation window asks once more before it computes for such a site.
+        rechenwerte_.LaengenWarnung = std::fabs(k_.Laenge - k_.Zonenmeridian) > 14;
+    });
     return dialog;
 }
 

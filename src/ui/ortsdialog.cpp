@@ -48,13 +48,23 @@ Ortsdialog::Ortsdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, 
         dezimal_[i]->WeiterAn(jahr_);
         namen_[i]->setBuddy(dezimal_[i]);
         gitter->addWidget(dezimal_[i], i + 1, 1);
-        connect(dezimal_[i], &Zahlenfeld::verlassen, this, [this, i] { DezimalVerlassen(i); });
+        connect(dezimal_[i], &Zahlenfeld::verlassen, this, [this, i] {
+            DezimalVerlassen(i);
+            if (i == 2) {
+                emit zonenmeridianVerlassen();
+            }
+        });
         for (int t = 0; t < 3; ++t) {
             gms_[i][t] = new Zahlenfeld(Zahlenfeld::Art::Ganzzahl, this);
             gms_[i][t]->setMaximumWidth(60);
             gms_[i][t]->WeiterAn(schliessen_);
             gitter->addWidget(gms_[i][t], i + 1, 2 + t);
-            connect(gms_[i][t], &Zahlenfeld::verlassen, this, [this] { GradfelderUebernehmen(); });
+            connect(gms_[i][t], &Zahlenfeld::verlassen, this, [this, i, t] {
+                GradfelderUebernehmen();
+                if (i == 2 && t == 0) {
+                    emit zonenmeridianVerlassen();
+                }
+            });
         }
         halbkugel_[i] = new Radiogruppe(this);
         halbkugel_[i]->setFlat(true);

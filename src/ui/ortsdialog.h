@@ -41,6 +41,10 @@ public:
 
     void SpracheAnwenden(const Konfig& k) override;
 
+signals:
+    /// The user left a zone meridian field; the site may now lie far from its zone meridian.
+    void zonenmeridianVerlassen();
+
 private:
     void Anzeigen();
     void DezimalVerlassen(int i);

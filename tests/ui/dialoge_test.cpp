@@ -5,6 +5,7 @@
 #include "ui/hauptfenster.h"
 #include "ui/ortsdialog.h"
 #include "ui/parameterdialog.h"
+#include "ui/rechenwerte.h"
 #include "ui/typdialog.h"
 #include "ui/zahlenfeld.h"
 
@@ -184,6 +185,21 @@ TEST(GefuehrteKonstruktion, FromTheSiteToTheDrawingAndCancelled) {
     EXPECT_TRUE(fenster.Menuefolge()[7]->isEnabled());
     EXPECT_TRUE(fenster.Menuefolge()[22]->isEnabled());
     EXPECT_TRUE(antworten.meldungen.empty());
+}
+
+TEST(GefuehrteKonstruktion, LeavingTheZoneMeridianWarnsTheCalculationWindow) {
+    test::TempOrdner ordner;
+    Konfig k = KonfigStart();
+    test::RueckfragenAttrappe antworten;
+    Hauptfenster fenster(k, antworten, ordner.pfad());
+    Ortsdialog* ort = fenster.OrtOeffnen();
+    ASSERT_NE(ort, nullptr);
+    ort->DezimalSetzen(true);
+    Eingeben(ort->Dezimalfeld(1), "-31");
+    Eingeben(ort->Dezimalfeld(2), "-15");
+    EXPECT_TRUE(fenster.Werte().LaengenWarnung);
+    Eingeben(ort->Dezimalfeld(2), "-29");
+    EXPECT_FALSE(fenster.Werte().LaengenWarnung);
 }
 
 TEST(GefuehrteKonstruktion, TheTypeDialogOpensAnewOnALanguageSwitch) {
