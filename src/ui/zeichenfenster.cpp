@@ -230,7 +230,8 @@ void Zeichenfenster::showEvent(QShowEvent* e) {
 }
 
 void Zeichenfenster::Ursprung_zeigen() {
-    gezeigt_ = true;
+    // Nothing is drawn until the date lines and angles below are ready.
+    gezeigt_ = false;
     bild_->BildAnpassen();
     k_.Bildbreite = bild_->width();
     k_.Bildhoehe = bild_->height();
@@ -252,6 +253,7 @@ void Zeichenfenster::Ursprung_zeigen() {
         DatumslinienBilden(k_, rueckfragen_);
         stundenwinkelGueltig_ = planarOhneSchirm && winkel_->Berechnen(stundenwinkel_);
     }
+    gezeigt_ = true;
     Neuzeichnen();
 }
 
