@@ -13,6 +13,8 @@
 #include <vector>
 
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -95,6 +97,16 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    /// The widget of the active child window, or of the one opened last, when it is a `T`.
+    template <class T>
+    T* AktivesKind() const {
+        QMdiSubWindow* w = mdi_->activeSubWindow();
+        if (!w) {
+            const auto alle = mdi_->subWindowList();
+            w = alle.isEmpty() ? nullptr : alle.back();
+        }
+        return w ? qobject_cast<T*>(w->widget()) : nullptr;
+    }
     void MenueBauen();
     QMdiSubWindow* DialogOeffnen(QWidget* dialog);
     void DialogeVerwerfen();
