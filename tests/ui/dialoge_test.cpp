@@ -187,6 +187,24 @@ TEST(GefuehrteKonstruktion, FromTheSiteToTheDrawingAndCancelled) {
     EXPECT_TRUE(antworten.meldungen.empty());
 }
 
+TEST(GefuehrteKonstruktion, ClosingTheProgramDuringTheSequenceEndsCleanly) {
+    test::TempOrdner ordner;
+    Konfig k = KonfigStart();
+    test::RueckfragenAttrappe antworten;
+    Hauptfenster fenster(k, antworten, ordner.pfad());
+    fenster.SonnenuhrErstellen();
+    Ortsdialog* ort = qobject_cast<Ortsdialog*>(fenster.Mdi()->subWindowList().value(0)->widget());
+    ASSERT_NE(ort, nullptr);
+    // An entry that would stop the dialog from closing on its own.
+    ort->DezimalSetzen(true);
+    ort->Dezimalfeld(0)->setText(QStringLiteral("95"));
+    EXPECT_TRUE(fenster.close());
+    QApplication::processEvents();
+    EXPECT_TRUE(fenster.Mdi()->subWindowList().isEmpty());
+    EXPECT_EQ(fenster.Assistent(), 0);
+    EXPECT_TRUE(antworten.meldungen.empty()) << "no check runs on the way out";
+}
+
 TEST(GefuehrteKonstruktion, LeavingTheZoneMeridianWarnsTheCalculationWindow) {
     test::TempOrdner ordner;
     Konfig k = KonfigStart();

@@ -142,6 +142,16 @@ TEST_F(ZeichenfensterTest, PrintsToAPdfFileOnAnA4LandscapePage) {
     EXPECT_NE(pdf.find(" 595"), std::string::npos);
 }
 
+TEST_F(ZeichenfensterTest, APrinterThatCannotStartIsReported) {
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(QStringLiteral("/nonexistent-folder/druck.pdf"));
+    EXPECT_FALSE(fenster->BildDruckenAuf(drucker));
+    ASSERT_EQ(antworten.meldungen.size(), 1u);
+    EXPECT_EQ(antworten.meldungen[0].text, "Fehler - Drucken abgebrochen!");
+    EXPECT_TRUE(fenster->isVisible());
+}
+
 TEST_F(ZeichenfensterTest, AFootOutsideTheImageAsksBeforeSaving) {
     k.FussX = -50;
     antworten.antworten.push_back(Antwort::Ja); // cancel
