@@ -49,7 +49,14 @@ namespace {
 // A font that shows the zodiac signs takes the place of the symbol font of old systems.
 bool TierkreisschriftVorhanden() {
     const QChar widder(0x2648);
-    for (const QString& familie : QFontDatabase::families()) {
+    // The usual faces first: asking every installed family is slow on systems with many fonts.
+    QStringList familien = {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Symbols"),
+                            QStringLiteral("Symbola"), QStringLiteral("FreeSerif")};
+    familien += QFontDatabase::families();
+    for (const QString& familie : familien) {
+        if (!QFontDatabase::hasFamily(familie)) {
+            continue;
+        }
         const QRawFont roh = QRawFont::fromFont(QFont(familie));
         if (roh.isValid() && roh.supportsCharacter(widder)) {
             return true;
