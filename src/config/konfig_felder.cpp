@@ -141,6 +141,10 @@ constexpr std::array kFelder{
     UMBRIX_FELD(AzimutArt),
     UMBRIX_FELD(Datumsskala),
     UMBRIX_FELD(BifilarArt),
+    UMBRIX_FELD(KlassischMichnik),
+    UMBRIX_FELD(MaxSchattenlaenge),
+    UMBRIX_FELD(Beobachterabstand),
+    UMBRIX_FELD(Grundplatte),
 };
 
 #undef UMBRIX_FELD
