@@ -2,7 +2,7 @@
 // 1600 x 1100 pixels: what a redraw of the drawing window costs without the painting.
 #include "config/konfig.h"
 #include "dials/datumslinien.h"
-#include "dials/planar_zeichnen.h"
+#include "dials/planar/planar_zeichnen.h"
 #include "lang/rueckfragen.h"
 #include "plot/aufzeichnung.h"
 

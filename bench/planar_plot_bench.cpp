@@ -2,7 +2,7 @@
 // what saving a dial as HP-GL costs without the disk.
 #include "config/konfig.h"
 #include "dials/datumslinien.h"
-#include "dials/planar_plotten.h"
+#include "dials/planar/planar_plotten.h"
 #include "lang/rueckfragen.h"
 #include "plot/hpgl.h"
 

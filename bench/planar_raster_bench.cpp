@@ -2,7 +2,7 @@
 // drawing window including rasterisation.
 #include "config/konfig.h"
 #include "dials/datumslinien.h"
-#include "dials/planar_zeichnen.h"
+#include "dials/planar/planar_zeichnen.h"
 #include "render/qt_flaeche.h"
 
 #include <benchmark/benchmark.h>

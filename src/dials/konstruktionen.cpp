@@ -1,8 +1,8 @@
 #include "dials/konstruktionen.h"
 
 #include "dials/anfangspositionen.h"
-#include "dials/planar_plotten.h"
-#include "dials/planar_zeichnen.h"
+#include "dials/planar/planar_plotten.h"
+#include "dials/planar/planar_zeichnen.h"
 #include "plot/plotdatei.h"
 
 #include <cmath>

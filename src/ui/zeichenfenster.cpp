@@ -2,7 +2,7 @@
 
 #include "dials/datumslinien.h"
 #include "dials/konstruktionen.h"
-#include "dials/stundenlinien_tabelle.h"
+#include "dials/planar/stundenlinien_tabelle.h"
 #include "lang/meldungen.h"
 #include "lang/texttabellen.h"
 #include "render/konstruktion_malen.h"

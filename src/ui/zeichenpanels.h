@@ -3,8 +3,8 @@
 #pragma once
 
 #include "config/konfig.h"
-#include "dials/planar_geometrie.h"
-#include "dials/stundenwinkel.h"
+#include "dials/planar/planar_geometrie.h"
+#include "dials/planar/stundenwinkel.h"
 #include "lang/rueckfragen.h"
 #include "ui/texte_setzen.h"
 

@@ -1,6 +1,6 @@
 #include "config/konfig.h"
 #include "dials/datumslinien.h"
-#include "dials/planar_zeichnen.h"
+#include "dials/planar/planar_zeichnen.h"
 #include "render/qt_flaeche.h"
 #include "support/rueckfragen_attrappe.h"
 

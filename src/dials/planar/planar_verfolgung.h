@@ -3,7 +3,7 @@
 // that draws on a surface; the plot file plugs in one that writes HP-GL. The mathematics stays here.
 #pragma once
 
-#include "dials/planar_geometrie.h"
+#include "dials/planar/planar_geometrie.h"
 
 namespace umbrix {
 

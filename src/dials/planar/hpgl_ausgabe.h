@@ -1,7 +1,7 @@
 // The sink that writes the traced lines of a planar dial as HP-GL commands.
 #pragma once
 
-#include "dials/planar_verfolgung.h"
+#include "dials/planar/planar_verfolgung.h"
 #include "plot/hpgl.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 
 #include "astro/zeitbasis.h"
 #include "config/konfig.h"
-#include "dials/planar_verfolgung.h"
+#include "dials/planar/planar_verfolgung.h"
 
 #include <cmath>
 #include <vector>

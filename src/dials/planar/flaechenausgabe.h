@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/konfig.h"
-#include "dials/planar_verfolgung.h"
+#include "dials/planar/planar_verfolgung.h"
 #include "plot/zeichenflaeche.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 // The polar style of the planar dial drawing: polar triangle, substyle and the style point.
 #include "astro/zeitbasis.h"
-#include "dials/planar_bild.h"
-#include "dials/planar_verfolgung.h"
+#include "dials/planar/planar_bild.h"
+#include "dials/planar/planar_verfolgung.h"
 #include "plot/stiftfarben.h"
 
 #include <cmath>

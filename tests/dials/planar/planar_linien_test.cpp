@@ -1,9 +1,9 @@
 #include "astro/sonnenlage.h"
 #include "astro/zeitbasis.h"
 #include "dials/datumslinien.h"
-#include "dials/planar_geometrie.h"
-#include "dials/planar_linien.h"
-#include "dials/planar_testhilfe.h"
+#include "dials/planar/planar_geometrie.h"
+#include "dials/planar/planar_linien.h"
+#include "dials/planar/planar_testhilfe.h"
 #include "lang/sprache.h"
 #include "support/rueckfragen_attrappe.h"
 

@@ -1,9 +1,9 @@
-#include "dials/planar_zeichnen.h"
+#include "dials/planar/planar_zeichnen.h"
 
 #include "astro/zeitbasis.h"
-#include "dials/flaechenausgabe.h"
-#include "dials/planar_bild.h"
-#include "dials/planar_linien.h"
+#include "dials/planar/flaechenausgabe.h"
+#include "dials/planar/planar_bild.h"
+#include "dials/planar/planar_linien.h"
 #include "lang/meldungen.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "astro/sonnenlage.h"
 #include "astro/zeitbasis.h"
-#include "dials/planar_geometrie.h"
-#include "dials/planar_linien.h"
-#include "dials/planar_testhilfe.h"
+#include "dials/planar/planar_geometrie.h"
+#include "dials/planar/planar_linien.h"
+#include "dials/planar/planar_testhilfe.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

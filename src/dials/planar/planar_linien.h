@@ -5,7 +5,7 @@
 
 #include "astro/sonnenlage.h"
 #include "config/konfig.h"
-#include "dials/planar_verfolgung.h"
+#include "dials/planar/planar_verfolgung.h"
 #include "lang/rueckfragen.h"
 
 #include <span>

@@ -1,6 +1,6 @@
 #include "dials/datumslinien.h"
-#include "dials/planar_testhilfe.h"
-#include "dials/planar_zeichnen.h"
+#include "dials/planar/planar_testhilfe.h"
+#include "dials/planar/planar_zeichnen.h"
 #include "lang/sprache.h"
 #include "plot/aufzeichnung.h"
 #include "support/rueckfragen_attrappe.h"

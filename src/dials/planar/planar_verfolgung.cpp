@@ -1,4 +1,4 @@
-#include "dials/planar_verfolgung.h"
+#include "dials/planar/planar_verfolgung.h"
 
 #include <cmath>
 

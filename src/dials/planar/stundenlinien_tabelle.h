@@ -3,8 +3,8 @@
 #pragma once
 
 #include "config/konfig.h"
-#include "dials/planar_geometrie.h"
-#include "dials/planar_verfolgung.h"
+#include "dials/planar/planar_geometrie.h"
+#include "dials/planar/planar_verfolgung.h"
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "dials/planar_geometrie.h"
+#include "dials/planar/planar_geometrie.h"
 
 #include "astro/zeitbasis.h"
 

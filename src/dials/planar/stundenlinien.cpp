@@ -1,5 +1,5 @@
 #include "astro/zeitbasis.h"
-#include "dials/planar_linien.h"
+#include "dials/planar/planar_linien.h"
 
 #include <algorithm>
 #include <array>

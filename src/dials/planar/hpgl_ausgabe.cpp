@@ -1,4 +1,4 @@
-#include "dials/hpgl_ausgabe.h"
+#include "dials/planar/hpgl_ausgabe.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "dials/stundenwinkel.h"
+#include "dials/planar/stundenwinkel.h"
 
 #include "astro/sonnenlage.h"
 #include "astro/zeitbasis.h"
-#include "dials/planar_linien.h"
-#include "dials/stundenlinien_tabelle.h"
+#include "dials/planar/planar_linien.h"
+#include "dials/planar/stundenlinien_tabelle.h"
 #include "lang/ressourcen.h"
 #include "lang/sprache.h"
 #include "lang/zahltext.h"

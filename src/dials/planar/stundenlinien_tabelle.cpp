@@ -1,9 +1,9 @@
-#include "dials/stundenlinien_tabelle.h"
+#include "dials/planar/stundenlinien_tabelle.h"
 
 #include "astro/sonnenlage.h"
 #include "astro/zeitbasis.h"
 #include "config/textdatei.h"
-#include "dials/planar_texte.h"
+#include "dials/planar/planar_texte.h"
 #include "lang/sprache.h"
 #include "lang/texttabellen.h"
 #include "lang/zahltext.h"

@@ -1,7 +1,7 @@
 #include "astro/sonnenlage.h"
 #include "astro/zeitbasis.h"
-#include "dials/planar_testhilfe.h"
-#include "dials/stundenwinkel.h"
+#include "dials/planar/planar_testhilfe.h"
+#include "dials/planar/stundenwinkel.h"
 #include "plot/aufzeichnung.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "dials/flaechenausgabe.h"
+#include "dials/planar/flaechenausgabe.h"
 
 #include "plot/stiftfarben.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/konfig.h"
-#include "dials/planar_geometrie.h"
+#include "dials/planar/planar_geometrie.h"
 #include "plot/zeichenflaeche.h"
 
 namespace umbrix::planarbild {

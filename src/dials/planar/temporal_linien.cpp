@@ -1,6 +1,6 @@
 #include "astro/zeitbasis.h"
-#include "dials/planar_linien.h"
-#include "dials/planar_texte.h"
+#include "dials/planar/planar_linien.h"
+#include "dials/planar/planar_texte.h"
 #include "lang/texttabellen.h"
 
 #include <algorithm>

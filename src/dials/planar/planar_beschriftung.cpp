@@ -1,9 +1,9 @@
 // Frame, grid, horizon, labels, gnomon figure and polar style of the planar dial drawing.
 #include "astro/zeitbasis.h"
-#include "dials/planar_bild.h"
-#include "dials/planar_linien.h"
-#include "dials/planar_texte.h"
-#include "dials/stundenlinien_tabelle.h"
+#include "dials/planar/planar_bild.h"
+#include "dials/planar/planar_linien.h"
+#include "dials/planar/planar_texte.h"
+#include "dials/planar/stundenlinien_tabelle.h"
 #include "lang/texttabellen.h"
 #include "lang/zahltext.h"
 #include "plot/stiftfarben.h"
