@@ -1,5 +1,6 @@
 #include "plot/dxf_schreiber.h"
 
+#include "config/textdatei.h"
 #include "lang/zahltext.h"
 
 #include <array>
@@ -111,21 +112,53 @@ void DxfSchreiber::Kopf(double teiler) {
     }
 }
 
-// A label is the only text of the drawing that can hold line ends or bytes from 0x80 (every other
-// value is a number or a fixed word). Its line ends (CR, LF or CR LF) become CR LF and its bytes
-// go from the OEM code page 850 to 1252, as if the whole file were read back line by line and
-// written again; labels never start with a line end, so none merges with the line before.
-void DxfSchreiber::Textzeile(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
+namespace {
+
+// Whether `text` is well-formed UTF-8 with at least one character beyond ASCII: such a label was
+// typed in a UTF-8 program, never by a plotter driver (the code page 850 letters and box-drawing
+// bytes never pair up as UTF-8 lead and continuation bytes in a real label).
+bool Utf8Text(std::string_view text) {
+    bool mehrbyte = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        std::size_t laenge = 1;
+        if (b >= 0x80) {
+            if (b >= 0xC2 && b <= 0xDF) {
+                laenge = 2;
+            } else if (b >= 0xE0 && b <= 0xEF) {
+                laenge = 3;
+            } else if (b >= 0xF0 && b <= 0xF4) {
+                laenge = 4;
+            } else {
+                return false;
             }
-            aus_ += "\r\n";
-        } else {
-            aus_ += Ansi(c);
+            if (i + laenge > text.size()) {
+                return false;
+            }
+            for (std::size_t k = 1; k < laenge; ++k) {
+                if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                    return false;
+                }
+            }
+            mehrbyte = true;
         }
+        i += laenge;
+    }
+    return mehrbyte;
+}
+
+} // namespace
+
+// A label is the only text of the drawing that can hold control characters or bytes from 0x80
+// (every other value is a number or a fixed word). A line end inside it would end the group value
+// and shift every later group, so control characters become blanks. Its bytes are taken as UTF-8
+// when they are well-formed UTF-8 beyond ASCII, otherwise as the OEM code page 850 of plotter
+// labels, and written in code page 1252.
+void DxfSchreiber::Textzeile(std::string_view text) {
+    const std::string ansi = Utf8Text(text) ? Utf8NachCp1252(text) : OemNachAnsi(text);
+    for (const char c : ansi) {
+        const auto b = static_cast<unsigned char>(c);
+        aus_ += b < 0x20 || b == 0x7F ? ' ' : c;
     }
     aus_ += "\r\n";
 }

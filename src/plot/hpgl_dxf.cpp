@@ -45,7 +45,9 @@ bool Wandler::Umwandeln(std::string_view ein) {
     if (i >= n || ein.find_first_not_of(" \r\n", i + 1) == std::string_view::npos) {
         return false;
     }
-    dxf_.Reservieren(ein.size() * 5 + 16384); // a long run writes about five bytes per byte read
+    // A long run writes about five bytes per byte read; beyond a few megabytes the string grows as
+    // it needs, so that a large input of nothing drawable does not claim five times its size.
+    dxf_.Reservieren(std::min<std::size_t>(ein.size(), std::size_t{1} << 20) * 5 + 16384);
     dxf_.Kopf(teiler_);
     param_.reserve(kZuLang + 8);
     for (;;) {

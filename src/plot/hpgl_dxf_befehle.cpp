@@ -113,11 +113,37 @@ Wandler::Wandler(int stiftbreite, double teiler, Rueckfragen& rueckfragen,
         10000 % static_cast<long>(teiler_) == 0) {
         teilerFaktor_ = 10000 / static_cast<long>(teiler_);
     }
-    breite_ = Exponentialform(6.0 * (stiftbreite - 1) / teiler_);
-    textHoehe_ = Str(2.7 * 40 / teiler_, 10, 4);
+    const double breite = 6.0 * (stiftbreite - 1) / teiler_;
+    breite_ = Exponentialform(std::isfinite(breite) ? breite : 0);
+    textHoehe_ = Feld(2.7 * 40 / teiler_, 10, 4);
 }
 
 // ---- Numbers of the parameter text ----
+
+std::string Wandler::Feld(double x, int w, int d) {
+    if (!std::isfinite(x)) {
+        // Overflowing input (a huge relative move, a tiny divisor) must not reach a group value:
+        // DXF readers refuse "+Inf" and "Nan".
+        Melden("Fehler in: " + befehl_ + " " + Auszug() + "; Wert ist nicht endlich und wird 0 gesetzt.");
+        x = 0;
+    }
+    return Str(x, w, d);
+}
+
+void Wandler::Melden(std::string zeile) {
+    if (info_.size() > kMeldungenHoechstens) {
+        return;
+    }
+    if (info_.size() == kMeldungenHoechstens) {
+        info_.push_back("... weitere Meldungen ausgelassen.");
+        return;
+    }
+    if (zeile.size() > kMeldungslaenge) {
+        zeile.resize(kMeldungslaenge);
+        zeile += "...";
+    }
+    info_.push_back(std::move(zeile));
+}
 
 bool Wandler::Nehmen(std::string& text) {
     std::size_t p = pos_;
@@ -131,7 +157,7 @@ bool Wandler::Nehmen(std::string& text) {
     if (q == p || fehler_) {
         pos_ = p;
         if (!fehler_) {
-            Melden("Error in HPGL-command:" + befehl_ + " " + std::string(Rest()) + ";");
+            Melden("Error in HPGL-command:" + befehl_ + " " + Auszug() + ";");
         }
         while (pos_ < param_.size() &&
                !(Ziffer(param_[pos_]) || param_[pos_] == '-' || param_[pos_] == '.')) {
@@ -159,7 +185,7 @@ bool Wandler::Lesen(std::string& text) {
     return true;
 }
 
-bool Wandler::Skalieren(const std::string& roh, Koordinate& k) const {
+bool Wandler::Skalieren(const std::string& roh, Koordinate& k) {
     if (teilerFaktor_ != 0) {
         // Fast and exact for whole numbers: value * (10000 / divisor) is the text without its point.
         const bool minus = roh[0] == '-';
@@ -195,7 +221,7 @@ bool Wandler::Skalieren(const std::string& roh, Koordinate& k) const {
     if (!Zahlwert(roh, v)) {
         return false;
     }
-    k.Setzen(OhneFuehrendeLeerzeichen(Str(v / teiler_, 10, 4)));
+    k.Setzen(OhneFuehrendeLeerzeichen(Feld(v / teiler_, 10, 4)));
     return true;
 }
 
@@ -205,8 +231,7 @@ bool Wandler::LesenSkaliert(Koordinate& k) {
         return false;
     }
     if (!Skalieren(roh, k)) {
-        Melden("Fehler in: " + befehl_ + " " + roh + std::string(Rest()) + "; weil:" + roh +
-               " keine Zahl ist.");
+        Melden("Fehler in: " + befehl_ + " " + roh + Auszug() + "; weil:" + roh + " keine Zahl ist.");
         k.Setzen("-1.0000", -1);
     }
     Abstreifen();
@@ -220,7 +245,7 @@ Koordinate Wandler::Summe(const Koordinate& c, const Koordinate& n, char achse) 
         }
     }
     Koordinate s;
-    s.Setzen(Str(c.wert + n.wert, 11, 5));
+    s.Setzen(Feld(c.wert + n.wert, 11, 5));
     return s;
 }
 
@@ -274,13 +299,15 @@ void Wandler::Klippschritt(Punkt& a, Punkt& b) {
     if (code <= 2) {
         const double x = code == 1 ? xmin_ : xmax_;
         if (p.x.wert != q.x.wert) {
-            p.y.Setzen(Str(q.y.wert + (p.y.wert - q.y.wert) * (x - q.x.wert) / (p.x.wert - q.x.wert), 11, 4));
+            p.y.Setzen(
+                Feld(q.y.wert + (p.y.wert - q.y.wert) * (x - q.x.wert) / (p.x.wert - q.x.wert), 11, 4));
         }
         p.x.Setzen(code == 1 ? xminText_ : xmaxText_, x);
     } else {
         const double y = code == 3 ? ymin_ : ymax_;
         if (p.y.wert != q.y.wert) {
-            p.x.Setzen(Str(q.x.wert + (p.x.wert - q.x.wert) * (y - q.y.wert) / (p.y.wert - q.y.wert), 11, 4));
+            p.x.Setzen(
+                Feld(q.x.wert + (p.x.wert - q.x.wert) * (y - q.y.wert) / (p.y.wert - q.y.wert), 11, 4));
         }
         p.y.Setzen(code == 3 ? yminText_ : ymaxText_, y);
     }
@@ -523,15 +550,15 @@ void Wandler::Kreisbogen(bool relativ) {
     const double e = a + winkel;
     const double anfang = winkel > 0 ? a : e;
     const double ende = winkel > 0 ? e : a;
-    dxf_.Kreisbogen(stift_, {m.x.text, m.y.text, Str(r, 10, 4), Str(anfang, 7, 2), Str(ende, 7, 2)});
-    c_.x.Setzen(Str(m.x.wert + r * std::cos(e * kGrad), 11, 5));
-    c_.y.Setzen(Str(m.y.wert + r * std::sin(e * kGrad), 11, 5));
+    dxf_.Kreisbogen(stift_, {m.x.text, m.y.text, Feld(r, 10, 4), Feld(anfang, 7, 2), Feld(ende, 7, 2)});
+    c_.x.Setzen(Feld(m.x.wert + r * std::cos(e * kGrad), 11, 5));
+    c_.y.Setzen(Feld(m.y.wert + r * std::sin(e * kGrad), 11, 5));
 }
 
 void Wandler::Zeichengroesse() {
     if (RestLeer()) {
         breitenfaktor_ = "0.7";
-        textHoehe_ = Str(2.7 * 40 / teiler_, 10, 4);
+        textHoehe_ = Feld(2.7 * 40 / teiler_, 10, 4);
         return;
     }
     std::string b;
@@ -546,8 +573,11 @@ void Wandler::Zeichengroesse() {
     }
     // Centimetres of the plotter: 400 units each.
     const double texthoehe = hoehe * 400 / teiler_;
-    textHoehe_ = Str(texthoehe, 6, 2);
-    breitenfaktor_ = Str(breite * 400 * 1.4 / teiler_ / texthoehe, 6, 2);
+    textHoehe_ = Feld(texthoehe, 6, 2);
+    // Characters of no height keep the width factor they had: it is a ratio to the height.
+    if (texthoehe != 0) {
+        breitenfaktor_ = Feld(breite * 400 * 1.4 / teiler_ / texthoehe, 6, 2);
+    }
 }
 
 void Wandler::Schriftrichtung() {
@@ -576,7 +606,7 @@ void Wandler::Schriftrichtung() {
     }
     // A run of 0 is a vertical direction, +-90 degrees, as HP-GL means it; with no rise either it
     // is no direction at all.
-    drehung_ = x == 0 && y == 0 ? "0.0" : Str(std::atan2(y + 0.0, x + 0.0) / kGrad, 5, 1);
+    drehung_ = x == 0 && y == 0 ? "0.0" : Feld(std::atan2(y + 0.0, x + 0.0) / kGrad, 5, 1);
 }
 
 void Wandler::Schriftneigung() {
@@ -594,7 +624,7 @@ void Wandler::Schriftneigung() {
         neigung_ = "0.0";
         return;
     }
-    neigung_ = Str(std::atan(v) / kGrad, 5, 1);
+    neigung_ = Feld(std::atan(v) / kGrad, 5, 1);
 }
 
 void Wandler::Linientyp() {
@@ -629,10 +659,10 @@ void Wandler::Stiftbreite() {
     }
     double v = 0;
     if (!Zahlwert(t, v)) {
-        Melden("Fehler in: " + befehl_ + " " + t + std::string(Rest()) + "; weil:" + t + " keine Zahl ist.");
+        Melden("Fehler in: " + befehl_ + " " + t + Auszug() + "; weil:" + t + " keine Zahl ist.");
         return;
     }
-    breite_ = Str(v * 4 / teiler_, 6, 2);
+    breite_ = Feld(v * 4 / teiler_, 6, 2);
 }
 
 void Wandler::Fenster() {
@@ -643,8 +673,8 @@ void Wandler::Fenster() {
     if (RestLeer() || !LesenSkaliert(a) || !LesenSkaliert(b) || !LesenSkaliert(c) || !LesenSkaliert(d)) {
         a.Setzen("0", 0);
         b.Setzen("0", 0);
-        c.Setzen(Str(16400 / teiler_, 10, 4));
-        d.Setzen(Str(11480 / teiler_, 10, 4));
+        c.Setzen(Feld(16400 / teiler_, 10, 4));
+        d.Setzen(Feld(11480 / teiler_, 10, 4));
     }
     if (a.wert > c.wert) {
         std::swap(a, c);

@@ -13,6 +13,12 @@
 
 namespace umbrix::hpgl_dxf {
 
+/// Limits of the information list of one conversion, so that a file of nothing but malformed
+/// numbers cannot fill the memory with messages.
+inline constexpr std::size_t kMeldungenHoechstens = 1000;
+inline constexpr std::size_t kMeldungslaenge = 200;
+inline constexpr std::size_t kMeldungsauszug = 60;
+
 /// A coordinate or length as the text that is written, with its value. A text that is no number
 /// (the empty current point before the first IN, for instance) has the value 0 and `zahl` false.
 struct Koordinate {
@@ -86,8 +92,15 @@ private:
 
     bool RestLeer() const { return pos_ >= param_.size(); }
     std::string_view Rest() const { return std::string_view(param_).substr(std::min(pos_, param_.size())); }
-    void Melden(std::string zeile) { info_.push_back(std::move(zeile)); }
-    bool Skalieren(const std::string& roh, Koordinate& k) const;
+    /// The start of the text not yet read, for messages.
+    std::string Auszug() const { return std::string(Rest().substr(0, kMeldungsauszug)); }
+    /// Adds a line to the information list: long lines are cut, and after kMeldungenHoechstens
+    /// lines one closing line says that more were left out.
+    void Melden(std::string zeile);
+    /// Str(x, w, d) of a value that becomes a group value; a value that is not finite is reported
+    /// and written as 0.
+    std::string Feld(double x, int w, int d);
+    bool Skalieren(const std::string& roh, Koordinate& k);
     DxfStift Stift() const { return {stift_, linientyp_, breite_}; }
 
     // Setting.

@@ -1,6 +1,7 @@
 #include "lang/zahltext.h"
 #include "plot/hpgl.h"
 #include "plot/hpgl_dxf.h"
+#include "plot/hpgl_dxf_wandler.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/temp_ordner.h"
 
@@ -283,6 +284,77 @@ TEST(HpglNachDxf, LabelsKeepSemicolonsAndLoseTrailingBlanks) {
     EXPECT_EQ(Wert(l[2], "  1"), "\xFC|");
     EXPECT_EQ(Wert(l[2], " 50"), "-90.0");
     EXPECT_EQ(Wert(l[2], " 10"), "10.0000") << "a label does not move the current point";
+}
+
+TEST(HpglNachDxf, LabelTextCannotBreakTheGroupStructure) {
+    struct Fall {
+        const char* name;
+        std::string hpgl;
+        std::string text; // the label's group value in the file
+    };
+    const Fall faelle[] = {
+        {"line feed", "LBA\nB\x03", "A B"},
+        {"carriage return and tab", "LBA\rB\tC\x03", "A B C"},
+        {"UTF-8 degree sign", "LB12 \xC2\xB0\x03", "12 \xB0"},
+        {"UTF-8 umlaut and euro", "LB\xC3\xA4\xE2\x82\xAC\x03", "\xE4\x80"},
+        {"UTF-8 beyond code page 1252", "LB\xE2\x99\x88\x03", "?"},
+        {"code page 850 umlaut", "LB\x84\x03", "\xE4"},
+        {"code page 850 pair that is no UTF-8", "LB\x81\xB3\x03", "\xFC|"},
+    };
+    for (const Fall& f : faelle) {
+        const Umwandlung u = Umwandeln("IN;SP 1;PU 400 800;" + f.hpgl + "PU 0 0;");
+        ASSERT_EQ(u.ergebnis, DxfErgebnis::Gespeichert) << f.name << u.Protokoll();
+        const auto l = u.Liste();
+        ASSERT_EQ(l.size(), 1u) << f.name << Text(u.Entitaeten());
+        EXPECT_EQ(Wert(l[0], "  1"), f.text) << f.name;
+        EXPECT_EQ(Wert(l[0], " 50"), "0.0") << f.name << ": the groups after the text stay in step";
+    }
+}
+
+TEST(HpglNachDxf, NoGroupValueIsEverNonFinite) {
+    struct Fall {
+        const char* name;
+        std::string hpgl;
+        double teiler;
+    };
+    const std::string riesig(300, '9');   // about 1e300
+    const std::string groesste(308, '9'); // about 1e308: two of them overflow
+    const Fall faelle[] = {
+        {"characters of no height", "IN;SP 1;SI 0.2,0;PU 400 400;LBx\x03;PU;", 40},
+        {"relative moves that overflow", "IN;SP 1;PU 0 0;PR " + groesste + " 0;PD;PR " + groesste + " 0;PU;",
+         1},
+        {"tiny divisor", "IN;SP 1;PU 1" + riesig + " 0;PD 2" + riesig + " 0;CI 1" + riesig + ";PU;", 1e-300},
+    };
+    for (const Fall& f : faelle) {
+        const Umwandlung u = Umwandeln(f.hpgl, f.teiler);
+        ASSERT_TRUE(u.datei) << f.name << u.Protokoll();
+        for (const std::string& z : u.zeilen) {
+            EXPECT_EQ(z.find("Inf"), std::string::npos) << f.name << ": " << z;
+            EXPECT_EQ(z.find("Nan"), std::string::npos) << f.name << ": " << z;
+        }
+    }
+    const Umwandlung u = Umwandeln("IN;SP 1;SI 0.2,0;PU 400 400;LBx\x03;PU;");
+    const auto l = u.Liste();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(Wert(l[0], " 41"), "0.7") << "characters of no height keep the width factor";
+}
+
+TEST(HpglNachDxf, ALargeFileOfMalformedNumbersKeepsTheLogSmall) {
+    std::string hpgl = "IN;SP1;PD";
+    for (int i = 0; i < 200000; ++i) {
+        hpgl += " +";
+    }
+    hpgl += ";PU;";
+    const Umwandlung u = Umwandeln(hpgl);
+    ASSERT_TRUE(u.datei) << u.Protokoll().substr(0, 2000);
+    ASSERT_FALSE(u.info.empty());
+    EXPECT_LE(u.info.size(), hpgl_dxf::kMeldungenHoechstens + 1);
+    std::size_t summe = 0;
+    for (const std::string& z : u.info) {
+        EXPECT_LE(z.size(), hpgl_dxf::kMeldungslaenge + 3);
+        summe += z.size();
+    }
+    EXPECT_LT(summe, 300000u);
 }
 
 TEST(HpglNachDxf, LineTypesByPatternNumber) {
