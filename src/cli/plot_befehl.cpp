@@ -220,6 +220,14 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
                                   "' cannot be drawn yet (planar kinds: h, v, i)");
     }
 
+    // Like a click into the drawing window, a point lies on the image.
+    for (const auto& [name, punkt] : {std::pair{"--foot", fuss}, std::pair{"--text", text}}) {
+        if (punkt &&
+            !(punkt->first >= 0 && punkt->first <= breite && punkt->second >= 0 && punkt->second <= hoehe)) {
+            return Fehler(fehler, std::string(name) + " must lie on the image (0..width, 0..height pixels)");
+        }
+    }
+
     Bildlage lage{breite, hoehe, std::nullopt, std::nullopt};
     if (fuss) {
         lage.fuss = Punkt{fuss->first, fuss->second};

@@ -27,6 +27,9 @@ Plotergebnis PlanarPlotten(const Konfig& k, const std::filesystem::path& datei, 
     optionen.text = lage.text;
     optionen.plotdateiname = datei.filename().string();
     Plotergebnis ergebnis;
+    if (!PultPruefen(k, rueckfragen)) {
+        return ergebnis; // the screen refuses this dial too; no file is written
+    }
     const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
     ergebnis.gespeichert = PlotdateiSpeichern(
         ziel,

@@ -1,5 +1,6 @@
 #include "plot/hpgl.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -73,9 +74,12 @@ void HpglStrom::Kopf() {
 }
 
 Plotpunkt BildNachPlotter(double x, double y, double breite, double hoehe) {
-    // Nearest integer, ties to even like every rounding of plotter coordinates.
-    return {static_cast<long>(std::nearbyint(kPlotfensterBreite / breite * x)),
-            static_cast<long>(std::nearbyint(11040 - kPlotfensterHoehe / hoehe * y))};
+    // Nearest integer, ties to even like every rounding of plotter coordinates; a point far off the
+    // image (or not a number) is held within the plotter's number range before it becomes an integer.
+    const auto ganz = [](double v) {
+        return static_cast<long>(std::nearbyint(std::isnan(v) ? 0 : std::clamp(v, -2.17e8, 2.17e8)));
+    };
+    return {ganz(kPlotfensterBreite / breite * x), ganz(11040 - kPlotfensterHoehe / hoehe * y)};
 }
 
 } // namespace umbrix

@@ -121,7 +121,7 @@ private:
     void StandardwerteLaden();
     void IniSpeichern(bool alsSonnenuhrdaten);
     void IniNochmalsLaden();
-    void SonnenuhrdatenLaden();
+    void SonnenuhrdatenLaden() override;
     void NachDemLaden();
     void NichtVorhanden();
     bool KindfensterSchliessen();

@@ -108,14 +108,15 @@ void Hauptfenster::MenueBauen() {
     berechnungen_ = obermenue(nullptr);
     for (auto [taste, modus] : {std::pair{Qt::Key_F9, 1}, std::pair{Qt::Key_F10, 2},
                                 std::pair{Qt::Key_F11, 4}, std::pair{Qt::Key_F12, 8}}) {
-        eintrag(berechnungen_, QKeySequence(taste), [this, modus] { RechnenOeffnen(modus); });
+        eintrag(berechnungen_, QKeySequence(taste), [this, modus = modus] { RechnenOeffnen(modus); });
     }
     berechnungen_->addSeparator();
     QMenu* tabellen = obermenue(berechnungen_);
     // The monthly rise-set table, then the yearly tables of the equation of time, declination, transit.
     for (auto [taste, modus, art] : {std::tuple{Qt::Key_F9, 1, 0}, std::tuple{Qt::Key_F12, 8, 0},
                                      std::tuple{Qt::Key_F10, 8, 2}, std::tuple{Qt::Key_F11, 8, 3}}) {
-        eintrag(tabellen, QKeySequence(Qt::ALT | taste), [this, modus, art] { TabelleOeffnen(modus, art); });
+        eintrag(tabellen, QKeySequence(Qt::ALT | taste),
+                [this, modus = modus, art = art] { TabelleOeffnen(modus, art); });
     }
     eintrag(berechnungen_, QKeySequence(Qt::CTRL | Qt::Key_F12), &Hauptfenster::NichtVorhanden)
         ->setEnabled(false);

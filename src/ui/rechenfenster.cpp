@@ -384,7 +384,8 @@ void Rechenfenster::MenueBauen() {
     for (auto [modus, art] : {std::pair{kModusAufUntergang, 0}, std::pair{kModusZeitgleichung, 0},
                               std::pair{kModusZeitgleichung, 2}, std::pair{kModusZeitgleichung, 3}}) {
         QAction* a = weitere_->addAction(QString());
-        connect(a, &QAction::triggered, this, [this, modus, art] { WeitereTabellen(modus, art); });
+        connect(a, &QAction::triggered, this,
+                [this, modus = modus, art = art] { WeitereTabellen(modus, art); });
     }
 }
 

@@ -171,5 +171,27 @@ TEST(UmbrixCliPlot, RealReadersOpenThePlanarDials) {
     }
 }
 
+TEST(UmbrixCliPlot, RefusesWhatTheDrawingWindowRefuses) {
+    test::TempOrdner ordner;
+    const std::string plt = (ordner / "s.plt").string();
+    struct {
+        const char* fall;
+        std::vector<std::string> argumente;
+        int status;
+    } const faelle[] = {
+        {"a desk umbrella dial too steep for its disk",
+         {"--set", "Uhrtyp=i", "--set", "Schirmuhr=j", "--set", "Scheibenradius=300", "--set",
+          "Inklination=30", "plot", "--out", plt},
+         1},
+        {"a foot point far off the image", {"plot", "--out", plt, "--grid", "10", "--foot", "1e19,500"}, 2},
+        {"a text point off the image", {"plot", "--out", plt, "--size", "800x600", "--text", "801,10"}, 2},
+    };
+    for (const auto& f : faelle) {
+        const auto lauf = Starte(f.argumente);
+        EXPECT_EQ(lauf.status, f.status) << f.fall << "\n" << lauf.fehler;
+        EXPECT_FALSE(std::filesystem::exists(plt)) << f.fall;
+    }
+}
+
 } // namespace
 } // namespace umbrix

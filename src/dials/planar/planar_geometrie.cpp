@@ -2,6 +2,7 @@
 
 #include "astro/zeitbasis.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace umbrix {
@@ -30,7 +31,9 @@ Ersatz ErsatzuhrFuer(const Konfig& k) {
 }
 
 double GnomonMillimeter(double gnomonhoehe, double zoom) {
-    return std::round(gnomonhoehe * zoom * 100) / 100;
+    const double mm = std::round(gnomonhoehe * zoom * 100) / 100;
+    // Shorter gnomons cannot be built; screen, paper and plot file all draw the minimum instead.
+    return mm >= kMindestGnomonMm ? std::min(mm, 1e9) : kMindestGnomonMm;
 }
 
 Planargeometrie PlanargeometrieBilden(const Konfig& k, double gnomonlaenge, Punkt fuss, Blatt blatt,
@@ -74,6 +77,19 @@ Planargeometrie PlanargeometrieBilden(const Konfig& k, double gnomonlaenge, Punk
     g.zonenmeridian = k.Zonenmeridian;
     g.wandabweichung = k.Wandabweichung;
     g.ekliptikschiefe = k.Ekliptikschiefe;
+    if (g.uhrtyp == 'i' && !g.schirm) {
+        // A direction (u south, v west, w up) of the equivalent place has the declination
+        // sin(pe) w - cos(pe) u and the hour angle He with cos(dec) cos(He) = cos(pe) w + sin(pe) u,
+        // cos(dec) sin(He) = v; the site sees the hour angle He - s. Its altitude is linear in
+        // (u, v, w), with the coefficients below.
+        const double sp = std::sin(g.breite * kGrad);
+        const double cp = std::cos(g.breite * kGrad);
+        const double se = std::sin(g.Ersatzbreite * kGrad);
+        const double ce = std::cos(g.Ersatzbreite * kGrad);
+        const double s = 15 * g.Zeitverschiebung * kGrad;
+        g.ortshorizontPruefen = true;
+        g.ortszenit = {-sp * ce + cp * se * std::cos(s), cp * std::sin(s), sp * se + cp * ce * std::cos(s)};
+    }
     return g;
 }
 
@@ -116,6 +132,13 @@ Projektionspunkt Projektion(const Planargeometrie& g, double hoehe, double azimu
         dy = -w * std::cos(a);
         r.ueberEbene = hoehe > 0;
         r.vorEbene = hoehe > 0; // the face is the horizon of this frame
+        if (g.ortshorizontPruefen) {
+            const double ch = std::cos(hoehe * kGrad);
+            const double az = azimut * kGrad;
+            r.ueberHorizont = g.ortszenit[0] * ch * std::cos(az) + g.ortszenit[1] * ch * std::sin(az) +
+                                  g.ortszenit[2] * std::sin(hoehe * kGrad) >
+                              0;
+        }
         break;
     }
     case Projektionsart::SchirmPult: {
@@ -142,7 +165,7 @@ Projektionspunkt Projektion(const Planargeometrie& g, double hoehe, double azimu
         dy /= 10;
     }
     r.p = {g.fuss.x + dx, g.yNachOben ? g.fuss.y - dy : g.fuss.y + dy};
-    r.beleuchtet = endlich && r.ueberEbene && (g.schirm || r.vorEbene);
+    r.beleuchtet = endlich && r.ueberEbene && r.ueberHorizont && (g.schirm || r.vorEbene);
     r.innen = endlich && g.blatt.links <= r.p.x && r.p.x < g.blatt.rechts && g.blatt.oben < r.p.y &&
               r.p.y < g.blatt.unten;
     r.zeichenbar = r.beleuchtet && r.innen;

@@ -54,6 +54,11 @@ struct Planargeometrie {
     double zonenmeridian = 0;
     double wandabweichung = 0;
     double ekliptikschiefe = 23.44;
+    /// Inclining dials project in the frame of the equivalent place, whose horizon is the face: the
+    /// site's zenith in that frame (south, west, up), so that a sun below the site's horizon is
+    /// never taken as lit.
+    bool ortshorizontPruefen = false;
+    std::array<double, 3> ortszenit{0, 0, 1};
 };
 
 /// `Ersatzbreite`, `Zeitverschiebung` and `Drehwinkel` of dial type `k.Uhrtyp` ('h', 'v', 'i';
@@ -61,7 +66,11 @@ struct Planargeometrie {
 /// here: its own projection handles the wall.
 Ersatz ErsatzuhrFuer(const Konfig& k);
 
-/// Gnomon length in mm as the dial draws it: `Gnomonhoehe` * `Zoom` rounded to 0.01 mm.
+/// The shortest gnomon a dial is drawn with, mm.
+inline constexpr double kMindestGnomonMm = 5;
+
+/// Gnomon length in mm as the screen, the printout and the plot file draw it: `Gnomonhoehe` * `Zoom`
+/// rounded to 0.01 mm, at least `kMindestGnomonMm` (also for a value that is not a number).
 double GnomonMillimeter(double gnomonhoehe, double zoom);
 
 /// Constants of a construction from the configuration, the gnomon length in surface units, the foot
@@ -71,11 +80,13 @@ Planargeometrie PlanargeometrieBilden(const Konfig& k, double gnomonlaenge, Punk
 
 struct Projektionspunkt {
     Punkt p;
-    double hoehe = 0;        ///< the projected direction, degrees
-    double azimut = 0;       ///< the projected direction, degrees
-    bool ueberEbene = false; ///< above the plane of projection (in front of the wall)
-    bool vorEbene = false;   ///< in front of the dial face
-    bool beleuchtet = false; ///< lit: above the plane and, unless umbrella dial, in front of the face
+    double hoehe = 0;          ///< the projected direction, degrees
+    double azimut = 0;         ///< the projected direction, degrees
+    bool ueberEbene = false;   ///< above the plane of projection (in front of the wall)
+    bool vorEbene = false;     ///< in front of the dial face
+    bool ueberHorizont = true; ///< above the site's horizon
+    /// lit: above the plane and the site's horizon and, unless umbrella dial, in front of the face
+    bool beleuchtet = false;
     bool innen = false;      ///< inside the sheet
     bool zeichenbar = false; ///< lit, inside and finite
 };

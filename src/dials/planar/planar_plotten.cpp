@@ -114,14 +114,21 @@ void NetzSchreiben(const Plot& p, double mm) {
     const Punkt f = p.geo.fuss;
     const double d = mm * 40 * p.S;
     std::string s = ";IW 0 0 " + Z(16150 * p.S) + " " + Z(11030 * p.S) + ";SP 9;PU " + P(f) + ";CI 80;";
-    for (double j = std::ceil(-f.x / d); f.x + j * d <= p.W; ++j) {
-        const double x = f.x + j * d;
-        s += "PU " + Z(x) + " 0;PD " + Z(x) + " " + Z(p.H) + ";";
-    }
-    for (double j = std::ceil(-f.y / d); f.y + j * d <= p.H; ++j) {
-        const double y = f.y + j * d;
-        s += "PU 0 " + Z(y) + ";PD " + Z(p.W) + " " + Z(y) + ";";
-    }
+    // The lines through the foot point's multiples that fall on the page, counted in whole steps so
+    // that a far foot point cannot stall the loop in the precision of its coordinate.
+    const auto linien = [d](double fuss, double bis, auto&& linie) {
+        const double erste = std::ceil(-fuss / d);
+        const double letzte = std::floor((bis - fuss) / d);
+        if (!(erste <= letzte) || letzte - erste > bis / d + 1) {
+            return;
+        }
+        const auto n = static_cast<long>(letzte - erste);
+        for (long j = 0; j <= n; ++j) {
+            linie(fuss + (erste + static_cast<double>(j)) * d);
+        }
+    };
+    linien(f.x, p.W, [&](double x) { s += "PU " + Z(x) + " 0;PD " + Z(x) + " " + Z(p.H) + ";"; });
+    linien(f.y, p.H, [&](double y) { s += "PU 0 " + Z(y) + ";PD " + Z(p.W) + " " + Z(y) + ";"; });
     s += "PU ;";
     p(s);
 }
@@ -160,8 +167,8 @@ void Beschriften(const Plot& p, const PlanarPlotOptionen& o) {
     const Punkt b{300 * S, 300 * S};
     s += "PU " + P({b.x, b.y + p.G}) + ";PD " + P(b) + " " + P({b.x + p.G, b.y}) + " " +
          P({b.x + p.G, b.y + 50 * S}) + ";PU " + P({b.x + 40 * S, b.y + 40 * S});
-    s += Zeichengroesse(0.16 * S, 0.24 * S) +
-         Etikett(PlotText(Plottext::Gnomonhoehe, k.Sprache) + Str(k.Gnomonhoehe, 5, 1) + " mm");
+    s += Zeichengroesse(0.16 * S, 0.24 * S) + Etikett(PlotText(Plottext::Gnomonhoehe, k.Sprache) +
+                                                      Str(p.G / (kPlotterEinheitenProMm * S), 5, 1) + " mm");
 
     // Title and data lines.
     Punkt t{5200 * S, 1000 * S};
@@ -404,7 +411,7 @@ PlanarPlotErgebnis PlanaruhrPlotten(const Konfig& k, HpglStrom& strom, Rueckfrag
     Plot p{k, strom, static_cast<double>(strom.Einheitsfaktor()), 0, 0, 0, {}};
     p.W = kPlotfensterBreite * p.S;
     p.H = kPlotfensterHoehe * p.S;
-    p.G = std::round(k.Gnomonhoehe * k.Zoom * p.S * 100) / 100 * kPlotterEinheitenProMm;
+    p.G = GnomonMillimeter(k.Gnomonhoehe, k.Zoom) * p.S * kPlotterEinheitenProMm;
     const Blatt blatt{-1.1 * p.W, -0.1, 1.1 * p.W, 1.1 * p.H};
     p.geo = PlanargeometrieBilden(k, p.G, {0, 0}, blatt, true);
     p.geo.fuss = Fusspunkt(k, optionen, p.S, p.G, p.geo.Ersatzbreite);

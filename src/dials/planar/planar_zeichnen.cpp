@@ -14,9 +14,6 @@ namespace umbrix {
 
 using planarbild::Bild;
 
-namespace {
-
-// The desk-shaped umbrella dial needs a disk and a desk flat enough for it.
 bool PultPruefen(const Konfig& k, Rueckfragen& rueckfragen) {
     if (k.Uhrtyp != 'i' || !k.Schirmuhr) {
         return true;
@@ -31,8 +28,6 @@ bool PultPruefen(const Konfig& k, Rueckfragen& rueckfragen) {
     return true;
 }
 
-} // namespace
-
 PlanarErgebnis PlanaruhrZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen,
                                  const PlanarOptionen& optionen) {
     PlanarErgebnis ergebnis;
@@ -45,11 +40,9 @@ PlanarErgebnis PlanaruhrZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueck
     // The gnomon is drawn at least 5 mm high; the zoom that achieves it goes back to the caller.
     double zoom = k.Zoom;
     b.gnomonMm = GnomonMillimeter(k.Gnomonhoehe, zoom);
-    if (!(b.gnomonMm >= 5)) {
-        zoom = k.Gnomonhoehe > 0 ? 5 / k.Gnomonhoehe : 1;
-        b.gnomonMm = 5;
+    if (!(std::round(k.Gnomonhoehe * zoom * 100) / 100 >= kMindestGnomonMm)) {
+        zoom = k.Gnomonhoehe > 0 ? kMindestGnomonMm / k.Gnomonhoehe : 1;
     }
-    b.gnomonMm = std::min(b.gnomonMm, 1e9);
     const double seite = k.FormatA3 ? 420 : 280;
     b.G = b.gnomonMm * (b.bildschirm ? (b.W - b.o) / seite : 10);
     b.P = b.bildschirm ? std::round((b.W - b.o) / 2 / (k.FormatA3 ? 21 : 14)) : b.o + 35;

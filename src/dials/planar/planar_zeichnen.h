@@ -22,6 +22,10 @@ struct PlanarErgebnis {
     Punkt polstabpunkt;      ///< where the polar style meets the face, surface units
 };
 
+/// Whether the dial of `k` can be built: a desk-shaped umbrella dial needs a disk (message 21 when it
+/// has none) and a desk flat enough for it (warning 17 and false when not). Other dials: true.
+bool PultPruefen(const Konfig& k, Rueckfragen& rueckfragen);
+
 /// Draws the whole dial of `k` (`Uhrtyp` 'h', 'v' or 'i', `Schirmuhr`) on `flaeche`: on the screen
 /// at the scale of the page format (280 or 420 mm across the image), on a printer page (0.1 mm units,
 /// 5 mm margin) at 10 units per mm. The foot and text points are taken in surface units. The date

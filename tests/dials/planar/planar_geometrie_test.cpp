@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace umbrix {
 namespace {
@@ -225,6 +226,30 @@ TEST(Projektion, LitOnlyInFrontOfTheFace) {
             const double c = Richtungskosinus(ort.hoehe, ort.azimut, normaleH, -11.7);
             EXPECT_NEAR(std::sin(ersatz.hoehe * kGrad), c, 1e-7)
                 << "H " << stundenwinkel << " delta " << delta;
+        }
+    }
+    // Lit needs the sun above the site's horizon as well: a face tilted back towards the south-east
+    // sees the winter sun in front of it long before sunrise.
+    for (const auto& [inklination, abweichung] : {std::pair{40.0, -20.0}, {60.0, -11.7}, {120.0, 30.0}}) {
+        for (const double phi : {47.25, -33.9}) {
+            const Planargeometrie gi = Geometrie(Ebene('i', phi, abweichung, inklination));
+            for (double stundenwinkel = -180; stundenwinkel < 180; stundenwinkel += 5) {
+                for (const double delta : {-23.4, -10.0, 0.0, 12.0, 23.4}) {
+                    const double sinOrt =
+                        std::sin(phi * kGrad) * std::sin(delta * kGrad) +
+                        std::cos(phi * kGrad) * std::cos(delta * kGrad) * std::cos(stundenwinkel * kGrad);
+                    const HoeheAzimut ort = HoeheUndAzimut(stundenwinkel, delta, phi);
+                    const double c = Richtungskosinus(ort.hoehe, ort.azimut, 90 - inklination, abweichung);
+                    if (std::fabs(sinOrt) < 1e-6 || std::fabs(c) < 1e-6) {
+                        continue;
+                    }
+                    const HoeheAzimut ersatz =
+                        HoeheUndAzimut(stundenwinkel + 15 * gi.Zeitverschiebung, delta, gi.Ersatzbreite);
+                    EXPECT_EQ(Projektion(gi, ersatz.hoehe, ersatz.azimut).beleuchtet, sinOrt > 0 && c > 0)
+                        << "i " << inklination << " d " << abweichung << " phi " << phi << " H "
+                        << stundenwinkel << " delta " << delta;
+                }
+            }
         }
     }
 }

@@ -223,6 +223,56 @@ TEST(PlanaruhrPlotten, GridQuestion) {
     }
 }
 
+TEST(PlanaruhrPlotten, FarFootPointEndsTheGridAtOnce) {
+    struct Fall {
+        const char* fall;
+        Punkt fuss;
+    };
+    const Fall faelle[] = {{"far right", {1e19, 500}}, {"far up", {500, -1e19}}, {"not a number", {NAN, 0}}};
+    for (const Fall& f : faelle) {
+        PlanarPlotOptionen o;
+        o.bildBreite = 1600;
+        o.bildHoehe = 1100;
+        o.fuss = f.fuss;
+        const Plotlauf l = Plotten(
+            Planar('h'), 1,
+            [](test::RueckfragenAttrappe& r) {
+                r.antworten.push_back(Antwort::Ja);
+                r.eingaben.push_back("10");
+            },
+            o);
+        EXPECT_TRUE(l.e.netz) << f.fall;
+        EXPECT_LT(l.hpgl.size(), 2000000u) << f.fall;
+        EXPECT_EQ(l.hpgl.find("nan"), std::string::npos) << f.fall;
+    }
+}
+
+TEST(Gnomonmass, OneMinimumForScreenPaperAndPlotFile) {
+    struct Fall {
+        const char* fall;
+        double gnomonhoehe, zoom, mm;
+    };
+    const Fall faelle[] = {
+        {"below the minimum", 2, 1, 5}, {"below the minimum after zooming out", 8, 0.5, 5},
+        {"not a number", NAN, 1, 5},    {"above it", 30, 1, 30},
+        {"zoomed", 30, 1.5, 45},
+    };
+    for (const Fall& f : faelle) {
+        Konfig k = Planar('h');
+        k.Gnomonhoehe = f.gnomonhoehe;
+        k.Zoom = f.zoom;
+        EXPECT_EQ(GnomonMillimeter(k.Gnomonhoehe, k.Zoom), f.mm) << f.fall;
+        for (const int faktor : {1, 25}) {
+            const Plotlauf l = Plotten(k, faktor);
+            EXPECT_EQ(l.e.gnomon, f.mm * 40 * faktor) << f.fall;
+            if (faktor == 1) {
+                EXPECT_NE(l.hpgl.find("hoehe = " + Str(f.mm, 5, 1) + " mm"), std::string::npos)
+                    << f.fall << ": the label names the gnomon drawn beside it";
+            }
+        }
+    }
+}
+
 TEST(PlanaruhrPlotten, LabelsAreAscii) {
     for (const int sprache : {1, 2}) {
         Konfig k = AlleLinien(Planar('i'));
