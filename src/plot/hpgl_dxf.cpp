@@ -120,15 +120,29 @@ bool Wandler::Umwandeln(std::string_view ein) {
 
 namespace {
 
-bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, std::string& fehler) {
+// Plot files of the dials are a few megabytes; anything far beyond is no plot file (a device, a
+// disk image) and would only exhaust the memory.
+constexpr std::size_t kHoechstensBytes = std::size_t{256} << 20;
+
+bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, std::string& fehler, int sprache) {
     std::FILE* datei = std::fopen(pfad.c_str(), "rb");
     if (datei == nullptr) {
         fehler = pfad.string() + ": " + std::strerror(errno);
         return false;
     }
+    std::error_code ec;
+    const bool gross =
+        std::filesystem::is_regular_file(pfad, ec) && std::filesystem::file_size(pfad, ec) > kHoechstensBytes;
     char puffer[65536];
     std::size_t gelesen = 0;
-    while ((gelesen = std::fread(puffer, 1, sizeof puffer, datei)) > 0) {
+    while (gross || (gelesen = std::fread(puffer, 1, sizeof puffer, datei)) > 0) {
+        if (gross || inhalt.size() + gelesen > kHoechstensBytes) {
+            std::fclose(datei);
+            const std::string mb = std::to_string(kHoechstensBytes >> 20);
+            fehler = pfad.string() + (sprache == 2 ? ": larger than " + mb + " MB, no plot file"
+                                                   : ": größer als " + mb + " MB, keine Plotdatei");
+            return false;
+        }
         inhalt.append(puffer, gelesen);
     }
     const bool gut = std::ferror(datei) == 0;
@@ -148,7 +162,7 @@ DxfErgebnis HpglNachDxf(const std::filesystem::path& hpglPfad, const std::filesy
     infoliste.clear();
     std::string hpgl;
     std::string fehler;
-    if (!DateiLesen(hpglPfad, hpgl, fehler)) {
+    if (!DateiLesen(hpglPfad, hpgl, fehler, sprache)) {
         rueckfragen.Hinweis(Titel::Fehler, fehler, Symbol::Fehler);
         return DxfErgebnis::Dateifehler;
     }

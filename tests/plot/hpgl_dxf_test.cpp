@@ -509,6 +509,19 @@ TEST(HpglNachDxf, TargetThatCannotBeWrittenIsNamed) {
         << "nothing but the input is left";
 }
 
+TEST(HpglNachDxf, InputFarLargerThanAnyPlotIsRefused) {
+    TempOrdner ordner;
+    const auto riesig = ordner / "riesig.plt";
+    Schreiben(riesig, "IN;");
+    std::filesystem::resize_file(riesig, std::uintmax_t{300} << 20); // sparse: costs no disk
+    RueckfragenAttrappe rf;
+    Zeilen info;
+    EXPECT_EQ(HpglNachDxf(riesig, ordner / "dial.dxf", 1, 40, 2, rf, info), DxfErgebnis::Dateifehler);
+    ASSERT_EQ(rf.meldungen.size(), 1u) << rf.Protokoll();
+    EXPECT_NE(rf.meldungen[0].text.find("larger than 256 MB"), std::string::npos) << rf.Protokoll();
+    EXPECT_FALSE(std::filesystem::exists(ordner / "dial.dxf"));
+}
+
 TEST(HpglNachDxf, ExistingTargetIsReplacedWhole) {
     TempOrdner ordner;
     Schreiben(ordner / "in.plt", kPlanarKopf);
