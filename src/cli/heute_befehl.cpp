@@ -2,6 +2,7 @@
 
 #include "astro/sonnenlage.h"
 #include "astro/zeitbasis.h"
+#include "tables/sonnentabellen.h"
 
 #include <array>
 #include <charconv>
@@ -61,13 +62,10 @@ std::optional<Datum> DatumLesen(std::string_view text) {
         !teil(5, 2, d.monat) || !teil(8, 2, d.tag)) {
         return std::nullopt;
     }
-    if (d.monat < 1 || d.monat > 12 || d.tag < 1 || d.tag > 31) {
-        return std::nullopt;
-    }
-    const std::chrono::year_month_day ymd{std::chrono::year{d.jahr},
-                                          std::chrono::month{static_cast<unsigned>(d.monat)},
-                                          std::chrono::day{static_cast<unsigned>(d.tag)}};
-    if (!ymd.ok()) {
+    // The program's calendar: Julian leap years up to 1590, Gregorian ones after it.
+    constexpr int kTage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (d.jahr < kErstesJahr || d.jahr > kLetztesJahr || d.monat < 1 || d.monat > 12 || d.tag < 1 ||
+        d.tag > kTage[d.monat - 1] + (d.monat == 2 && Schaltjahr1590(d.jahr) ? 1 : 0)) {
         return std::nullopt;
     }
     return d;
@@ -140,7 +138,8 @@ int HeuteBefehl(std::span<const std::string> argumente, const Konfig& k, std::os
         }
         const auto d = DatumLesen(text);
         if (!d) {
-            fehler << "umbrix-cli today: not a date YYYY-MM-DD: \"" << text << "\"\n";
+            fehler << "umbrix-cli today: not a date YYYY-MM-DD of the years 1300 to 2500: \"" << text
+                   << "\"\n";
             return 2;
         }
         datum = *d;

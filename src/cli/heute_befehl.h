@@ -17,7 +17,12 @@ struct Datum {
     int tag;
 };
 
-/// Reads "YYYY-MM-DD" (a valid Gregorian date); nothing for anything else.
+/// Years the site dialog accepts, and with them every date of the command line.
+inline constexpr int kErstesJahr = 1300;
+inline constexpr int kLetztesJahr = 2500;
+
+/// Reads "YYYY-MM-DD": a date of the program's calendar (Julian leap years up to 1590, Gregorian ones
+/// after it) in the years kErstesJahr..kLetztesJahr; nothing for anything else.
 std::optional<Datum> DatumLesen(std::string_view text);
 
 /// The local calendar date of now.

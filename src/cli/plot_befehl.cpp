@@ -215,6 +215,10 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     if (ziel.empty() || (endung != ".png" && endung != ".svg" && endung != ".pdf" && !plotdatei)) {
         return Fehler(fehler, "--out FILE ending in .png, .svg, .pdf, .plt or .dxf is needed");
     }
+    if (!tabelle.empty() &&
+        std::filesystem::path(tabelle).lexically_normal() == std::filesystem::path(ziel).lexically_normal()) {
+        return Fehler(fehler, "--table must name another file than --out");
+    }
     if (!Zeichenbar(k)) {
         return Fehler(fehler, std::string("the dial kind '") + k.Uhrtyp +
                                   "' cannot be drawn yet (planar kinds: h, v, i)");

@@ -118,7 +118,8 @@ int SonneBefehl(std::span<const std::string> argumente, const Konfig& k, Rueckfr
     a.breite = k.Breite, a.laenge = k.Laenge, a.zonenmeridian = k.Zonenmeridian, a.sprache = k.Sprache;
     const auto datum = w.werte.count("--date") ? DatumLesen(w.werte.at("--date")) : std::nullopt;
     if (!datum) {
-        return Fehler(fehler, "sun: --date YYYY-MM-DD is needed (a date that exists)");
+        return Fehler(fehler,
+                      "sun: --date YYYY-MM-DD is needed (a date that exists, in the years 1300 to 2500)");
     }
     a.jahr = datum->jahr, a.monat = datum->monat, a.tag = datum->tag;
     if (auto m = w.werte.find("--mode"); m != w.werte.end()) {

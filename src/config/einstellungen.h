@@ -20,7 +20,8 @@ inline constexpr const char* kSicherungsdatei = "umx_ini.bak";
 enum class Leseergebnis {
     Gelesen,        ///< read to the end (possibly with warnings)
     Abgebrochen,    ///< a faulty value ended the walk; the faulty-file question was asked
-    Unvollstaendig, ///< the file is not structurally sound; defaults were set
+    Unvollstaendig, ///< the file is not structurally sound; the record is unchanged unless the user
+                    ///< agreed to the correction (backup, then defaults written)
     Neu,            ///< "umx.ini" was missing and the user was asked to create it
     NichtLesbar,    ///< the file could not be opened or read (see `fehler`)
 };

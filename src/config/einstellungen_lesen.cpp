@@ -588,8 +588,11 @@ bool Leser::Kopfzeile(int i, const std::string& z) {
         return Zeile4(z);
     case 5:
         return Zeile5(z);
-    case 6:
-        return Betragszeile(z, 180, -11.7, k_.Wandabweichung, k_.WandabweichungB);
+    case 6: {
+        const bool gut = Betragszeile(z, 180, -11.7, k_.Wandabweichung, k_.WandabweichungB);
+        SetzeWandabweichung(k_, k_.Wandabweichung); // a wall facing exactly north is avoided here too
+        return gut;
+    }
     case 7:
         return Zeile7(i, z);
     case 8:
@@ -715,24 +718,38 @@ void Nachbereiten(Konfig& k) {
     JahrestabellenSetzen(k, k.Jahr);
 }
 
+// The user agreed to correct a faulty file: its bytes go to "umx_ini.bak" beside it first, and only
+// when that worked does the file get the defaults. A file that cannot be backed up (or is no regular
+// file, such as a device) stays as it is, and so does the record.
+void SichernUndKorrigieren(Konfig& k, const std::filesystem::path& pfad, int sprache, Rueckfragen& rf) {
+    const std::filesystem::path sicherung = pfad.parent_path() / kSicherungsdatei;
+    std::string grund;
+    std::error_code ec;
+    bool gesichert = false;
+    if (std::filesystem::status(pfad, ec).type() != std::filesystem::file_type::regular) {
+        grund = pfad.string() + ": not a regular file";
+    } else if (const auto bytes = DateiLesen(pfad, kTextdateiGrenze, &grund)) {
+        // An old backup that is a link is replaced, never the file it points to.
+        if (std::filesystem::is_symlink(sicherung, ec)) {
+            std::filesystem::remove(sicherung, ec);
+        }
+        gesichert = DateiErsetzen(sicherung, *bytes, &grund);
+    }
+    if (!gesichert) {
+        rf.Hinweis(Titel::Information, std::string(Meldung(36, sprache)) + "\n" + grund, Symbol::Fehler);
+        return;
+    }
+    rf.Hinweis(Titel::Information, std::string(Meldung(37, sprache)), Symbol::Information);
+    KonfigZuruecksetzen(k);
+    EinstellungenSpeichern(k, pfad, rf);
+}
+
 void FehlerhafteDatei(Konfig& k, const std::filesystem::path& pfad, int zeile, Rueckfragen& rf) {
     const std::string frage = pfad.filename().string() + " : line " + std::to_string(zeile + 1) + "\n" +
                               std::string(Meldung(14, k.Sprache));
-    if (rf.Frage(Titel::Problem, frage, Symbol::Frage, Knoepfe::JaNein) != Antwort::Ja) {
-        return;
+    if (rf.Frage(Titel::Problem, frage, Symbol::Frage, Knoepfe::JaNein) == Antwort::Ja) {
+        SichernUndKorrigieren(k, pfad, k.Sprache, rf);
     }
-    // The backup lies beside the file read, whatever the working directory is.
-    const std::filesystem::path sicherung = pfad.parent_path() / kSicherungsdatei;
-    std::error_code ec;
-    std::filesystem::remove(sicherung, ec);
-    std::filesystem::rename(pfad, sicherung, ec);
-    if (!ec) {
-        rf.Hinweis(Titel::Information, std::string(Meldung(37, k.Sprache)), Symbol::Information);
-    } else {
-        rf.Hinweis(Titel::Information, std::string(Meldung(36, k.Sprache)), Symbol::Fehler);
-    }
-    KonfigZuruecksetzen(k);
-    EinstellungenSpeichern(k, pfad, rf);
 }
 
 } // namespace
@@ -788,20 +805,20 @@ Leseresultat EinstellungenLesen(Konfig& k, const std::filesystem::path& pfad, bo
         return {Leseergebnis::NichtLesbar, grund};
     }
     const std::vector<std::string>& zeilen = *gelesen;
-    k.KleinesFenster = true;
-    k.Sprache = kDeutsch;
 
     const int farben = LetzterIndex(zeilen, "[Farben]");
     const int zeiten = LetzterIndex(zeilen, "[Zeiten]");
     const int daten = LetzterIndex(zeilen, "[Datumslinien]");
     if (zeilen.size() <= 25 || farben < 0 || !(farben < zeiten && zeiten < daten)) {
-        KonfigZuruecksetzen(k);
-        if (rueckfragen.Frage(Titel::Frage, std::string(Meldung(14, k.Sprache)), Symbol::Frage,
+        // Nothing of such a file is taken: on No the record stays as it was.
+        if (rueckfragen.Frage(Titel::Frage, std::string(Meldung(14, kDeutsch)), Symbol::Frage,
                               Knoepfe::JaNein) == Antwort::Ja) {
-            EinstellungenSpeichern(k, pfad, rueckfragen);
+            SichernUndKorrigieren(k, pfad, kDeutsch, rueckfragen);
         }
         return {Leseergebnis::Unvollstaendig, {}};
     }
+    k.KleinesFenster = true;
+    k.Sprache = kDeutsch;
 
     Leser leser(k, rueckfragen);
     Leseergebnis ergebnis = Leseergebnis::Gelesen;

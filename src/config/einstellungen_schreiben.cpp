@@ -4,24 +4,66 @@
 #include "lang/meldungen.h"
 #include "lang/zahltext.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <string_view>
 
 namespace umbrix {
 
 namespace {
 
+// The writer keeps every value within what the reader accepts, so that no record, however it was
+// filled, gives a file that does not read back: a value outside is written as the nearest one
+// inside, a non-number as `ersatz`. Values the reader takes as they are stay within +-1e9.
+constexpr double kFrei = 1e9;
+
+double Begrenzt(double x, double min, double max, double ersatz) {
+    return std::isnan(x) ? ersatz : std::clamp(x, min, max);
+}
+
+double Frei(double x, double ersatz) {
+    return Begrenzt(x, -kFrei, kFrei, ersatz);
+}
+
 char Jn(bool b) {
     return b ? 'j' : 'n';
 }
 
-std::string Ziffer(int n) {
-    return std::to_string(n);
+// One digit 0..`max`.
+char Ziffer(int n, int max = 9) {
+    return static_cast<char>('0' + std::clamp(n, 0, max));
+}
+
+// A one-character choice "0".."max"; anything else is written as "0", the reader's own fallback.
+char Wahl(char c, char max) {
+    return c >= '0' && c <= max ? c : '0';
+}
+
+bool Zeilenende(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// Any byte comes back as the dial kind except a line end and "s", which the reader takes for the
+// umbrella flag.
+char Uhrtyp(char c) {
+    return Zeilenende(c) || c == 's' ? 'v' : c;
+}
+
+// A date line in one line of the file.
+std::string Einzeilig(std::string s) {
+    for (char& c : s) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            c = ' ';
+        }
+    }
+    return s;
 }
 
 std::string Flagzeile(const Konfig& k) {
     std::string s;
-    s += k.Datumslinienwahl;
-    s += k.ZglTakt;
+    s += Wahl(k.Datumslinienwahl, '3');
+    s += Wahl(k.ZglTakt, '6');
     s += Jn(k.BisPolstabfuss);
     s += Jn(k.SawyerGerade);
     s += Jn(k.StundenAn);
@@ -38,24 +80,24 @@ std::string Flagzeile(const Konfig& k) {
     s += Jn(k.Jahresskala);
     s += Jn(k.MitZeitgleichung);
     s += Jn(k.Ortszeitanzeige);
-    s += k.StundenTakt;
+    s += Wahl(k.StundenTakt, '5');
     s += Jn(k.VertikalErgaenzen);
     s += Jn(k.GanzjahrQuadrant);
     s += Jn(k.MittlereOrtszeit);
     s += Jn(k.Poldreieck);
     s += Jn(k.ZglAn);
-    s += Ziffer(k.AchterMarken);
+    s += Ziffer(k.AchterMarken, 5);
     s += Jn(k.Achterschleife);
     s += Jn(k.ZodiakSkala);
-    s += Ziffer(k.Ablenkungsmodus);
+    s += Ziffer(k.Ablenkungsmodus, 2);
     s += Jn(k.MittagHorizontal);
     s += Ziffer(k.Linienbreite);
     s += Jn(k.Vertikalvariante);
     s += Jn(k.BVertikal);
-    s += Ziffer(k.HollanderArt);
-    s += Ziffer(k.HoehenGesetz);
-    s += Ziffer(k.AzimutArt);
-    s += Ziffer(k.Datumsskala);
+    s += Ziffer(k.HollanderArt, 8);
+    s += Ziffer(k.HoehenGesetz, 2);
+    s += Ziffer(k.AzimutArt, 1);
+    s += Ziffer(k.Datumsskala, 2);
     s += Jn(k.GanzzahligeDauer);
     s += Jn(k.TemporalVerlaengern);
     s += std::to_string(k.BifilarArt);
@@ -66,19 +108,19 @@ std::string Uhrzeile(const Konfig& k) {
     std::string s;
     if (k.Schirmuhr) {
         s = "s";
-        s += k.Uhrtyp;
+        s += Uhrtyp(k.Uhrtyp);
         return s;
     }
-    s += k.Uhrtyp;
-    switch (k.Uhrtyp) {
+    s += Uhrtyp(k.Uhrtyp);
+    switch (s[0]) {
     case 'q':
-        return s + std::to_string(k.Quadrantart);
+        return s + Ziffer(k.Quadrantart);
     case 'c':
         return "c0";
     case 'm':
-        return s + std::to_string(k.HollanderArt);
+        return s + Ziffer(k.HollanderArt, 8);
     case 'z':
-        return s + std::to_string(k.Zylinderart);
+        return s + Ziffer(k.Zylinderart);
     default:
         return s;
     }
@@ -145,39 +187,51 @@ std::vector<std::string> EinstellungenAufbauen(const Konfig& k, bool gespeichert
     }
 
     std::vector<std::string> z;
-    z.push_back(std::to_string(k.Jahr));
-    z.push_back(Str(k.Breite, 10, 6) + ";" + Str(k.BreiteB, 12, 2));
-    z.push_back(Str(k.Laenge, 10, 6) + ";" + Str(k.LaengeB, 12, 2));
-    z.push_back(Str(k.Zonenmeridian, 12, 2));
-    z.push_back(Str(k.Gnomonhoehe, 6, 2) + ";" + Str(k.Zylinderzeiger, 6, 2) + ";" +
-                Str(k.Zylinderradius, 8, 2) + ";" + Str(static_cast<double>(k.ZylSkalenlaenge), 7, 0));
+    z.push_back(std::to_string(std::clamp(k.Jahr, -999999, 999999)));
+    z.push_back(Str(Begrenzt(k.Breite, -90, 90, 47.251315), 10, 6) + ";" +
+                Str(Begrenzt(k.BreiteB, -90, 90, 47.25), 12, 2));
+    z.push_back(Str(Begrenzt(k.Laenge, -180, 180, -9.590825), 10, 6) + ";" +
+                Str(Begrenzt(k.LaengeB, -180, 180, -15), 12, 2));
+    z.push_back(Str(Begrenzt(k.Zonenmeridian, -180, 180, -15), 12, 2));
+    z.push_back(Str(Frei(k.Gnomonhoehe, 35), 6, 2) + ";" + Str(Frei(k.Zylinderzeiger, 51), 6, 2) + ";" +
+                Str(Frei(k.Zylinderradius, 250), 8, 2) + ";" +
+                Str(static_cast<double>(k.ZylSkalenlaenge), 7, 0));
     z.push_back(std::to_string(k.ZylZeigerlaenge) + "," + std::to_string(k.HoehenSkala) + "," +
                 std::to_string(k.HoehenMonatsskala) + "," + std::to_string(k.HoehenZeigerhoehe) + "," +
                 std::to_string(k.Skalierung) + "," + std::to_string(k.QuadrantGroesse) + "," +
-                Str(k.Scheibendurchmesser, 6, 1));
-    z.push_back(Str(k.Wandabweichung, 11, 6) + ";" + Str(k.WandabweichungB, 10, 6));
-    z.push_back(Str(k.Inklination, 11, 6) + ";" + Str(k.Kegelneigung, 10, 6) + ";" +
-                Str(k.Kegeloeffnung, 10, 6));
-    z.push_back(std::to_string(k.AchterStunde) + ";" + Str(k.DatumslinienZentrum, 6, 1) + ";" +
-                Str(k.StundenlinienWinkel, 7, 2) + ";  " + Str(static_cast<double>(k.SawyerArt), 2, 0));
+                Str(Frei(k.Scheibendurchmesser, 200), 6, 1));
+    z.push_back(Str(Begrenzt(k.Wandabweichung, -180, 180, -11.7), 11, 6) + ";" +
+                Str(Begrenzt(k.WandabweichungB, -180, 180, 78.3), 10, 6));
+    z.push_back(Str(Frei(k.Inklination, 25.4589), 11, 6) + ";" +
+                Str(Begrenzt(k.Kegelneigung, 1, kFrei, 47), 10, 6) + ";" +
+                Str(Begrenzt(k.Kegeloeffnung, 1, 86, 12), 10, 6));
+    z.push_back(std::to_string(k.AchterStunde) + ";" +
+                Str(Begrenzt(k.DatumslinienZentrum, 0, 900, 90), 6, 1) + ";" +
+                Str(Begrenzt(k.StundenlinienWinkel, 1, 11, 5), 7, 2) + ";  " +
+                Str(static_cast<double>(std::clamp(k.SawyerArt, 0, 4)), 2, 0));
     // One-character fields hold a byte of the file's code page (see the reader).
     z.push_back(Cp1252NachUtf8(Flagzeile(k)));
     z.push_back(Cp1252NachUtf8(Uhrzeile(k)));
-    z.push_back(std::to_string(k.StundenVon));
-    z.push_back(std::to_string(k.StundenBis));
+    z.push_back(std::to_string(std::clamp(k.StundenVon, 0, 24)));
+    z.push_back(std::to_string(std::clamp(k.StundenBis, 0, 24)));
     z.push_back(std::string(k.Sprache == kEnglisch ? "E" : "D") + Jn(k.Expertenmodus) + Jn(k.KartenOverlay) +
                 Jn(k.Grenzen) + Jn(k.Kuestenlinien));
     z.push_back(k.KleinesFenster ? "true" : "false");
-    z.push_back(Str(k.Scheibenradius, 11, 6) + ";" + Str(k.Ringdurchmesser, 7, 2) + ";" +
-                Str(k.Ringbreite, 7, 2) + ";" + Str(k.Lochposition, 5, 1));
-    z.push_back(Str(k.HabermelZeiger, 7, 1) + ";" + Str(static_cast<double>(k.PeauAbstand), 6, 0) + ";" +
-                Str(k.PeauKonstante, 9, 4));
-    z.push_back(Str(k.LochOffset, 7, 2) + ";" + Str(k.LochOffsetPlus, 7, 2) + ";" +
-                Str(k.LochOffsetMinus, 7, 2));
+    // Only the first value of line 15 keeps a minus sign when read.
+    z.push_back(Str(Frei(k.Scheibenradius, 0.35), 11, 6) + ";" +
+                Str(Begrenzt(k.Ringdurchmesser, 0, 300, 150), 7, 2) + ";" +
+                Str(Begrenzt(k.Ringbreite, 0, kFrei, 80), 7, 2) + ";" +
+                Str(Begrenzt(k.Lochposition, 0, 90, 30), 5, 1));
+    z.push_back(Str(Begrenzt(k.HabermelZeiger, 1, kFrei, 2), 7, 1) + ";" +
+                Str(static_cast<double>(std::max(k.PeauAbstand, 10)), 6, 0) + ";" +
+                Str(Begrenzt(k.PeauKonstante, -1.99, 1.99, -0.8749), 9, 4));
+    z.push_back(Str(Begrenzt(k.LochOffset, -23.44, 23.44, 0), 7, 2) + ";" +
+                Str(Begrenzt(k.LochOffsetPlus, 0, kFrei, 0), 7, 2) + ";" +
+                Str(Begrenzt(k.LochOffsetMinus, -kFrei, 0, 0), 7, 2));
     std::string bifilar;
     for (const auto* p : {&k.BifiP1, &k.BifiP2, &k.BifiP3, &k.BifiP4}) {
         for (double v : *p) {
-            bifilar += Str(v, 5, 1) + ";";
+            bifilar += Str(Begrenzt(v, -500, 500, 0), 5, 1) + ";";
         }
     }
     z.push_back(bifilar);
@@ -188,18 +242,35 @@ std::vector<std::string> EinstellungenAufbauen(const Konfig& k, bool gespeichert
     }
 
     z.push_back("[Zeiten]");
-    for (int wert : {k.ZglVon, k.ZglBis, k.BabylonVon, k.BabylonBis, k.ItalienVon, k.ItalienBis,
-                     k.TemporalVon, k.TemporalBis, k.HoeheVon, k.HoeheBis, k.ZylStundeVon, k.ZylStundeBis,
-                     k.HoehenTemporalVon, k.HoehenTemporalBis}) {
-        z.push_back(std::to_string(wert));
+    const struct {
+        int wert, von, bis;
+    } zeiten[] = {
+        {k.ZglVon, 0, 24},
+        {k.ZglBis, 0, 24},
+        {k.BabylonVon, 0, 24},
+        {k.BabylonBis, 0, 24},
+        {k.ItalienVon, 0, 24},
+        {k.ItalienBis, 0, 24},
+        {k.TemporalVon, 0, 12},
+        {k.TemporalBis, 0, 12},
+        {k.HoeheVon, 10, 90},
+        {k.HoeheBis, 10, 90},
+        {k.ZylStundeVon, 0, 24},
+        {k.ZylStundeBis, 0, 24},
+        {k.HoehenTemporalVon, 0, 12},
+        {k.HoehenTemporalBis, 0, 12},
+    };
+    for (const auto& [wert, von, bis] : zeiten) {
+        z.push_back(std::to_string(std::clamp(wert, von, bis)));
     }
-    z.push_back(Cp1252NachUtf8(Ziffer(k.BabylonTakt) + Ziffer(k.ItalienTakt) + Ziffer(k.TemporalTakt) +
-                               Ziffer(k.HoeheTakt) + k.ZylStundenTakt + Ziffer(k.HoehenTemporalTakt)));
+    z.push_back(Cp1252NachUtf8(
+        std::string{Ziffer(k.BabylonTakt), Ziffer(k.ItalienTakt), Ziffer(k.TemporalTakt), Ziffer(k.HoeheTakt),
+                    (Zeilenende(k.ZylStundenTakt) ? '0' : k.ZylStundenTakt), Ziffer(k.HoehenTemporalTakt)}));
 
     z.push_back("[Datumslinien]");
     for (const std::string& d : k.EigeneDatumslinien) {
         if (DatumPruefen(d, k.Jahr, k.Sprache, rueckfragen)) {
-            z.push_back(d);
+            z.push_back(Einzeilig(d));
         }
     }
     return z;

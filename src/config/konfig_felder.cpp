@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <system_error>
 
 namespace umbrix {
@@ -14,69 +15,81 @@ namespace {
     KonfigFeld {                                                                                             \
 #name, &Konfig::name                                                                                 \
     }
+#define UMBRIX_ZAHL(name, min, max)                                                                          \
+    KonfigFeld {                                                                                             \
+#name, &Konfig::name, min, max                                                                       \
+    }
+#define UMBRIX_ZEICHEN(name, erlaubt)                                                                        \
+    KonfigFeld {                                                                                             \
+#name, &Konfig::name, 0, 0, erlaubt                                                                  \
+    }
 
-// One line per field, in the order of the record. Left out on purpose: DatumslinienAnzahl counts the
-// entries of the date-line table, which every construction rebuilds, and a value beyond the table would
-// only do harm; the bifilar thread ends BifiP1..BifiP4 are points, not single values.
+// One line per field, in the order of the record, with the range the dialogs accept (the widest where
+// several dialogs edit a field), narrowed to what the settings file holds where that is less. Two are
+// wider: a gnomon only has to be longer than nothing (the drawings keep their own minimum), and the
+// umbrella disk takes values that only the construction can judge, as a loaded file may hold them.
+// Left out on purpose: DatumslinienAnzahl counts the entries of the date-line table, which every
+// construction rebuilds, and a value beyond the table would only do harm; the bifilar thread ends
+// BifiP1..BifiP4 are points, not single values.
 constexpr std::array kFelder{
-    UMBRIX_FELD(Breite),
-    UMBRIX_FELD(Laenge),
-    UMBRIX_FELD(Zonenmeridian),
-    UMBRIX_FELD(Jahr),
-    UMBRIX_FELD(Sprache),
-    UMBRIX_FELD(SchiefeUngerundet),
-    UMBRIX_FELD(Ekliptikschiefe),
-    UMBRIX_FELD(Uhrtyp),
+    UMBRIX_ZAHL(Breite, -90, 90),
+    UMBRIX_ZAHL(Laenge, -180, 180),
+    UMBRIX_ZAHL(Zonenmeridian, -180, 180),
+    UMBRIX_ZAHL(Jahr, 1300, 2500),
+    UMBRIX_ZAHL(Sprache, 1, 2),
+    UMBRIX_ZAHL(SchiefeUngerundet, 0, 90),
+    UMBRIX_ZAHL(Ekliptikschiefe, 0, 90),
+    UMBRIX_ZEICHEN(Uhrtyp, "hviqazkbrcmwpf"),
     UMBRIX_FELD(Schirmuhr),
-    KonfigFeld{"Wandabweichung", DoubleMitSetzer{&Konfig::Wandabweichung, &SetzeWandabweichung}},
-    UMBRIX_FELD(Inklination),
-    UMBRIX_FELD(Gnomonhoehe),
-    UMBRIX_FELD(Scheibenradius),
+    KonfigFeld{"Wandabweichung", DoubleMitSetzer{&Konfig::Wandabweichung, &SetzeWandabweichung}, -180, 180},
+    UMBRIX_ZAHL(Inklination, 0, 175),
+    UMBRIX_ZAHL(Gnomonhoehe, 0.01, 500),
+    UMBRIX_ZAHL(Scheibenradius, -1000, 1000),
     UMBRIX_FELD(StundenAn),
-    UMBRIX_FELD(StundenVon),
-    UMBRIX_FELD(StundenBis),
-    UMBRIX_FELD(StundenTakt),
+    UMBRIX_ZAHL(StundenVon, 0, 24),
+    UMBRIX_ZAHL(StundenBis, 0, 24),
+    UMBRIX_ZEICHEN(StundenTakt, "01234"),
     UMBRIX_FELD(ZglAn),
-    UMBRIX_FELD(ZglVon),
-    UMBRIX_FELD(ZglBis),
-    UMBRIX_FELD(ZglTakt),
+    UMBRIX_ZAHL(ZglVon, 0, 24),
+    UMBRIX_ZAHL(ZglBis, 0, 24),
+    UMBRIX_ZEICHEN(ZglTakt, "01234"),
     UMBRIX_FELD(TemporalAn),
-    UMBRIX_FELD(TemporalVon),
-    UMBRIX_FELD(TemporalBis),
-    UMBRIX_FELD(TemporalTakt),
+    UMBRIX_ZAHL(TemporalVon, 0, 12),
+    UMBRIX_ZAHL(TemporalBis, 0, 12),
+    UMBRIX_ZAHL(TemporalTakt, 0, 3),
     UMBRIX_FELD(BabylonAn),
-    UMBRIX_FELD(BabylonVon),
-    UMBRIX_FELD(BabylonBis),
-    UMBRIX_FELD(BabylonTakt),
+    UMBRIX_ZAHL(BabylonVon, 0, 24),
+    UMBRIX_ZAHL(BabylonBis, 0, 24),
+    UMBRIX_ZAHL(BabylonTakt, 0, 3),
     UMBRIX_FELD(ItalienAn),
-    UMBRIX_FELD(ItalienVon),
-    UMBRIX_FELD(ItalienBis),
-    UMBRIX_FELD(ItalienTakt),
+    UMBRIX_ZAHL(ItalienVon, 0, 24),
+    UMBRIX_ZAHL(ItalienBis, 0, 24),
+    UMBRIX_ZAHL(ItalienTakt, 0, 3),
     UMBRIX_FELD(HoeheAn),
-    UMBRIX_FELD(HoeheVon),
-    UMBRIX_FELD(HoeheBis),
-    UMBRIX_FELD(HoeheTakt),
+    UMBRIX_ZAHL(HoeheVon, 10, 90),
+    UMBRIX_ZAHL(HoeheBis, 10, 90),
+    UMBRIX_ZAHL(HoeheTakt, 0, 2),
     UMBRIX_FELD(WahreOrtszeit),
     UMBRIX_FELD(MittlereOrtszeit),
     UMBRIX_FELD(Achterschleife),
-    UMBRIX_FELD(AchterStunde),
-    UMBRIX_FELD(AchterMarken),
+    UMBRIX_ZAHL(AchterStunde, 1, 23),
+    UMBRIX_ZAHL(AchterMarken, 0, 4),
     UMBRIX_FELD(TemporalVerlaengern),
     UMBRIX_FELD(BisPolstabfuss),
     UMBRIX_FELD(Poldreieck),
     UMBRIX_FELD(GanzzahligeDauer),
-    UMBRIX_FELD(Datumslinienwahl),
-    UMBRIX_FELD(FussX),
-    UMBRIX_FELD(FussY),
-    UMBRIX_FELD(TextX),
-    UMBRIX_FELD(TextY),
-    UMBRIX_FELD(Zoom),
+    UMBRIX_ZEICHEN(Datumslinienwahl, "0123"),
+    UMBRIX_ZAHL(FussX, -1000000, 1000000),
+    UMBRIX_ZAHL(FussY, -1000000, 1000000),
+    UMBRIX_ZAHL(TextX, -1000000, 1000000),
+    UMBRIX_ZAHL(TextY, -1000000, 1000000),
+    UMBRIX_ZAHL(Zoom, 0.001, 1000),
     UMBRIX_FELD(FormatA3),
     UMBRIX_FELD(HpglAusgabe),
     UMBRIX_FELD(Gitter),
     UMBRIX_FELD(TabelleAusgeben),
-    UMBRIX_FELD(Linienbreite),
-    UMBRIX_FELD(Stiftbreite),
+    UMBRIX_ZAHL(Linienbreite, 1, 9),
+    UMBRIX_ZAHL(Stiftbreite, 1, 3),
     UMBRIX_FELD(Titel),
     UMBRIX_FELD(HpglDateiname),
     UMBRIX_FELD(Expertenmodus),
@@ -84,48 +97,48 @@ constexpr std::array kFelder{
     UMBRIX_FELD(Grenzen),
     UMBRIX_FELD(Kuestenlinien),
     UMBRIX_FELD(KleinesFenster),
-    UMBRIX_FELD(FarbLegendenStart),
-    UMBRIX_FELD(BreiteB),
-    UMBRIX_FELD(LaengeB),
-    UMBRIX_FELD(WandabweichungB),
-    UMBRIX_FELD(Zylinderzeiger),
-    UMBRIX_FELD(Zylinderradius),
-    UMBRIX_FELD(ZylSkalenlaenge),
-    UMBRIX_FELD(ZylZeigerlaenge),
-    UMBRIX_FELD(HoehenSkala),
-    UMBRIX_FELD(HoehenMonatsskala),
-    UMBRIX_FELD(HoehenZeigerhoehe),
-    UMBRIX_FELD(Skalierung),
-    UMBRIX_FELD(QuadrantGroesse),
-    UMBRIX_FELD(Scheibendurchmesser),
-    UMBRIX_FELD(Zylinderart),
-    UMBRIX_FELD(Quadrantart),
-    UMBRIX_FELD(ZylStundeVon),
-    UMBRIX_FELD(ZylStundeBis),
-    UMBRIX_FELD(ZylStundenTakt),
-    UMBRIX_FELD(HoehenTemporalVon),
-    UMBRIX_FELD(HoehenTemporalBis),
-    UMBRIX_FELD(HoehenTemporalTakt),
-    UMBRIX_FELD(Kegelneigung),
-    UMBRIX_FELD(Kegeloeffnung),
-    UMBRIX_FELD(HollanderArt),
+    UMBRIX_ZAHL(FarbLegendenStart, 0, 99),
+    UMBRIX_ZAHL(BreiteB, -90, 90),
+    UMBRIX_ZAHL(LaengeB, -180, 180),
+    UMBRIX_ZAHL(WandabweichungB, -180, 180),
+    UMBRIX_ZAHL(Zylinderzeiger, 3, 220),
+    UMBRIX_ZAHL(Zylinderradius, 4, 500),
+    UMBRIX_ZAHL(ZylSkalenlaenge, 0, 400),
+    UMBRIX_ZAHL(ZylZeigerlaenge, 3, 220),
+    UMBRIX_ZAHL(HoehenSkala, 0, 260),
+    UMBRIX_ZAHL(HoehenMonatsskala, 0, 180),
+    UMBRIX_ZAHL(HoehenZeigerhoehe, 3, 220),
+    UMBRIX_ZAHL(Skalierung, 5, 99000),
+    UMBRIX_ZAHL(QuadrantGroesse, 80, 200),
+    UMBRIX_ZAHL(Scheibendurchmesser, 0, 100000),
+    UMBRIX_ZAHL(Zylinderart, 0, 9),
+    UMBRIX_ZAHL(Quadrantart, 0, 9),
+    UMBRIX_ZAHL(ZylStundeVon, 0, 24),
+    UMBRIX_ZAHL(ZylStundeBis, 0, 24),
+    UMBRIX_ZEICHEN(ZylStundenTakt, "0123"),
+    UMBRIX_ZAHL(HoehenTemporalVon, 0, 12),
+    UMBRIX_ZAHL(HoehenTemporalBis, 0, 12),
+    UMBRIX_ZAHL(HoehenTemporalTakt, 0, 3),
+    UMBRIX_ZAHL(Kegelneigung, 1, 175),
+    UMBRIX_ZAHL(Kegeloeffnung, 1, 86),
+    UMBRIX_ZAHL(HollanderArt, 0, 8),
     UMBRIX_FELD(Vertikalvariante),
     UMBRIX_FELD(BVertikal),
-    UMBRIX_FELD(DatumslinienZentrum),
-    UMBRIX_FELD(StundenlinienWinkel),
-    UMBRIX_FELD(SawyerArt),
+    UMBRIX_ZAHL(DatumslinienZentrum, 0, 900),
+    UMBRIX_ZAHL(StundenlinienWinkel, 1, 11),
+    UMBRIX_ZAHL(SawyerArt, 0, 4),
     UMBRIX_FELD(SawyerGerade),
-    UMBRIX_FELD(PeauAbstand),
-    UMBRIX_FELD(PeauKonstante),
-    UMBRIX_FELD(Ringdurchmesser),
-    UMBRIX_FELD(Ringbreite),
-    UMBRIX_FELD(Lochposition),
-    UMBRIX_FELD(LochOffset),
-    UMBRIX_FELD(LochOffsetPlus),
-    UMBRIX_FELD(LochOffsetMinus),
-    UMBRIX_FELD(Ablenkungsmodus),
+    UMBRIX_ZAHL(PeauAbstand, 10, 120),
+    UMBRIX_ZAHL(PeauKonstante, -1.99, 1.99),
+    UMBRIX_ZAHL(Ringdurchmesser, 10, 300),
+    UMBRIX_ZAHL(Ringbreite, 4.5, 300),
+    UMBRIX_ZAHL(Lochposition, 10, 90),
+    UMBRIX_ZAHL(LochOffset, -23.44, 23.44),
+    UMBRIX_ZAHL(LochOffsetPlus, 0, 23.44),
+    UMBRIX_ZAHL(LochOffsetMinus, -23.44, 0),
+    UMBRIX_ZAHL(Ablenkungsmodus, 0, 2),
     UMBRIX_FELD(MittagHorizontal),
-    UMBRIX_FELD(HabermelZeiger),
+    UMBRIX_ZAHL(HabermelZeiger, 1, 100),
     UMBRIX_FELD(QuadrantGespiegelt),
     UMBRIX_FELD(QuadrantZeitgleichung),
     UMBRIX_FELD(Ortszeitanzeige),
@@ -137,16 +150,18 @@ constexpr std::array kFelder{
     UMBRIX_FELD(VertikalErgaenzen),
     UMBRIX_FELD(GanzjahrQuadrant),
     UMBRIX_FELD(ZodiakSkala),
-    UMBRIX_FELD(HoehenGesetz),
-    UMBRIX_FELD(AzimutArt),
-    UMBRIX_FELD(Datumsskala),
-    UMBRIX_FELD(BifilarArt),
+    UMBRIX_ZAHL(HoehenGesetz, 0, 2),
+    UMBRIX_ZAHL(AzimutArt, 0, 1),
+    UMBRIX_ZAHL(Datumsskala, 0, 2),
+    UMBRIX_ZAHL(BifilarArt, 0, 9),
     UMBRIX_FELD(KlassischMichnik),
-    UMBRIX_FELD(MaxSchattenlaenge),
-    UMBRIX_FELD(Beobachterabstand),
-    UMBRIX_FELD(Grundplatte),
+    UMBRIX_ZAHL(MaxSchattenlaenge, 0, 200),
+    UMBRIX_ZAHL(Beobachterabstand, 10, 400),
+    UMBRIX_ZAHL(Grundplatte, 3, 200),
 };
 
+#undef UMBRIX_ZAHL
+#undef UMBRIX_ZEICHEN
 #undef UMBRIX_FELD
 
 std::string Unpassend(std::string_view name, std::string_view wert, std::string_view erwartet) {
@@ -170,6 +185,17 @@ std::optional<T> ZahlLesen(std::string_view text) {
         return std::nullopt;
     }
     return wert;
+}
+
+// Shortest text that reads back as `x`, never in the C locale.
+std::string ZahlText(double x) {
+    char puffer[32];
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, x);
+    return std::string(puffer, r.ptr);
+}
+
+std::string Bereich(double min, double max) {
+    return "number from " + ZahlText(min) + " to " + ZahlText(max);
 }
 
 std::optional<double> EndlicheZahlLesen(std::string_view text) {
@@ -231,6 +257,9 @@ std::optional<std::string> FeldSetzen(Konfig& k, std::string_view name, std::str
                               if (!d) {
                                   return Unpassend(name, wert, "finite number");
                               }
+                              if (*d < feld->min || *d > feld->max) {
+                                  return Unpassend(name, wert, Bereich(feld->min, feld->max));
+                              }
                               k.*z = *d;
                               return std::nullopt;
                           },
@@ -239,6 +268,9 @@ std::optional<std::string> FeldSetzen(Konfig& k, std::string_view name, std::str
                               if (!d) {
                                   return Unpassend(name, wert, "finite number");
                               }
+                              if (*d < feld->min || *d > feld->max) {
+                                  return Unpassend(name, wert, Bereich(feld->min, feld->max));
+                              }
                               z.setzen(k, *d);
                               return std::nullopt;
                           },
@@ -246,6 +278,9 @@ std::optional<std::string> FeldSetzen(Konfig& k, std::string_view name, std::str
                               const auto i = ZahlLesen<int>(wert);
                               if (!i) {
                                   return Unpassend(name, wert, "whole number");
+                              }
+                              if (*i < feld->min || *i > feld->max) {
+                                  return Unpassend(name, wert, "whole " + Bereich(feld->min, feld->max));
                               }
                               k.*z = *i;
                               return std::nullopt;
@@ -261,6 +296,9 @@ std::optional<std::string> FeldSetzen(Konfig& k, std::string_view name, std::str
                           [&](char Konfig::*z) -> std::optional<std::string> {
                               if (wert.size() != 1) {
                                   return Unpassend(name, wert, "one character");
+                              }
+                              if (feld->zeichen.find(wert.front()) == std::string_view::npos) {
+                                  return Unpassend(name, wert, "one of " + std::string(feld->zeichen));
                               }
                               k.*z = wert.front();
                               return std::nullopt;

@@ -24,6 +24,9 @@ using FeldZeiger = std::variant<double Konfig::*, int Konfig::*, bool Konfig::*,
 struct KonfigFeld {
     std::string_view name;
     FeldZeiger zeiger;
+    double min = 0; ///< range of a number field
+    double max = 0;
+    std::string_view zeichen = {}; ///< the characters a one-character field may hold
 };
 
 /// Every scalar field of Konfig, in declaration order.
@@ -32,10 +35,10 @@ std::span<const KonfigFeld> KonfigFelder();
 /// The field called exactly `name`, or nullptr.
 const KonfigFeld* FeldSuchen(std::string_view name);
 
-/// Sets field `name` from the text `wert`: numbers with a decimal point and only finite values for
-/// double fields, whole numbers in range for int fields, j/n/true/false/1/0 (any case) for bool fields,
-/// exactly one character for char fields, any text for string fields. Returns an error text when the
-/// field is unknown or the value does not fit; the record is then unchanged.
+/// Sets field `name` from the text `wert`: numbers with a decimal point within the field's range for
+/// double fields, whole numbers within it for int fields, j/n/true/false/1/0 (any case) for bool
+/// fields, exactly one of the field's characters for char fields, any text for string fields. Returns an
+/// error text when the field is unknown or the value does not fit; the record is then unchanged.
 std::optional<std::string> FeldSetzen(Konfig& k, std::string_view name, std::string_view wert);
 
 } // namespace umbrix

@@ -1,12 +1,15 @@
 #include "config/textdatei.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -49,6 +52,71 @@ char NachCp1252(char32_t c) {
 
 std::string Grund(const std::filesystem::path& pfad, int fehlernummer) {
     return pfad.string() + ": " + std::strerror(fehlernummer);
+}
+
+bool AllesSchreiben(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Whether an open character device is one a user writes a file into: a terminal or the null device.
+bool StromGeraet(int fd, const struct stat& st) {
+    struct stat null {};
+    return ::isatty(fd) == 1 ||
+           (::stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode) && st.st_rdev == null.st_rdev);
+}
+
+// Writes into a pipe, a terminal or the null device that already exists (such as /dev/stdout);
+// nothing is created or truncated. A pipe nobody reads from is an error rather than a wait.
+bool Durchschreiben(const std::filesystem::path& pfad, std::string_view bytes, std::string* fehler) {
+    const int fd = ::open(pfad.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (fehler) {
+            *fehler =
+                errno == ENXIO ? pfad.string() + ": no process reads from this pipe" : Grund(pfad, errno);
+        }
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !(S_ISFIFO(st.st_mode) || (S_ISCHR(st.st_mode) && StromGeraet(fd, st)))) {
+        ::close(fd);
+        if (fehler) {
+            *fehler = pfad.string() + ": not a regular file";
+        }
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) {
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    }
+    bool geschrieben = AllesSchreiben(fd, bytes);
+    int nummer = errno;
+    if (::close(fd) != 0 && geschrieben) {
+        geschrieben = false;
+        nummer = errno;
+    }
+    if (!geschrieben && fehler) {
+        *fehler = Grund(pfad, nummer);
+    }
+    return geschrieben;
+}
+
+// Makes a rename in `ordner` durable; a folder that cannot be opened is left as it is.
+void OrdnerSichern(const std::filesystem::path& ordner) {
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 } // namespace
@@ -104,7 +172,8 @@ std::string Utf8NachCp1252(std::string_view text) {
     return s;
 }
 
-std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path& pfad, std::string* fehler) {
+std::optional<std::string> DateiLesen(const std::filesystem::path& pfad, std::size_t grenze,
+                                      std::string* fehler) {
     std::ifstream ein(pfad, std::ios::binary);
     if (!ein) {
         if (fehler) {
@@ -112,15 +181,39 @@ std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path&
         }
         return std::nullopt;
     }
-    std::ostringstream puffer;
-    puffer << ein.rdbuf();
+    // Read in pieces up to one byte beyond the limit, so that an endless source (a device, a pipe)
+    // ends the read instead of the memory.
+    std::string bytes;
+    std::array<char, 65536> stueck{};
+    while (bytes.size() <= grenze) {
+        const std::size_t wunsch = std::min(stueck.size(), grenze + 1 - bytes.size());
+        ein.read(stueck.data(), static_cast<std::streamsize>(wunsch));
+        bytes.append(stueck.data(), static_cast<std::size_t>(ein.gcount()));
+        if (!ein) {
+            break;
+        }
+    }
     if (ein.bad()) {
         if (fehler) {
             *fehler = Grund(pfad, errno);
         }
         return std::nullopt;
     }
-    const std::string bytes = puffer.str();
+    if (bytes.size() > grenze) {
+        if (fehler) {
+            *fehler = pfad.string() + ": larger than " + std::to_string(grenze / (1024 * 1024)) + " MB";
+        }
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path& pfad, std::string* fehler) {
+    const auto gelesen = DateiLesen(pfad, kTextdateiGrenze, fehler);
+    if (!gelesen) {
+        return std::nullopt;
+    }
+    const std::string& bytes = *gelesen;
     std::vector<std::string> zeilen;
     std::size_t anfang = 0;
     while (anfang < bytes.size()) {
@@ -139,8 +232,21 @@ std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path&
 }
 
 bool DateiErsetzen(const std::filesystem::path& pfad, std::string_view bytes, std::string* fehler) {
-    std::filesystem::path ziel = pfad;
     std::error_code ec;
+    const std::filesystem::file_type art = std::filesystem::status(pfad, ec).type();
+    if (art != std::filesystem::file_type::regular && art != std::filesystem::file_type::not_found &&
+        art != std::filesystem::file_type::none) {
+        // Never replace a folder, a device or a pipe by a file: a stream the user names is written
+        // into, anything else is refused.
+        if (art == std::filesystem::file_type::fifo || art == std::filesystem::file_type::character) {
+            return Durchschreiben(pfad, bytes, fehler);
+        }
+        if (fehler) {
+            *fehler = pfad.string() + ": not a regular file";
+        }
+        return false;
+    }
+    std::filesystem::path ziel = pfad;
     // Replace what a link points to, not the link.
     if (std::filesystem::is_symlink(ziel, ec)) {
         const auto echt = std::filesystem::canonical(ziel, ec);
@@ -173,12 +279,18 @@ bool DateiErsetzen(const std::filesystem::path& pfad, std::string_view bytes, st
         }
         return false;
     }
-    const bool geschrieben = std::fwrite(bytes.data(), 1, bytes.size(), datei) == bytes.size();
-    const int schreibfehler = errno;
-    const bool geschlossen = std::fclose(datei) == 0;
-    if (!geschrieben || !geschlossen) {
+    // The new bytes are on the disk before the name points to them, so that a crash leaves either
+    // the old file or the new one.
+    bool geschrieben = std::fwrite(bytes.data(), 1, bytes.size(), datei) == bytes.size() &&
+                       std::fflush(datei) == 0 && ::fsync(::fileno(datei)) == 0;
+    int nummer = errno;
+    if (std::fclose(datei) != 0 && geschrieben) {
+        geschrieben = false;
+        nummer = errno;
+    }
+    if (!geschrieben) {
         if (fehler) {
-            *fehler = Grund(ziel, geschrieben ? errno : schreibfehler);
+            *fehler = Grund(ziel, nummer);
         }
         std::filesystem::remove(neu, ec);
         return false;
@@ -196,6 +308,7 @@ bool DateiErsetzen(const std::filesystem::path& pfad, std::string_view bytes, st
         std::filesystem::remove(neu, ec);
         return false;
     }
+    OrdnerSichern(ordner);
     return true;
 }
 

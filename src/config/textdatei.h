@@ -1,6 +1,7 @@
 // Text files of the Windows world: CP1252 bytes and CR LF line ends on disk, UTF-8 in the program.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,8 +16,17 @@ std::string Cp1252NachUtf8(std::string_view bytes);
 /// UTF-8 to CP1252 bytes; characters CP1252 cannot hold become "?".
 std::string Utf8NachCp1252(std::string_view text);
 
-/// Reads a CP1252 text file as UTF-8 lines; accepts CR LF, LF and a last line without an end.
-/// Nothing when the file cannot be opened or read; `fehler` then names the reason.
+/// Largest text file the program reads (settings, date lines, colours): far above any real one.
+inline constexpr std::size_t kTextdateiGrenze = 4 * 1024 * 1024;
+
+/// The bytes of a file of at most `grenze` bytes. Nothing when it cannot be opened or read or is
+/// larger; `fehler` then names the reason.
+std::optional<std::string> DateiLesen(const std::filesystem::path& pfad, std::size_t grenze,
+                                      std::string* fehler = nullptr);
+
+/// Reads a CP1252 text file of at most kTextdateiGrenze bytes as UTF-8 lines; accepts CR LF, LF and a
+/// last line without an end. Nothing when the file cannot be opened or read or is larger; `fehler`
+/// then names the reason.
 std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path& pfad,
                                                     std::string* fehler = nullptr);
 
@@ -25,7 +35,10 @@ std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path&
 bool ZeilenSchreiben(const std::filesystem::path& pfad, const std::vector<std::string>& zeilen,
                      std::string* fehler = nullptr);
 
-/// Replaces the file at `pfad` by `bytes` through a new file in the same folder.
+/// Replaces the file at `pfad` by `bytes` through a new file in the same folder, synced to the disk
+/// before it takes the name; a link is followed, a missing file is created. A pipe, a terminal or the
+/// null device (as /dev/stdout or /dev/null) is written into instead; a folder or any other device is
+/// refused.
 bool DateiErsetzen(const std::filesystem::path& pfad, std::string_view bytes, std::string* fehler = nullptr);
 
 } // namespace umbrix

@@ -82,7 +82,10 @@ bool PlotdateiSpeichern(const Plotziel& ziel, const Plotroutine& plotten, Rueckf
     const std::filesystem::path ordner =
         ziel.datei.has_parent_path() ? ziel.datei.parent_path() : std::filesystem::path(".");
     std::error_code ec;
-    std::filesystem::remove(ordner / kAlteZwischendatei, ec); // unlinks a link, never its target
+    const auto alt = std::filesystem::symlink_status(ordner / kAlteZwischendatei, ec).type();
+    if (alt == std::filesystem::file_type::regular || alt == std::filesystem::file_type::symlink) {
+        std::filesystem::remove(ordner / kAlteZwischendatei, ec); // unlinks a link, never its target
+    }
 
     if (ziel.hpglAusgabe) {
         std::ostringstream puffer;

@@ -66,6 +66,9 @@ std::string Zonenzeile(const Tabellenort& o) {
 }
 
 std::string Durchgangszelle(double d) {
+    // Whole seconds first (1 degree = 240 s), so that a time just below the hour is the full hour
+    // and never shows as minute 60.
+    d = std::round(d * 240) / 240;
     std::string stunde = "12:";
     if (d >= 15) {
         stunde = "13:", d -= 15;
@@ -119,7 +122,7 @@ std::vector<std::string> Monatstabelle(const Tabellenort& o, int monat) {
                 zeile += Ereignispaar(k, e, k == Himmelskoerper::Daemmerung, s);
             }
             const DeklZgl dz = Mittagswerte(o, monat, tag);
-            zeile += ZeitText(dz.zeitgleichung) + " " + umbrix::Str(dz.deklination + 0.005, 6, 2);
+            zeile += ZeitText(dz.zeitgleichung) + " " + umbrix::Str(dz.deklination, 6, 2);
         }
         z.push_back(zeile);
         if (tag % 5 == 0) {

@@ -433,6 +433,28 @@ bool Zeichenfenster::BtnWeiterClick() {
         return false;
     }
     const Koordinatenziel ziel = panel_->Ziel();
+    const std::filesystem::path plotdatei = Ss(name);
+    const bool englisch = k_.Sprache == kEnglisch;
+    // The table takes the plot's name with "txt"; for a plot called "x.txt" it would replace the plot.
+    if (c->planar && ziel == Koordinatenziel::Textdatei &&
+        std::filesystem::path(Ss(panel_->Tabellendatei())).lexically_normal() ==
+            plotdatei.lexically_normal()) {
+        rueckfragen_.Hinweis(umbrix::Titel::Fehler,
+                             (englisch
+                                  ? "The coordinate table cannot take the name of the drawing: "
+                                  : "Die Koordinatentabelle kann nicht den Namen der Zeichnung tragen: ") +
+                                 plotdatei.string(),
+                             Symbol::Fehler);
+        return false;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(plotdatei, ec) &&
+        rueckfragen_.Frage(umbrix::Titel::Frage,
+                           plotdatei.string() + (englisch ? " already exists. Replace it?"
+                                                          : " gibt es schon. Soll die Datei ersetzt werden?"),
+                           Symbol::Frage, Knoepfe::JaNein) != Antwort::Ja) {
+        return false; // the panel stays open for another name
+    }
     k_.Stiftbreite = panel_->Stiftbreite();
     k_.TabelleAusgeben = c->planar && ziel != Koordinatenziel::Keine;
     k_.HpglAusgabe = panel_->Hpgl();

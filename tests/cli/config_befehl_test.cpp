@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace umbrix {
@@ -34,6 +35,7 @@ TEST(UmbrixCliConfig, FaultyFileAsksOnStderrAndTheAnswerDecides) {
         std::vector<std::string> antwort;
         const char* erwartet; // standard error
         bool korrigiert;
+        bool sicherungBlockiert = false; // a folder "umx_ini.bak" that cannot be replaced
     } faelle[] = {
         {"no option answers No",
          {},
@@ -54,6 +56,14 @@ TEST(UmbrixCliConfig, FaultyFileAsksOnStderrAndTheAnswerDecides) {
          "werden. Korrektur jetzt durchführen ? -> Yes\n"
          "UMBRIX.EXE - Information!: Das alte UMX.INI ist unter dem Namen UMX_INI.BAK gespeichert.\n",
          true},
+        {"--yes without a possible backup leaves the file alone",
+         {"--yes"},
+         "UMBRIX.EXE - Problem!: bad.umx : line 12\n"
+         "Die Datei ist fehlerhaft und muss korrigiert \n"
+         "werden. Korrektur jetzt durchführen ? -> Yes\n"
+         "UMBRIX.EXE - Information!: Von UMX.INI konnte keine Sicherungsdatei angelegt werden!\n",
+         false,
+         true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -64,6 +74,9 @@ TEST(UmbrixCliConfig, FaultyFileAsksOnStderrAndTheAnswerDecides) {
         zeilen[11] = "25"; // first hour beyond 24
         ASSERT_TRUE(ZeilenSchreiben(pfad, zeilen));
         const std::string alt = DateiInhalt(pfad);
+        if (f.sicherungBlockiert) {
+            std::filesystem::create_directories(ordner / "umx_ini.bak" / "x");
+        }
 
         auto argumente = f.antwort;
         argumente.insert(argumente.end(), {"--config", pfad.string(), "today", "--date", "2024-06-21"});
@@ -77,9 +90,11 @@ TEST(UmbrixCliConfig, FaultyFileAsksOnStderrAndTheAnswerDecides) {
             EXPECT_EQ(DateiInhalt(ordner / "umx_ini.bak"), alt);
             EXPECT_NE(lauf.fehler.find(pfad.string() + "   gespeichert!"), std::string::npos) << lauf.fehler;
         } else {
+            EXPECT_EQ(DateiInhalt(pfad), alt) << "the file stays as it was";
+            EXPECT_EQ(std::filesystem::exists(ordner / "umx_ini.bak"), f.sicherungBlockiert);
+        }
+        if (!f.korrigiert && !f.sicherungBlockiert) {
             EXPECT_EQ(lauf.fehler, f.erwartet);
-            EXPECT_EQ(DateiInhalt(pfad), alt) << "answer No leaves the file alone";
-            EXPECT_FALSE(std::filesystem::exists(ordner / "umx_ini.bak"));
         }
     }
 }
@@ -183,6 +198,7 @@ TEST(UmbrixCliConfig, UsageErrorsExitWith2) {
         {"--config without a file", {"--config"}, "--config expects a file"},
         {"--config= without a file", {"--config=", "today"}, "--config expects a file"},
         {"--config of a missing file", {"--config", (ordner / "fehlt.umx").string(), "today"}, "fehlt.umx"},
+        {"--config of an endless device", {"--config", "/dev/zero", "today"}, "/dev/zero: larger than 4 MB"},
         {"--lang without a language", {"--lang"}, "de or en"},
         {"--lang of another language", {"--lang", "fr", "today"}, "\"fr\""},
         {"config without words", {"config"}, "--out FILE or --dir"},
@@ -198,9 +214,38 @@ TEST(UmbrixCliConfig, UsageErrorsExitWith2) {
     }
 }
 
+// config --out replaces only regular files; a pipe is written into while someone reads it.
+TEST(UmbrixCliConfig, OutReplacesOnlyRegularFiles) {
+    TempOrdner ordner;
+    const auto pipe = ordner / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(ordner / "ordner");
+    const struct {
+        const char* fall;
+        std::filesystem::path ziel;
+        std::filesystem::file_type danach;
+        const char* grund;
+    } faelle[] = {
+        {"a pipe nobody reads", pipe, std::filesystem::file_type::fifo, "no process reads from this pipe"},
+        {"a folder", ordner / "ordner", std::filesystem::file_type::directory, "not a regular file"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const Lauf lauf = Starte({"config", "--out", f.ziel.string()});
+        EXPECT_EQ(lauf.status, 1);
+        EXPECT_NE(lauf.fehler.find(f.grund), std::string::npos) << lauf.fehler;
+        EXPECT_EQ(std::filesystem::symlink_status(f.ziel).type(), f.danach);
+    }
+    const Lauf stdout_ = Starte({"config", "--out", "/dev/stdout"});
+    EXPECT_EQ(stdout_.status, 0) << stdout_.fehler;
+    EXPECT_EQ(stdout_.aus, DateiInhalt(kGolden)) << "written through to the pipe of standard output";
+}
+
 TEST(UmbrixCliConfig, HelpNamesTheOptionsAndTheCommand) {
     const Lauf hilfe = Starte({"--help"});
-    for (const char* wort : {"--config FILE", "--lang de|en", "--yes, --no", "config --out FILE"}) {
+    for (const char* wort :
+         {"--config FILE", "--lang de|en", "--yes, --no", "config --out FILE", "  sun --date",
+          "  table --kind", "  plot --out", "  convert IN.plt", "  astro", "  today"}) {
         EXPECT_NE(hilfe.aus.find(wort), std::string::npos) << wort;
     }
     const Lauf config = Starte({"config", "--help"});

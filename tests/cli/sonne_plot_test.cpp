@@ -1,5 +1,6 @@
 // umbrix-cli sun, table and plot end to end.
 #include "cli/cli_lauf.h"
+#include "cli/heute_befehl.h"
 #include "config/konfig.h"
 #include "config/textdatei.h"
 #include "support/temp_ordner.h"
@@ -61,6 +62,26 @@ TEST(UmbrixCliTabelle, WritesWhatTheWindowSaves) {
     EXPECT_EQ(Starte({"table", "--kind", "weekly"}).status, 2);
 }
 
+TEST(DatumLesen, DatesOfTheProgramsCalendarAndYears) {
+    const struct {
+        const char* text;
+        bool gut;
+    } faelle[] = {
+        {"1500-02-29", true}, // every fourth year up to 1590
+        {"1600-02-29", true},  {"1700-02-29", false}, {"2024-02-29", true},  {"2023-02-29", false},
+        {"1582-10-10", true}, // the calculation moves it to the 15th with a message
+        {"1300-01-01", true},  {"2500-12-31", true},  {"1299-12-31", false}, {"2501-01-01", false},
+        {"9999-01-01", false}, {"2024-04-31", false}, {"2024-13-01", false}, {"2024-6-21", false},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(DatumLesen(f.text).has_value(), f.gut) << f.text;
+    }
+    EXPECT_EQ(Starte({"sun", "--date", "1500-02-29"}).status, 0);
+    const auto spaet = Starte({"sun", "--date", "9999-01-01"});
+    EXPECT_EQ(spaet.status, 2);
+    EXPECT_NE(spaet.fehler.find("1300 to 2500"), std::string::npos) << spaet.fehler;
+}
+
 TEST(UmbrixCliPlot, DrawsPlanarDialsIntoImagesAndPages) {
     test::TempOrdner ordner;
     struct {
@@ -115,6 +136,11 @@ TEST(UmbrixCliPlot, PlotFilesAsTheDrawingWindowSavesThem) {
     EXPECT_EQ(umwandeln.status, 0) << umwandeln.fehler;
     EXPECT_EQ(DateiInhalt(wieder).rfind("0\r\nSECTION", 0), 0u);
     EXPECT_EQ(Starte({"convert", plt}).status, 2);
+
+    // The table never takes the plot file's name.
+    const std::string vorher = DateiInhalt(plt);
+    EXPECT_EQ(Starte({"--set", "Uhrtyp=h", "plot", "--out", plt, "--table", plt}).status, 2);
+    EXPECT_EQ(DateiInhalt(plt), vorher);
 }
 
 int Shell(const std::string& befehl, std::string& aus) {

@@ -173,12 +173,12 @@ TEST(Einstellungen, FileOfTwentyFiveLinesIsUnsound) {
     rf.antworten = {Antwort::Nein};
     Leseergebnis e{};
     Konfig k = KonfigStart();
-    k.Breite = 10; // the reader resets to defaults
+    k.Breite = 10; // kept: nothing of an unsound file is taken
     TempOrdner ordner;
     Schreiben(ordner / "kurz.umx", AlsDatei(z));
     e = EinstellungenLesen(k, ordner / "kurz.umx", true, true, rf).ergebnis;
     EXPECT_EQ(e, Leseergebnis::Unvollstaendig);
-    EXPECT_EQ(k.Breite, 47.251315);
+    EXPECT_EQ(k.Breite, 10);
     ASSERT_EQ(rf.meldungen.size(), 1u);
     EXPECT_EQ(rf.meldungen[0].titel, Titel::Frage);
     EXPECT_EQ(rf.meldungen[0].knoepfe, Knoepfe::JaNein);
@@ -198,6 +198,15 @@ TEST(Einstellungen, HeaderLineRules) {
              EXPECT_EQ(k.Breite, 0.000001);
              EXPECT_EQ(k.BreiteB, 0.000001);
          }},
+        {"wall declination 180 is stored just below north", 6, " 180.000000; 180.000000",
+         [](const Konfig& k) {
+             EXPECT_EQ(k.Wandabweichung, 179.99999999);
+             EXPECT_EQ(k.WandabweichungB, 180) << "the second site's wall keeps its value";
+         }},
+        {"wall declination -180 too", 6, "-180.000000",
+         [](const Konfig& k) { EXPECT_EQ(k.Wandabweichung, 179.99999999); }},
+        {"wall declination below 180 is kept", 6, "-179.999999",
+         [](const Konfig& k) { EXPECT_EQ(k.Wandabweichung, -179.999999); }},
         {"c1 is the mean-time dial", 10, "c1", [](const Konfig& k) { EXPECT_EQ(k.Uhrtyp, 'm'); }},
         {"sh is the horizontal umbrella dial", 10, "sh",
          [](const Konfig& k) {

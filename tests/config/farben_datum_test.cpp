@@ -167,7 +167,8 @@ TEST(FarbenSpeichern, FailedWriteOntoAFolder) {
     std::filesystem::create_directories(pfad / "inhalt");
     RueckfragenAttrappe rf;
     EXPECT_FALSE(FarbenSpeichern(MitEigenenFarben(), pfad, rf));
-    EXPECT_TRUE(rf.Enthaelt(Titel::Fehler, Text(53) + "\n")) << rf.Protokoll();
+    // A folder already fails as the file to read, with its name and the reason.
+    EXPECT_TRUE(rf.Enthaelt(Titel::Fehler, pfad.string() + ": ")) << rf.Protokoll();
     EXPECT_EQ(rf.Anzahl(Titel::Information), 0u) << rf.Protokoll();
     EXPECT_TRUE(std::filesystem::is_directory(pfad / "inhalt"));
 }

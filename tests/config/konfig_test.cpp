@@ -298,6 +298,15 @@ TEST(FeldSetzen, BadValuesAreRefusedAndChangeNothing) {
         {"two is not a bool", "ZglAn", "2", "ZglAn"},
         {"empty character", "Uhrtyp", "", "one character"},
         {"two characters", "Uhrtyp", "hv", "one character"},
+        {"latitude beyond the pole", "Breite", "90.5", "number from -90 to 90 expected"},
+        {"year beyond the calendar", "Jahr", "9999", "whole number from 1300 to 2500 expected"},
+        {"analemma marks beyond the choices", "AchterMarken", "12", "whole number from 0 to 4 expected"},
+        {"two-digit interval", "BabylonTakt", "12", "whole number from 0 to 3 expected"},
+        {"wall declination beyond a turn", "Wandabweichung", "181", "number from -180 to 180 expected"},
+        {"interval character beyond the choices", "StundenTakt", "5", "one of 01234 expected"},
+        {"unknown dial kind", "Uhrtyp", "s", "one of hviqazkbrcmwpf expected"},
+        {"date-line choice beyond the choices", "Datumslinienwahl", "4", "one of 0123 expected"},
+        {"flat cone the file cannot hold", "Kegelneigung", "0.5", "number from 1 to 175 expected"},
         {"multi-byte character", "Datumslinienwahl", "ä", "one character"},
     };
     for (const auto& f : faelle) {

@@ -8,7 +8,6 @@
 #include "config/konfig.h"
 #include "config/textdatei.h"
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -82,24 +81,9 @@ void RundreiseFehler(const std::vector<std::string>& vorher, const std::vector<s
     std::abort();
 }
 
-void Rundreise(Konfig k) {
-    // Fallbacks of the reader that lie outside the range it accepts: the cone angles (from Breite
-    // and Kegelneigung) and the bifilar points (999). A file holding them is refused again at the next
-    // reading, with the offer to correct it; here they are moved into range, so that the check looks at
-    // everything else.
-    if (!(k.Kegelneigung >= 1)) {
-        k.Kegelneigung = 47;
-    }
-    if (!(k.Kegeloeffnung >= 1 && k.Kegeloeffnung <= 86)) {
-        k.Kegeloeffnung = 12;
-    }
-    for (auto* punkt : {&k.BifiP1, &k.BifiP2, &k.BifiP3, &k.BifiP4}) {
-        for (double& wert : *punkt) {
-            if (!(std::fabs(wert) <= 500)) {
-                wert = 0;
-            }
-        }
-    }
+void Rundreise(const Konfig& k) {
+    // The reader's fallbacks may lie outside what it accepts (the cone angles from Breite, the
+    // bifilar points 999); the writer keeps them within it, so the file must read back as it is.
     Mitschrift leise;
     const std::vector<std::string> vorher = EinstellungenAufbauen(k, false, {}, leise);
     const std::filesystem::path pfad = Ordner() / "rundreise.umx";

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace umbrix {
 namespace {
@@ -174,6 +175,38 @@ TEST(PlotdateiSpeichern, UnwritableFolderIsNamed) {
     EXPECT_EQ(rf.meldungen[0].titel, Titel::Fehler);
     EXPECT_NE(rf.meldungen[0].text.find("Unable to save file!"), std::string::npos) << rf.Protokoll();
     EXPECT_NE(rf.meldungen[0].text.find(ziel.string()), std::string::npos) << rf.Protokoll();
+}
+
+TEST(PlotdateiSpeichern, OnlyRegularFilesAreReplaced) {
+    struct {
+        const char* name;
+        bool hpgl;
+        bool pipe; // otherwise a folder
+        const char* grund;
+    } const faelle[] = {
+        {"HP-GL onto a folder", true, false, "not a regular file"},
+        {"DXF onto a folder", false, false, "not a regular file"},
+        {"HP-GL into a pipe nobody reads", true, true, "no process reads"},
+        {"DXF into a pipe nobody reads", false, true, "no process reads"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TempOrdner ordner;
+        const auto ziel = ordner / "dial";
+        if (f.pipe) {
+            ASSERT_EQ(::mkfifo(ziel.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directory(ziel);
+        }
+        std::filesystem::create_directory(ordner / kAlteZwischendatei); // empty, and it stays
+        RueckfragenAttrappe rf;
+        std::vector<std::string> info;
+        EXPECT_FALSE(PlotdateiSpeichern({ziel, f.hpgl, 25, 1, 2}, Zeichnen, rf, info));
+        EXPECT_TRUE(rf.Enthaelt(Titel::Fehler, f.grund)) << rf.Protokoll();
+        EXPECT_EQ(std::filesystem::symlink_status(ziel).type(),
+                  f.pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
+        EXPECT_EQ(Inhalt(ordner.pfad()), (std::set<std::string>{"dial", kAlteZwischendatei}));
+    }
 }
 
 } // namespace

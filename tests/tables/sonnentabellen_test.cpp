@@ -153,6 +153,37 @@ TEST(Jahrestabellen, LeapDaysReformAndMeridianPassage) {
     EXPECT_EQ(Zelle(Jahrestabelle(feldkirch, kTabelleDurchgang), 3, 11, 8), "12:05:12");
 }
 
+// Each value is rounded once, to what it shows: a passage a fraction of a second before 13:00 is 13:00:00,
+// and the monthly and yearly tables agree on the declination.
+TEST(Tabellen, ValuesAreRoundedOnce) {
+    const Tabellenort knapp{2020, kBreite, -0.8257506305710683, -15, 2, 1};
+    const auto durchgang = Jahrestabelle(knapp, kTabelleDurchgang);
+    EXPECT_EQ(Zelle(durchgang, 1, 1, 8), "13:00:00");
+    for (const std::string& z : durchgang) {
+        EXPECT_EQ(z.find(":60"), std::string::npos) << z;
+    }
+
+    const struct {
+        int jahr, monat, tag;
+        const char* deklination;
+    } faelle[] = {
+        {1582, 10, 4, " -8.10"}, // -8.098
+        {2020, 6, 21, " 23.44"},
+    };
+    for (const auto& f : faelle) {
+        const Tabellenort o{f.jahr, kBreite, kLaenge, -15, 2, 1};
+        std::string monatszeile;
+        for (const std::string& z : Monatstabelle(o, f.monat)) {
+            if (z.rfind((f.tag < 10 ? "  " : " ") + std::to_string(f.tag) + ". ", 0) == 0) {
+                monatszeile = z;
+            }
+        }
+        ASSERT_GE(monatszeile.size(), 6u) << f.jahr << "-" << f.monat << "-" << f.tag;
+        EXPECT_EQ(monatszeile.substr(monatszeile.size() - 6), f.deklination) << monatszeile;
+        EXPECT_EQ(Zelle(Jahrestabelle(o, kTabelleDeklination), f.tag, f.monat, 6), f.deklination);
+    }
+}
+
 TEST(Monatstabelle, PolarTwilightZoneLineAndExport) {
     const Tabellenort norden{2020, 80, kLaenge, -15, 2, 1};
     const auto juni = Monatstabelle(norden, 6);

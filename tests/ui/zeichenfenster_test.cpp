@@ -120,6 +120,48 @@ TEST_F(ZeichenfensterTest, SavesTheSameBytesAsTheCommandLine) {
     }
 }
 
+TEST_F(ZeichenfensterTest, AnExistingPlotOrOneNamedLikeItsTableIsNotSimplyReplaced) {
+    const struct {
+        const char* name;
+        const char* datei;
+        bool vorhanden;
+        std::vector<Antwort> antworten; // the replace question, then the grid question
+        bool gespeichert;
+        Titel titel; // of the first message
+    } faelle[] = {
+        {"a plot called like its table is refused", "x.txt", false, {}, false, Titel::Fehler},
+        {"an existing plot file stays on No", "x.plt", true, {Antwort::Nein}, false, Titel::Frage},
+        {"an existing plot file is replaced on Yes",
+         "x.plt",
+         true,
+         {Antwort::Ja, Antwort::Nein},
+         true,
+         Titel::Frage},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::TempOrdner ordner;
+        const auto datei = ordner / f.datei;
+        if (f.vorhanden) {
+            test::Schreiben(datei, "alt");
+        }
+        antworten.meldungen.clear();
+        antworten.antworten.assign(f.antworten.begin(), f.antworten.end());
+        fenster->dxfClick(true);
+        fenster->Panel()->DateinameSetzen(QString::fromStdString(datei.string()));
+        fenster->Panel()->ZielSetzen(Koordinatenziel::Textdatei);
+        EXPECT_EQ(fenster->BtnWeiterClick(), f.gespeichert);
+        ASSERT_FALSE(antworten.meldungen.empty());
+        EXPECT_EQ(antworten.meldungen[0].titel, f.titel) << antworten.meldungen[0].text;
+        EXPECT_EQ(fenster->Panel()->isVisible(), !f.gespeichert) << "the panel stays for another name";
+        if (f.gespeichert) {
+            EXPECT_EQ(test::Bytes(datei).rfind("IN;", 0), 0u);
+        } else {
+            EXPECT_EQ(test::Bytes(datei), f.vorhanden ? "alt" : "");
+        }
+    }
+}
+
 TEST_F(ZeichenfensterTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) {
     fenster->dxfClick(true);
     fenster->Panel()->DateinameSetzen(QStringLiteral("/nonexistent-folder/x.plt"));
