@@ -1,0 +1,224 @@
+#include "dials/zylinder/zylinder_linien.h"
+
+#include "astro/sonnenlage.h"
+#include "astro/zeitbasis.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace umbrix {
+
+std::string_view Familienname(Linienfamilie f) {
+    switch (f) {
+    case Linienfamilie::Stunde:
+        return "hour";
+    case Linienfamilie::Temporal:
+        return "temporal";
+    case Linienfamilie::Babylonisch:
+        return "babylonian";
+    case Linienfamilie::Italienisch:
+        return "italian";
+    case Linienfamilie::Datum:
+        return "date";
+    case Linienfamilie::Hoehe:
+        return "altitude";
+    }
+    return "hour";
+}
+
+Datumsachse DatumsachseFuer(int jahr, bool ganzesJahr, double mmProTag) {
+    Datumsachse a;
+    a.jahr = jahr;
+    a.d0 = ganzesJahr ? 1 : TagImJahr(jahr, 6, 21);
+    a.d1 = TagImJahr(jahr, 12, ganzesJahr ? 31 : 21);
+    a.mmProTag = std::isfinite(mmProTag) ? mmProTag : 0;
+    return a;
+}
+
+double Schattenbild::V(double hoehe) const {
+    const double a = hoehe * kGrad;
+    if (art == Art::Zylinder) {
+        if (std::fabs(std::cos(a)) <= 1e-5) {
+            return hoehe > 0 ? 1e5 : -1e5;
+        }
+        return zeiger * std::tan(a);
+    }
+    if (hoehe > Kritisch()) {
+        const double s = std::sin(a);
+        return std::fabs(s) <= 1e-7 ? 1e7 : zeiger * std::cos(a) / s;
+    }
+    // On the face at the far end: the shadow stands e - L*tan(a) above the board; unfolded, the face
+    // continues the board beyond its far end.
+    const double c = std::cos(a);
+    const double hoch = std::fabs(c) <= 1e-7 ? (hoehe > 0 ? -1e7 : 1e7) : brett * std::tan(a);
+    return brett + zeiger - hoch;
+}
+
+double Schattenbild::Kritisch() const {
+    if (art == Art::Zylinder) {
+        return 0;
+    }
+    return std::atan2(zeiger, brett) / kGrad;
+}
+
+Sonnenwahl SonnenwahlAus(const Konfig& k) {
+    Sonnenwahl s;
+    s.jahr = k.Jahr;
+    s.breite = std::clamp(k.Breite, -90.0, 90.0);
+    s.laenge = k.Laenge;
+    s.zonenmeridian = k.Zonenmeridian;
+    s.ortszeit = k.Ortszeitanzeige;
+    s.mitZeitgleichung = k.MitZeitgleichung;
+    return s;
+}
+
+Sonnenprobe SonneFuer(const Sonnenwahl& s, Linienfamilie f, double t, int tag) {
+    Sonnenprobe p;
+    if (f == Linienfamilie::Stunde) {
+        const double bezug = s.ortszeit ? s.zonenmeridian : s.laenge;
+        const Sonnenlage l =
+            LageZonenzeit(s.jahr, tag, t, s.zonenmeridian, bezug, s.breite, s.mitZeitgleichung);
+        p = {l.hoehe, l.azimut, l.deklination, l.hoehe > 0};
+        return p;
+    }
+    // The other systems count from the day's sunrise and sunset: declination of the day at noon.
+    const double delta = DeklinationUndZeitgleichung(s.jahr, tag + (s.zonenmeridian / 15) / 24).deklination;
+    const double h0 = Halbbogen(delta, s.breite);
+    double stundenwinkel = 0;
+    if (f == Linienfamilie::Temporal) {
+        stundenwinkel = (t - 6) * h0 / 6;
+    } else if (f == Linienfamilie::Babylonisch) {
+        stundenwinkel = (12 - h0 / 15 + t - 12) * 15;
+    } else {
+        stundenwinkel = (12 + h0 / 15 - (24 - t) - 12) * 15;
+    }
+    const HoeheAzimut ha = HoeheUndAzimut(stundenwinkel, delta, s.breite);
+    p = {ha.hoehe, ha.azimut, delta, ha.hoehe > 0};
+    if (f == Linienfamilie::Babylonisch || f == Linienfamilie::Italienisch) {
+        // Shown for the forenoon only: afternoon points would lie on the same curves.
+        p.sichtbar = p.sichtbar && ha.azimut < 0.001;
+    }
+    return p;
+}
+
+namespace {
+
+struct Probe {
+    Blattpunkt p;
+    Sonnenprobe sonne;
+    int tag = 0;
+};
+
+// The point where the segment from `innen` (in the band) towards `aussen` leaves the band at `rand`.
+Blattpunkt Schnitt(Blattpunkt innen, Blattpunkt aussen, double rand) {
+    if (std::fabs(aussen.v - innen.v) <= 1e-5) {
+        return innen;
+    }
+    const double f = (rand - innen.v) / (aussen.v - innen.v);
+    return {innen.u + (aussen.u - innen.u) * f, rand};
+}
+
+// The part of a-b with 0 <= v <= grenze; false when none.
+bool InsBand(Blattpunkt& a, Blattpunkt& b, double grenze) {
+    if (!std::isfinite(a.v) || !std::isfinite(b.v)) {
+        return false;
+    }
+    if ((a.v < 0 && b.v < 0) || (a.v > grenze && b.v > grenze)) {
+        return false;
+    }
+    const Blattpunkt a0 = a;
+    const Blattpunkt b0 = b;
+    if (a.v < 0) {
+        a = Schnitt(b0, a0, 0);
+    } else if (a.v > grenze) {
+        a = Schnitt(b0, a0, grenze);
+    }
+    if (b.v < 0) {
+        b = Schnitt(a0, b0, 0);
+    } else if (b.v > grenze) {
+        b = Schnitt(a0, b0, grenze);
+    }
+    return true;
+}
+
+} // namespace
+
+void ZeitlinieVerfolgen(const Sonnenwahl& s, const Datumsachse& achse, const Schattenbild& bild,
+                        const Zeitlinie& linie, Zylinderausgabe& aus) {
+    aus.StiftWaehlen(linie.stift);
+    const double grenze = std::isfinite(bild.grenze) ? std::max(bild.grenze, 0.0) : 0.0;
+    const std::string beschriftung = Zeitbeschriftung(linie.zeit);
+    const std::string_view familie = Familienname(linie.familie);
+    Probe vorher;
+    bool erste = true;
+    bool nummeriert = false;
+    for (int tag = achse.d0;; tag = std::min(tag + 3, achse.d1)) {
+        Probe jetzt;
+        jetzt.tag = tag;
+        jetzt.sonne = SonneFuer(s, linie.familie, linie.zeit, tag);
+        jetzt.p = {achse.U(tag), bild.V(jetzt.sonne.hoehe)};
+        const bool imBand = jetzt.sonne.sichtbar && jetzt.p.v >= 0 && jetzt.p.v <= grenze;
+        if (imBand) {
+            aus.Gelistet(
+                {familie, beschriftung, tag, jetzt.sonne.deklination, linie.zeit, jetzt.p.u, jetzt.p.v});
+        }
+        if (!erste) {
+            // Below the horizon a point is still joined, so the line starts or ends where the sun
+            // rises or sets; a point hidden for another reason is not.
+            const bool verbinden = (vorher.sonne.sichtbar || jetzt.sonne.sichtbar) &&
+                                   (vorher.sonne.sichtbar || vorher.sonne.hoehe <= 0) &&
+                                   (jetzt.sonne.sichtbar || jetzt.sonne.hoehe <= 0);
+            Blattpunkt a = vorher.p;
+            Blattpunkt b = jetzt.p;
+            if (verbinden && InsBand(a, b, grenze)) {
+                aus.Strecke(a, b);
+            }
+        }
+        const bool nummerHier = linie.nummer == Zeitlinie::Nummer::AmAnfang ? erste
+                                : linie.nummer == Zeitlinie::Nummer::ImJuni
+                                    ? std::abs(tag - TagImJahr(achse.jahr, 6, 21)) <= 3
+                                    : false;
+        if (nummerHier && !nummeriert && imBand && jetzt.p.v > 0) {
+            aus.Stundenzahl(jetzt.p, linie.stunde, linie.familie);
+            nummeriert = true;
+        }
+        erste = false;
+        vorher = jetzt;
+        if (tag >= achse.d1) {
+            break;
+        }
+    }
+}
+
+int TeileAus(int takt) {
+    return std::clamp(takt, 0, 59) + 1;
+}
+
+int TeileAusZeichen(char takt) {
+    return takt >= '0' && takt <= '9' ? takt - '0' + 1 : 1;
+}
+
+Stundenbereich OrdentlicheStunden(const Konfig& k, bool symmetrie) {
+    Stundenbereich b{Linienfamilie::Stunde, k.ZylStundeVon, k.ZylStundeBis,
+                     TeileAusZeichen(k.ZylStundenTakt)};
+    if (symmetrie && k.Ortszeitanzeige && !k.MitZeitgleichung && b.von < 12 && b.bis > 12) {
+        if (b.bis - 12 < 12 - b.von) {
+            b.bis = 12;
+        } else {
+            b.von = 12;
+        }
+    }
+    return b;
+}
+
+Stundenbereich Temporalstunden(const Konfig& k) {
+    return {Linienfamilie::Temporal, k.HoehenTemporalVon, k.HoehenTemporalBis,
+            TeileAus(k.HoehenTemporalTakt)};
+}
+
+double HoechsteSonne(double breite, double ekliptikschiefe, double tropen) {
+    const double b = std::fabs(breite);
+    return b >= ekliptikschiefe ? 90 - b + ekliptikschiefe : tropen;
+}
+
+} // namespace umbrix
