@@ -61,6 +61,22 @@ double Schattenbild::Kritisch() const {
     return std::atan2(zeiger, brett) / kGrad;
 }
 
+Sonnentafel::Sonnentafel(int jahr) {
+    for (int n = kErster; n <= 370; ++n) {
+        const DeklZgl d = DeklinationUndZeitgleichung(jahr, n);
+        deklination_.push_back(d.deklination);
+        zeitgleichung_.push_back(d.zeitgleichung);
+    }
+}
+
+void Sonnentafel::Werte(double tageswert, double& deklination, double& zeitgleichung) const {
+    const double t = std::clamp(tageswert - kErster, 0.0, static_cast<double>(deklination_.size() - 2));
+    const std::size_t i = static_cast<std::size_t>(t);
+    const double f = t - static_cast<double>(i);
+    deklination = deklination_[i] + f * (deklination_[i + 1] - deklination_[i]);
+    zeitgleichung = zeitgleichung_[i] + f * (zeitgleichung_[i + 1] - zeitgleichung_[i]);
+}
+
 Sonnenwahl SonnenwahlAus(const Konfig& k) {
     Sonnenwahl s;
     s.jahr = k.Jahr;
@@ -69,21 +85,58 @@ Sonnenwahl SonnenwahlAus(const Konfig& k) {
     s.zonenmeridian = k.Zonenmeridian;
     s.ortszeit = k.Ortszeitanzeige;
     s.mitZeitgleichung = k.MitZeitgleichung;
+    s.tafel = std::make_shared<const Sonnentafel>(s.jahr);
+    auto tage = std::make_shared<std::vector<Sonnenwahl::Tag>>();
+    tage->reserve(368);
+    for (int tag = 0; tag <= 367; ++tag) {
+        double delta = 0;
+        double zgl = 0;
+        s.tafel->Werte(Tageswert(tag, 12, s.zonenmeridian), delta, zgl);
+        tage->push_back(
+            {delta, Halbbogen(delta, s.breite), std::sin(delta * kGrad), std::cos(delta * kGrad)});
+    }
+    s.tage = std::move(tage);
     return s;
 }
 
+namespace {
+
+void DeklinationZeitgleichung(const Sonnenwahl& s, double tageswert, double& delta, double& zgl) {
+    if (s.tafel) {
+        s.tafel->Werte(tageswert, delta, zgl);
+        return;
+    }
+    const DeklZgl d = DeklinationUndZeitgleichung(s.jahr, tageswert);
+    delta = d.deklination;
+    zgl = d.zeitgleichung;
+}
+
+} // namespace
+
 Sonnenprobe SonneFuer(const Sonnenwahl& s, Linienfamilie f, double t, int tag) {
     Sonnenprobe p;
+    double delta = 0;
+    double zgl = 0;
     if (f == Linienfamilie::Stunde) {
+        // Clock time t: local apparent time, or zone time, each with or without the equation of time.
         const double bezug = s.ortszeit ? s.zonenmeridian : s.laenge;
-        const Sonnenlage l =
-            LageZonenzeit(s.jahr, tag, t, s.zonenmeridian, bezug, s.breite, s.mitZeitgleichung);
-        p = {l.hoehe, l.azimut, l.deklination, l.hoehe > 0};
+        DeklinationZeitgleichung(s, Tageswert(tag, t, s.zonenmeridian), delta, zgl);
+        const double stundenwinkel =
+            (t - 12) * 15 - (bezug - s.zonenmeridian) + (s.mitZeitgleichung ? zgl : 0);
+        const HoeheAzimut ha = HoeheUndAzimut(stundenwinkel, delta, s.breite);
+        p = {ha.hoehe, delta, ha.hoehe > 0};
         return p;
     }
     // The other systems count from the day's sunrise and sunset: declination of the day at noon.
-    const double delta = DeklinationUndZeitgleichung(s.jahr, tag + (s.zonenmeridian / 15) / 24).deklination;
-    const double h0 = Halbbogen(delta, s.breite);
+    Sonnenwahl::Tag d;
+    if (s.tage && tag >= 0 && static_cast<std::size_t>(tag) < s.tage->size()) {
+        d = (*s.tage)[static_cast<std::size_t>(tag)];
+    } else {
+        DeklinationZeitgleichung(s, Tageswert(tag, 12, s.zonenmeridian), delta, zgl);
+        d = {delta, Halbbogen(delta, s.breite), std::sin(delta * kGrad), std::cos(delta * kGrad)};
+    }
+    delta = d.deklination;
+    const double h0 = d.halbbogen;
     double stundenwinkel = 0;
     if (f == Linienfamilie::Temporal) {
         stundenwinkel = (t - 6) * h0 / 6;
@@ -92,11 +145,16 @@ Sonnenprobe SonneFuer(const Sonnenwahl& s, Linienfamilie f, double t, int tag) {
     } else {
         stundenwinkel = (12 + h0 / 15 - (24 - t) - 12) * 15;
     }
-    const HoeheAzimut ha = HoeheUndAzimut(stundenwinkel, delta, s.breite);
-    p = {ha.hoehe, ha.azimut, delta, ha.hoehe > 0};
+    // Only the altitude is needed here, and for Babylonian and Italian hours the side of the meridian.
+    const double h = Reduziere180(stundenwinkel);
+    const double phi = s.breite * kGrad;
+    const double c = std::sin(phi) * d.sinDekl + std::cos(phi) * d.cosDekl * std::cos(h * kGrad);
+    const double hoehe = std::asin(std::clamp(c, -1.0, 1.0)) / kGrad;
+    p = {hoehe, delta, hoehe > 0};
     if (f == Linienfamilie::Babylonisch || f == Linienfamilie::Italienisch) {
-        // Shown for the forenoon only: afternoon points would lie on the same curves.
-        p.sichtbar = p.sichtbar && ha.azimut < 0.001;
+        // Shown for the forenoon only, the sun east of the meridian (or due south at noon): afternoon
+        // points would lie on the same curves.
+        p.sichtbar = p.sichtbar && (h < 0 || (h == 0 && delta <= s.breite));
     }
     return p;
 }

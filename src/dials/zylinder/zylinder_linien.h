@@ -8,7 +8,9 @@
 #include "config/konfig.h"
 #include "dials/punktliste.h"
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace umbrix {
 
@@ -51,21 +53,45 @@ struct Schattenbild {
     double Kritisch() const;
 };
 
+/// Declination and equation of time at every whole day value of a year, for the many samples of one
+/// construction: between two days they change so slowly that a straight line between them is exact
+/// to well below a thousandth of a degree.
+class Sonnentafel {
+public:
+    explicit Sonnentafel(int jahr);
+    /// Declination and equation of time (degrees) at day value `tageswert` (zeitbasis.h).
+    void Werte(double tageswert, double& deklination, double& zeitgleichung) const;
+
+private:
+    static constexpr int kErster = -2;
+    std::vector<double> deklination_;
+    std::vector<double> zeitgleichung_;
+};
+
 /// The sun for the lines of one dial.
 struct Sonnenwahl {
     int jahr = 2020;
     double breite = 0;
     double laenge = 0;
     double zonenmeridian = 0;
-    bool ortszeit = true;          ///< ordinary hours in local apparent time, else zone time
-    bool mitZeitgleichung = false; ///< ordinary hours of mean time
+    bool ortszeit = true;                     ///< ordinary hours in local apparent time, else zone time
+    bool mitZeitgleichung = false;            ///< ordinary hours of mean time
+    std::shared_ptr<const Sonnentafel> tafel; ///< of `jahr`
+    /// Per day of the year: the noon declination and half day arc that temporal, Babylonian and
+    /// Italian hours count from.
+    struct Tag {
+        double deklination = 0;
+        double halbbogen = 90;
+        double sinDekl = 0;
+        double cosDekl = 1;
+    };
+    std::shared_ptr<const std::vector<Tag>> tage;
 };
 Sonnenwahl SonnenwahlAus(const Konfig& k);
 
 /// The sun for a line of family `f` at time `t` of day `tag`.
 struct Sonnenprobe {
     double hoehe = -90;
-    double azimut = 0;
     double deklination = 0;
     bool sichtbar = false; ///< above the horizon (and, for Babylonian and Italian hours, before noon)
 };
