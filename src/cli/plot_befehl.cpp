@@ -143,10 +143,12 @@ std::string KonvertierenHilfe() {
 }
 
 std::string PlotHilfe() {
-    return "Usage: umbrix-cli [options] plot --out FILE.png|.svg|.pdf|.plt|.dxf [--size WxH] [--foot X,Y]\n"
+    return "Usage: umbrix-cli [options] plot --out FILE.png|.svg|.pdf|.plt|.dxf [--points FILE.csv]\n"
+           "                  [--size WxH] [--foot X,Y]\n"
            "                  [--text X,Y] [--zoom Z] [--grid [N]] [--a3] [--table FILE.txt] [--pen-width "
            "1|2|3]\n"
-           "Draws the configured dial (Uhrtyp h, v or i, also with Schirmuhr=j). PNG and SVG hold the "
+           "Draws the configured dial (Uhrtyp h, v or i, also with Schirmuhr=j; k; z with Zylinderart=0). "
+           "PNG and SVG hold the "
            "drawing\n"
            "window's image (default 1600x1100 pixels), PDF the printout on an A4 landscape page at 10 units\n"
            "per millimetre. --foot and --text are image pixels (default: where the drawing window first "
@@ -155,7 +157,9 @@ std::string PlotHilfe() {
            ".plt writes the HP-GL plot file and .dxf the DXF drawing, exactly as the drawing window saves "
            "them:\n"
            "--grid N answers the grid question with Yes and N mm (without it: No), --table writes the\n"
-           "coordinate table, --pen-width sets the pen width (1 fine, 2 medium, 3 thick).\n";
+           "coordinate table, --pen-width sets the pen width (1 fine, 2 medium, 3 thick).\n"
+           "--points FILE.csv writes every traced point of the dial (with or without --out):\n"
+           "family,label,day,declination_deg,time_h,x_mm,y_mm, millimetres on the plot file's sheet.\n";
 }
 
 int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& rueckfragen, std::ostream& aus,
@@ -165,11 +169,14 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     std::optional<std::pair<double, double>> fuss, text;
     std::optional<std::string> gitter;
     std::string tabelle;
+    std::string punkte;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         const bool hatWert = i + 1 < argumente.size();
         if (a == "--out" && hatWert) {
             ziel = argumente[++i];
+        } else if (a == "--points" && hatWert) {
+            punkte = argumente[++i];
         } else if (a == "--size" && hatWert) {
             const auto g = Paar(argumente[++i], 'x');
             if (!g || g->first < 100 || g->second < 100 || g->first > 20000 || g->second > 20000) {
@@ -212,8 +219,10 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     }
     const std::string endung = std::filesystem::path(ziel).extension().string();
     const bool plotdatei = endung == ".plt" || endung == ".dxf";
-    if (ziel.empty() || (endung != ".png" && endung != ".svg" && endung != ".pdf" && !plotdatei)) {
-        return Fehler(fehler, "--out FILE ending in .png, .svg, .pdf, .plt or .dxf is needed");
+    if ((ziel.empty() && punkte.empty()) ||
+        (!ziel.empty() && endung != ".png" && endung != ".svg" && endung != ".pdf" && !plotdatei)) {
+        return Fehler(fehler,
+                      "--out FILE ending in .png, .svg, .pdf, .plt or .dxf, or --points FILE.csv, is needed");
     }
     if (!tabelle.empty() &&
         std::filesystem::path(tabelle).lexically_normal() == std::filesystem::path(ziel).lexically_normal()) {
@@ -221,7 +230,7 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     }
     if (!Zeichenbar(k)) {
         return Fehler(fehler, std::string("the dial kind '") + k.Uhrtyp +
-                                  "' cannot be drawn yet (planar kinds: h, v, i)");
+                                  "' cannot be drawn yet (kinds: h, v, i, k, z with Zylinderart=0)");
     }
 
     // Like a click into the drawing window, a point lies on the image.
@@ -241,6 +250,27 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     }
     BildpunkteSetzen(k, lage);
     DatumslinienBilden(k, rueckfragen);
+
+    if (!punkte.empty()) {
+        const Konstruktion* c = KonstruktionFuer(k);
+        if (c->punkte == nullptr) {
+            return Fehler(fehler, std::string("no point list for the dial kind '") + k.Uhrtyp + "' yet");
+        }
+        Punktliste liste;
+        if (!c->punkte(k, lage, liste, rueckfragen)) {
+            fehler << "umbrix-cli: plot: the dial is not constructed, no point list written\n";
+            return 1;
+        }
+        std::string grund;
+        if (!liste.Schreiben(punkte, &grund)) {
+            fehler << "umbrix-cli: plot: cannot write " << grund << "\n";
+            return 1;
+        }
+        aus << punkte << "\n";
+        if (ziel.empty()) {
+            return 0;
+        }
+    }
 
     if (plotdatei) {
         Gitterantwort antwort(rueckfragen, gitter);

@@ -3,6 +3,7 @@
 #include "dials/anfangspositionen.h"
 #include "dials/planar/planar_plotten.h"
 #include "dials/planar/planar_zeichnen.h"
+#include "dials/zylinder/zylinder_konstruktionen.h"
 #include "plot/plotdatei.h"
 
 #include <cmath>
@@ -40,7 +41,17 @@ Plotergebnis PlanarPlotten(const Konfig& k, const std::filesystem::path& datei, 
     return ergebnis;
 }
 
-constexpr Konstruktion kPlanar{PlanarZeichnen, PlanarPlotten, true, true, true, 10, 0};
+bool PlanarPunkte(const Konfig& k, const Bildlage& lage, Punktliste& liste, Rueckfragen& rueckfragen) {
+    PlanarPlotOptionen optionen;
+    optionen.bildBreite = lage.bildBreite;
+    optionen.bildHoehe = lage.bildHoehe;
+    optionen.fuss = lage.fuss;
+    optionen.text = lage.text;
+    PlanaruhrPunkte(k, liste, rueckfragen, optionen);
+    return true;
+}
+
+constexpr Konstruktion kPlanar{PlanarZeichnen, PlanarPlotten, PlanarPunkte, true, true, true, 10, 0};
 
 int round(double x) {
     return static_cast<int>(std::lround(x));
@@ -77,6 +88,10 @@ const Konstruktion* KonstruktionFuer(const Konfig& k) {
         return k.Schirmuhr ? &schirm : &vertikal;
     case 'i':
         return k.Schirmuhr ? &schirm : &inklinierend;
+    case 'z':
+    case 'b':
+    case 'k':
+        return ZylinderKonstruktion(k);
     default:
         return nullptr;
     }

@@ -4,6 +4,7 @@
 
 #include "config/konfig.h"
 #include "dials/planar/planar_geometrie.h"
+#include "dials/punktliste.h"
 #include "lang/rueckfragen.h"
 #include "plot/zeichenflaeche.h"
 
@@ -36,6 +37,9 @@ struct Konstruktion {
     /// Writes the plot file `datei` (HP-GL or DXF by `hpgl`) of the dial of `k`.
     Plotergebnis (*plotten)(const Konfig& k, const std::filesystem::path& datei, bool hpgl,
                             const Bildlage& lage, Rueckfragen& rueckfragen);
+    /// Adds every point the dial's tracers compute to `liste`, in millimetres of the plot file's
+    /// sheet; false when the dial is not constructed (its message goes to `rueckfragen`).
+    bool (*punkte)(const Konfig& k, const Bildlage& lage, Punktliste& liste, Rueckfragen& rueckfragen);
     bool planar;    ///< horizontal, vertical or inclining dial (also as umbrella dial)
     bool fusspunkt; ///< the user places the gnomon foot with the mouse
     bool textblock; ///< the user places the legend with the mouse

@@ -2,9 +2,11 @@
 
 #include "config/konfig.h"
 #include "lang/meldungen.h"
+#include "lang/sprache.h"
 #include "lang/texttabellen.h"
 #include "ui/qtext.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,8 +32,8 @@ QString MitEndung(const QString& datei, const QString& endung) {
 Speicherpanel::Speicherpanel(QWidget* eltern)
     : QFrame(eltern), namehpg_(new QLineEdit(this)), suchen_(new QPushButton(QStringLiteral("…"), this)),
       RGKoordinaten_(new Radiogruppe(this)), lKoord_(new QLabel(this)), breiteText_(new QLabel(this)),
-      dxfCombobox_(new QComboBox(this)), abbrechen_(new QPushButton(this)), weiter_(new QPushButton(this)),
-      bild_(new QPushButton(this)) {
+      dxfCombobox_(new QComboBox(this)), punkte_(new QCheckBox(this)), abbrechen_(new QPushButton(this)),
+      weiter_(new QPushButton(this)), bild_(new QPushButton(this)) {
     setObjectName(QStringLiteral("HPGpanel"));
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Raised);
@@ -50,8 +52,10 @@ Speicherpanel::Speicherpanel(QWidget* eltern)
     TagSetzen(breiteText_, 876);
     gitter->addWidget(breiteText_, 4, 0, 1, 2);
     gitter->addWidget(dxfCombobox_, 5, 0, 1, 2);
+    punkte_->setObjectName(QStringLiteral("chPunktliste"));
+    gitter->addWidget(punkte_, 6, 0, 1, 2);
     TagSetzen(bild_, 898);
-    gitter->addWidget(bild_, 6, 0, 1, 2);
+    gitter->addWidget(bild_, 7, 0, 1, 2);
     auto* knoepfe = new QHBoxLayout;
     TagSetzen(abbrechen_, 873);
     TagSetzen(weiter_, 874);
@@ -59,7 +63,7 @@ Speicherpanel::Speicherpanel(QWidget* eltern)
     knoepfe->addWidget(abbrechen_);
     knoepfe->addStretch();
     knoepfe->addWidget(weiter_);
-    gitter->addLayout(knoepfe, 7, 0, 1, 2);
+    gitter->addLayout(knoepfe, 8, 0, 1, 2);
     namehpg_->setMinimumWidth(320);
 
     connect(namehpg_, &QLineEdit::textChanged, this, &Speicherpanel::Auffrischen);
@@ -74,7 +78,11 @@ Speicherpanel::Speicherpanel(QWidget* eltern)
 }
 
 void Speicherpanel::Oeffnen(bool hpgl, const QString& datei, Koordinatenziel ziel, bool planar,
-                            int stiftbreite) {
+                            int stiftbreite, bool hatPunktliste) {
+    punkte_->setEnabled(hatPunktliste);
+    if (!hatPunktliste) {
+        punkte_->setChecked(false);
+    }
     hpgl_ = hpgl;
     namehpg_->setText(MitEndung(datei, hpgl ? QStringLiteral("plt") : QStringLiteral("dxf")));
     RGKoordinaten_->setEnabled(planar);
@@ -114,6 +122,14 @@ QString Speicherpanel::Tabellendatei() const {
     return MitEndung(Dateiname(), QStringLiteral("txt"));
 }
 
+bool Speicherpanel::Punktliste() const {
+    return punkte_->isEnabled() && punkte_->isChecked();
+}
+
+QString Speicherpanel::Punktdatei() const {
+    return MitEndung(Dateiname(), QStringLiteral("csv"));
+}
+
 void Speicherpanel::Auffrischen() {
     lKoord_->setVisible(Ziel() == Koordinatenziel::Textdatei);
     lKoord_->setText(Tabellendatei());
@@ -132,6 +148,8 @@ void Speicherpanel::Waehlen() {
 void Speicherpanel::SpracheAnwenden(const Konfig& k) {
     sprache_ = k.Sprache;
     RGKoordinaten_->EintraegeSetzen({Rtext(870, k.Sprache), Rtext(871, k.Sprache), Rtext(872, k.Sprache)});
+    punkte_->setText(k.Sprache == kEnglisch ? QStringLiteral("  &point list (CSV) for CNC and laser work")
+                                            : QStringLiteral("  &Punktliste (CSV) für CNC und Laser"));
     const int wahl = dxfCombobox_->currentIndex();
     dxfCombobox_->clear();
     for (int zeile = 39; zeile <= 41; ++zeile) {

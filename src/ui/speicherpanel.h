@@ -5,6 +5,7 @@
 
 #include <QFrame>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -21,8 +22,10 @@ public:
     explicit Speicherpanel(QWidget* eltern);
 
     /// Shows the panel for HP-GL (`hpgl`) or DXF with the file name `datei` (its extension replaced),
-    /// the coordinate choice `ziel` (enabled only for `planar` dials) and the line width `stiftbreite`.
-    void Oeffnen(bool hpgl, const QString& datei, Koordinatenziel ziel, bool planar, int stiftbreite);
+    /// the coordinate choice `ziel` (enabled only for `planar` dials), the line width `stiftbreite`
+    /// and the point list choice (enabled when the kind `hatPunktliste`).
+    void Oeffnen(bool hpgl, const QString& datei, Koordinatenziel ziel, bool planar, int stiftbreite,
+                 bool hatPunktliste = false);
 
     QString Dateiname() const;
     void DateinameSetzen(const QString& datei);
@@ -32,6 +35,9 @@ public:
     int Stiftbreite() const;
     /// The table file beside the plot file (extension "txt").
     QString Tabellendatei() const;
+    /// Whether the point list is wanted, and its file beside the plot file (extension "csv").
+    bool Punktliste() const;
+    QString Punktdatei() const;
     bool Hpgl() const { return hpgl_; }
 
     void SpracheAnwenden(const Konfig& k) override;
@@ -55,6 +61,7 @@ private:
     QLabel* lKoord_;
     QLabel* breiteText_;
     QComboBox* dxfCombobox_;
+    QCheckBox* punkte_;
     QPushButton* abbrechen_;
     QPushButton* weiter_;
     QPushButton* bild_;

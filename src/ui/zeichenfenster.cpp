@@ -376,6 +376,13 @@ void Zeichenfenster::BildDrucken() {
     if (FussAusserhalbAbbrechen()) {
         return;
     }
+    // The other kinds print nothing where their temporal hours fail.
+    const Konstruktion* c = KonstruktionFuer(k_);
+    const bool temporal = k_.Uhrtyp == 'k' ? k_.HoehenTemporallinien : k_.TemporalAn;
+    if (c && !c->planar && temporal && std::fabs(k_.Breite) > 63) {
+        rueckfragen_.Hinweis(umbrix::Titel::Fehler, std::string(Meldung(64, k_.Sprache)), Symbol::Fehler);
+        return;
+    }
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&drucker, this);
@@ -417,7 +424,7 @@ void Zeichenfenster::dxfClick(bool hpgl, bool koordinaten) {
     const Koordinatenziel ziel = koordinaten          ? Koordinatenziel::Textdatei
                                  : k_.TabelleAusgeben ? panel_->Ziel()
                                                       : Koordinatenziel::Keine;
-    panel_->Oeffnen(hpgl, name, ziel, c->planar, k_.Stiftbreite);
+    panel_->Oeffnen(hpgl, name, ziel, c->planar, k_.Stiftbreite, c->punkte != nullptr);
     panel_->move(std::max(0, (bild_->width() - panel_->width()) / 2),
                  std::max(0, (bild_->height() - panel_->height()) / 3));
     if (FussAusserhalbAbbrechen()) {
@@ -481,6 +488,9 @@ bool Zeichenfenster::BtnWeiterClick() {
     if (!ergebnis.infoliste.empty()) {
         polstab_->Zeigen(ergebnis.infoliste);
     }
+    if (ergebnis.gespeichert && panel_->Punktliste() && c->punkte != nullptr) {
+        PunktlisteSpeichern(*c, lage, Ss(panel_->Punktdatei()));
+    }
     if (!ergebnis.gespeichert || !k_.TabelleAusgeben) {
         return ergebnis.gespeichert;
     }
@@ -496,6 +506,21 @@ bool Zeichenfenster::BtnWeiterClick() {
         if (dialog.exec() == QDialog::Accepted && !ZeilenDrucken(drucker, ergebnis.tabelle)) {
             rueckfragen_.Hinweis(umbrix::Titel::Fehler, std::string(Meldung(42, k_.Sprache)), Symbol::Fehler);
         }
+    }
+    return true;
+}
+
+bool Zeichenfenster::PunktlisteSpeichern(const Konstruktion& c, const Bildlage& lage,
+                                         const std::filesystem::path& datei) {
+    Punktliste liste;
+    if (!c.punkte(k_, lage, liste, rueckfragen_)) {
+        return false;
+    }
+    std::string grund;
+    if (!liste.Schreiben(datei, &grund)) {
+        rueckfragen_.Hinweis(umbrix::Titel::Fehler, grund + " :\r\n" + std::string(Meldung(53, k_.Sprache)),
+                             Symbol::Fehler);
+        return false;
     }
     return true;
 }

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "config/konfig.h"
+#include "dials/konstruktionen.h"
 #include "dials/planar/planar_geometrie.h"
 #include "lang/rueckfragen.h"
 #include "ui/speicherpanel.h"
 #include "ui/texte_setzen.h"
+
+#include <filesystem>
 
 #include <QWidget>
 
@@ -65,6 +68,8 @@ public:
     bool BtnWeiterClick();
     /// The construction as SVG, PDF or PNG, by the extension of `datei`.
     bool BildSpeichern(const QString& datei);
+    /// Writes the point list of the dial beside its plot file; false (after a message) when it fails.
+    bool PunktlisteSpeichern(const Konstruktion& c, const Bildlage& lage, const std::filesystem::path& datei);
 
     void sInfo();
     void BitBtnWinkelClick();

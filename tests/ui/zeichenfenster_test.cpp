@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPrinter>
 
 namespace umbrix {
@@ -160,6 +161,26 @@ TEST_F(ZeichenfensterTest, AnExistingPlotOrOneNamedLikeItsTableIsNotSimplyReplac
             EXPECT_EQ(test::Bytes(datei), f.vorhanden ? "alt" : "");
         }
     }
+}
+
+TEST_F(ZeichenfensterTest, ShepherdsDialWithItsPointListBesideThePlotFile) {
+    test::TempOrdner ordner;
+    k.Uhrtyp = 'z';
+    k.Zylinderart = 0;
+    fenster->Ursprung_zeigen();
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral(" Konstruktion einer Zylindersonnenuhr"));
+    fenster->dxfClick(true);
+    auto* punkte = fenster->Panel()->findChild<QCheckBox*>(QStringLiteral("chPunktliste"));
+    ASSERT_NE(punkte, nullptr);
+    EXPECT_TRUE(punkte->isEnabled());
+    punkte->setChecked(true);
+    fenster->Panel()->DateinameSetzen(QString::fromStdString((ordner / "hirte.plt").string()));
+    ASSERT_TRUE(fenster->BtnWeiterClick());
+    const auto lauf = test::Starte({"--set", "Uhrtyp=z", "plot", "--out", (ordner / "cli.plt").string(),
+                                    "--points", (ordner / "cli.csv").string()});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(test::Bytes(ordner / "hirte.csv"), test::Bytes(ordner / "cli.csv"));
+    EXPECT_EQ(test::Bytes(ordner / "hirte.plt"), test::Bytes(ordner / "cli.plt"));
 }
 
 TEST_F(ZeichenfensterTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) {

@@ -1,6 +1,7 @@
 #include "astro/zeitbasis.h"
 #include "dials/planar/planar_linien.h"
 #include "dials/planar/planar_texte.h"
+#include "dials/punktliste.h"
 #include "lang/texttabellen.h"
 
 #include <algorithm>
@@ -54,6 +55,7 @@ bool BabylonItalienZeichnen(Verfolgung& v, const Konfig& k, Stundenzaehlung art,
                 break;
             }
             v.Stift(j == 0 ? stiftVoll : 8);
+            v.Linienangabe(babylonisch ? "babylonian" : "italian", Zeitbeschriftung(c));
             bool erster = true;
             bool beschriften = false;
             Punkt etikett;
@@ -67,6 +69,7 @@ bool BabylonItalienZeichnen(Verfolgung& v, const Konfig& k, Stundenzaehlung art,
                 }
                 const Sonnenlage l = LageZonenzeit(g.jahr, d.tag, zeit - versatz + g.Zeitverschiebung,
                                                    g.zonenmeridian, g.zonenmeridian, g.Ersatzbreite, false);
+                v.Zeitpunkt(d.tag, l.deklination, c);
                 const Projektionspunkt& p =
                     erster ? v.Anfang(l.hoehe, l.azimut) : v.Weiter(l.hoehe, l.azimut);
                 erster = false;

@@ -33,6 +33,7 @@ void DatumslinienZeichnen(Verfolgung& v, const Konfig& k) {
     const int herbst = TagImJahr(g.jahr, 9, 23);
     for (int n = 0; n < anzahl; ++n) {
         const Datumslinie& d = k.Datumslinien[static_cast<std::size_t>(n)];
+        v.Linienangabe("date", d.text);
         std::optional<double> fest;
         if (k.Datumslinienwahl == '0' && 6 * n <= 36) {
             fest = k.Deklinationstabelle[static_cast<std::size_t>(6 * n)]; // the zodiac boundaries
@@ -40,12 +41,14 @@ void DatumslinienZeichnen(Verfolgung& v, const Konfig& k) {
             fest = k.Tierkreisdeklination[4]; // the equinox line, exactly straight
         }
         if (fest) {
+            v.Zeitpunkt(d.tag, *fest, kKeineZeit);
             FesteDeklination(v, *fest, 96);
             continue;
         }
         for (int i = 0; i <= 96; ++i) {
             const Sonnenlage l = LageMittag(g.jahr, d.tag, 0.25 * i + g.Zeitverschiebung, g.zonenmeridian,
                                             g.zonenmeridian, g.Ersatzbreite);
+            v.Zeitpunkt(d.tag, l.deklination, 0.25 * i);
             if (i == 0) {
                 v.Anfang(l.hoehe, l.azimut);
             } else {
@@ -63,8 +66,11 @@ void GanzeDauerLinienZeichnen(Verfolgung& v) {
         if (e == kNieErreicht) {
             continue;
         }
+        v.Linienangabe("daylength", {});
+        v.Zeitpunkt(0, e, kKeineZeit);
         FesteDeklination(v, e, 96);
         if (e != 0) {
+            v.Zeitpunkt(0, -e, kKeineZeit);
             FesteDeklination(v, -e, 96);
         }
     }

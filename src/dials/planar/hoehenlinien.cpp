@@ -1,5 +1,6 @@
 #include "astro/zeitbasis.h"
 #include "dials/planar/planar_linien.h"
+#include "lang/zahltext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +71,8 @@ void HoehenlinienZeichnen(Verfolgung& v, const Konfig& k) {
         if (!d.erreicht) {
             continue;
         }
+        v.Linienangabe("altitude", Str(h, 1, 1));
+        v.Zeitpunkt(0, kKeineZeit, kKeineZeit);
         Zweig(v, h, d.sommer, d.winter, false);
         Zweig(v, h, d.sommer, d.winter, true);
     }

@@ -14,6 +14,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -404,6 +406,70 @@ void QuadratUndPolstab(const Plot& p, Punkt S) {
 }
 
 } // namespace
+
+namespace {
+
+// The point list's sink: the drawn samples in millimetres, nothing drawn.
+class PlanarListe : public Planarausgabe {
+public:
+    PlanarListe(Punktliste& liste, double proMm) : liste_(liste), proMm_(proMm) {}
+    void StiftWaehlen(int) override {}
+    void Bewegen(Punkt) override {}
+    void Ziehen(Punkt) override {}
+    void Marke(Punkt, bool) override {}
+    void Stundenzahl(Punkt, int, Stundenzaehlung) override {}
+    void Gelistet(const Projektionspunkt& p, const Probenangabe& a) override {
+        if (!p.zeichenbar) {
+            return;
+        }
+        const auto wert = [](double x) { return std::isfinite(x) ? std::optional<double>(x) : std::nullopt; };
+        liste_.Hinzufuegen({a.familie, a.beschriftung, a.tag > 0 ? std::optional<int>(a.tag) : std::nullopt,
+                            wert(a.deklination), wert(a.zeit), p.p.x / proMm_, p.p.y / proMm_});
+    }
+
+private:
+    Punktliste& liste_;
+    double proMm_;
+};
+
+} // namespace
+
+void PlanaruhrPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen,
+                     const PlanarPlotOptionen& optionen) {
+    std::ostringstream nichts;
+    HpglStrom strom(nichts, 1);
+    Plot p{k, strom, 1, kPlotfensterBreite, kPlotfensterHoehe, 0, {}};
+    p.G = std::round(k.Gnomonhoehe * k.Zoom * 100) / 100 * kPlotterEinheitenProMm;
+    p.geo = PlanargeometrieBilden(k, p.G, {0, 0}, {-1.1 * p.W, -0.1, 1.1 * p.W, 1.1 * p.H}, true);
+    p.geo.fuss = Fusspunkt(k, optionen, p.S, p.G, p.geo.Ersatzbreite);
+    PlanarListe ausgabe(liste, kPlotterEinheitenProMm);
+    Verfolgung v(p.geo, ausgabe);
+    if (k.GanzzahligeDauer) {
+        GanzeDauerLinienZeichnen(v);
+    }
+    DatumslinienZeichnen(v, k);
+    if (k.TemporalAn) {
+        TemporalstundenZeichnen(v, k, rueckfragen);
+    }
+    if (k.BabylonAn) {
+        BabylonItalienZeichnen(v, k, Stundenzaehlung::Babylonisch, rueckfragen);
+    }
+    if (k.ItalienAn) {
+        BabylonItalienZeichnen(v, k, Stundenzaehlung::Italisch, rueckfragen);
+    }
+    if (k.HoeheAn) {
+        HoehenlinienZeichnen(v, k);
+    }
+    if (k.StundenAn) {
+        StundenlinienZeichnen(v, GeradeStunden(k));
+    }
+    if (k.ZglAn) {
+        StundenlinienZeichnen(v, Achterschleifen(k));
+    }
+    if (k.Achterschleife) {
+        StundenlinienZeichnen(v, MarkierteAchterschleife(k));
+    }
+}
 
 PlanarPlotErgebnis PlanaruhrPlotten(const Konfig& k, HpglStrom& strom, Rueckfragen& rueckfragen,
                                     const PlanarPlotOptionen& optionen) {

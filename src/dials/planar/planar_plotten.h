@@ -4,6 +4,7 @@
 
 #include "config/konfig.h"
 #include "dials/planar/planar_geometrie.h"
+#include "dials/punktliste.h"
 #include "lang/rueckfragen.h"
 #include "plot/hpgl.h"
 
@@ -39,5 +40,10 @@ struct PlanarPlotErgebnis {
 /// coordinate table comes back in the result; `Tabellendatei` writes it beside the plot.
 PlanarPlotErgebnis PlanaruhrPlotten(const Konfig& k, HpglStrom& strom, Rueckfragen& rueckfragen,
                                     const PlanarPlotOptionen& optionen = {});
+
+/// Every point the tracers of the dial of `k` compute on the plot file's sheet, in millimetres from
+/// the sheet's lower left corner, y upwards; only points that are drawn.
+void PlanaruhrPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen,
+                     const PlanarPlotOptionen& optionen = {});
 
 } // namespace umbrix

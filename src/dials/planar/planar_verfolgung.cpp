@@ -1,6 +1,7 @@
 #include "dials/planar/planar_verfolgung.h"
 
 #include <cmath>
+#include <utility>
 
 namespace umbrix {
 
@@ -12,6 +13,17 @@ void Verfolgung::Stift(int nummer) {
     aus_.StiftWaehlen(nummer);
 }
 
+void Verfolgung::Linienangabe(std::string_view familie, std::string beschriftung) {
+    angabe_.familie = familie;
+    angabe_.beschriftung = std::move(beschriftung);
+}
+
+void Verfolgung::Zeitpunkt(int tag, double deklination, double zeit) {
+    angabe_.tag = tag;
+    angabe_.deklination = deklination;
+    angabe_.zeit = zeit;
+}
+
 const Projektionspunkt& Verfolgung::Probe(double hoehe, double azimut) {
     vorher_ = aktuell_;
     aktuell_ = Projektion(geo_, hoehe, azimut);
@@ -21,6 +33,7 @@ const Projektionspunkt& Verfolgung::Probe(double hoehe, double azimut) {
 const Projektionspunkt& Verfolgung::Abtasten(double hoehe, double azimut) {
     Probe(hoehe, azimut);
     aus_.Abgetastet(aktuell_, false);
+    aus_.Gelistet(aktuell_, angabe_);
     return aktuell_;
 }
 
@@ -28,12 +41,14 @@ const Projektionspunkt& Verfolgung::Anfang(double hoehe, double azimut) {
     stiftUnten_ = false;
     Probe(hoehe, azimut);
     aus_.Abgetastet(aktuell_, true);
+    aus_.Gelistet(aktuell_, angabe_);
     return aktuell_;
 }
 
 const Projektionspunkt& Verfolgung::Weiter(double hoehe, double azimut) {
     Probe(hoehe, azimut);
     aus_.Abgetastet(aktuell_, false);
+    aus_.Gelistet(aktuell_, angabe_);
     Segment();
     return aktuell_;
 }

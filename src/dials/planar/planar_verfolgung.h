@@ -5,9 +5,26 @@
 
 #include "dials/planar/planar_geometrie.h"
 
+#include <limits>
+#include <string>
+#include <string_view>
+
 namespace umbrix {
 
 enum class Stundenzaehlung { Babylonisch, Italisch };
+
+/// Marks a declination or time that a sample does not have.
+inline constexpr double kKeineZeit = std::numeric_limits<double>::quiet_NaN();
+
+/// What a sample belongs to, for the point list: the line's family and label, the day (0 for none),
+/// the declination and the time in the line's own system (NaN for none).
+struct Probenangabe {
+    std::string_view familie = "line";
+    std::string beschriftung;
+    int tag = 0;
+    double deklination = kKeineZeit;
+    double zeit = kKeineZeit;
+};
 
 /// Receives the traced lines. A run starts with `Bewegen` and continues with `Ziehen`.
 class Planarausgabe {
@@ -26,6 +43,8 @@ public:
     /// Every sample of a line traced through `Anfang` and `Weiter`, drawable or not (`anfang` for
     /// the first one of a line); the coordinate table listens here, drawing sinks ignore it.
     virtual void Abgetastet(const Projektionspunkt& /*p*/, bool /*anfang*/) {}
+    /// The same samples with what they belong to; the point list listens here.
+    virtual void Gelistet(const Projektionspunkt& /*p*/, const Probenangabe& /*angabe*/) {}
 };
 
 /// The tracing state of one construction: every tracer feeds its samples through it.
@@ -38,6 +57,11 @@ public:
 
     /// Pen of the following lines; ends the current run.
     void Stift(int nummer);
+
+    /// Family and label of the following samples (for the point list).
+    void Linienangabe(std::string_view familie, std::string beschriftung);
+    /// Day, declination and time of the following samples (for the point list).
+    void Zeitpunkt(int tag, double deklination, double zeit);
 
     /// Projects a sample and makes it the current one (the current one becomes the previous one);
     /// draws nothing.
@@ -71,6 +95,7 @@ private:
     Projektionspunkt vorher_;
     Punkt letzter_;
     bool stiftUnten_ = false;
+    Probenangabe angabe_;
 };
 
 /// The point where the segment from `innen` (inside the sheet) towards `aussen` meets the border.

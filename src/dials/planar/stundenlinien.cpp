@@ -1,5 +1,6 @@
 #include "astro/zeitbasis.h"
 #include "dials/planar/planar_linien.h"
+#include "dials/punktliste.h"
 
 #include <algorithm>
 #include <array>
@@ -112,6 +113,7 @@ void StundenlinienZeichnen(Verfolgung& v, const Stundensystem& s, const Polstabv
                 break;
             }
             v.Stift(j == 0 ? s.stiftVoll : s.stiftZwischen);
+            v.Linienangabe(s.mitZeitgleichung ? "mean" : "hour", Zeitbeschriftung(t));
             Projektionspunkt weitester;
             bool gefunden = false;
             double abstand2 = 0.01;
@@ -129,9 +131,11 @@ void StundenlinienZeichnen(Verfolgung& v, const Stundensystem& s, const Polstabv
             };
             int tag = s.ersterTag;
             Sonnenlage l = Stundenprobe(g, tag, t, s.mitZeitgleichung, s.bezugsmeridian);
+            v.Zeitpunkt(tag, l.deklination, t);
             merken(v.Anfang(l.hoehe, l.azimut));
             for (tag += 5; tag < 366; tag += 3) {
                 l = Stundenprobe(g, tag, t, s.mitZeitgleichung, s.bezugsmeridian);
+                v.Zeitpunkt(tag, l.deklination, t);
                 merken(v.Weiter(l.hoehe, l.azimut));
             }
             if (bisPolstab != nullptr) {

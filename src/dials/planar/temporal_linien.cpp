@@ -1,6 +1,7 @@
 #include "astro/zeitbasis.h"
 #include "dials/planar/planar_linien.h"
 #include "dials/planar/planar_texte.h"
+#include "dials/punktliste.h"
 #include "lang/texttabellen.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ double TemporalZeit(double T, double h0) {
 void Verlaengerungsprobe(Verfolgung& v, double T, double deklination, bool erster) {
     const Planargeometrie& g = v.Geometrie();
     const double zeit = TemporalZeit(T, Halbbogen(deklination, g.breite));
+    v.Zeitpunkt(0, deklination, T);
     const HoeheAzimut l = HoeheUndAzimut((zeit + g.Zeitverschiebung - 12) * 15, deklination, g.Ersatzbreite);
     if (erster) {
         v.Anfang(l.hoehe, l.azimut);
@@ -58,12 +60,14 @@ bool TemporalstundenZeichnen(Verfolgung& v, const Konfig& k, Rueckfragen& rueckf
                 break;
             }
             bool erster = true;
+            v.Linienangabe("temporal", Zeitbeschriftung(T));
             for (int tag = sommer - (g.schirm ? 5 : 15); tag <= 356;) {
                 const double delta =
                     DeklinationUndZeitgleichung(g.jahr, tag + (g.zonenmeridian / 15) / 24).deklination;
                 const double zeit = TemporalZeit(T, Halbbogen(delta, g.breite));
                 const Sonnenlage l = LageMittag(g.jahr, tag, zeit + g.Zeitverschiebung, g.zonenmeridian,
                                                 g.zonenmeridian, g.Ersatzbreite);
+                v.Zeitpunkt(tag, delta, T);
                 if (erster) {
                     v.Anfang(l.hoehe, l.azimut);
                     erster = false;

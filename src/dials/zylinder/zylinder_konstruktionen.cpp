@@ -1,0 +1,80 @@
+#include "dials/zylinder/zylinder_konstruktionen.h"
+
+#include "dials/zylinder/hirtenuhr.h"
+#include "dials/zylinder/hoehenuhr.h"
+#include "dials/zylinder/zylinder_plot.h"
+#include "lang/meldungen.h"
+#include "plot/plotdatei.h"
+
+#include <cmath>
+
+namespace umbrix {
+
+namespace {
+
+// Where temporal hours fail the dial is not constructed; the user is told once.
+bool Konstruierbar(const Konfig& k, bool temporal, Rueckfragen& rueckfragen) {
+    if (std::fabs(k.Breite) > 65 && temporal) {
+        rueckfragen.Hinweis(Titel::Fehler, std::string(Meldung(64, k.Sprache)), Symbol::Fehler);
+        return false;
+    }
+    return true;
+}
+
+template <bool Hirte>
+Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& /*lage*/,
+                     Rueckfragen& rueckfragen) {
+    Plotergebnis ergebnis;
+    if (!Konstruierbar(k, Hirte ? k.TemporalAn : k.HoehenTemporallinien, rueckfragen)) {
+        return ergebnis;
+    }
+    const double zeiger = Hirte ? k.ZylZeigerlaenge : k.HoehenZeigerhoehe;
+    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
+    ergebnis.gespeichert = PlotdateiSpeichern(
+        ziel, [&](HpglStrom& strom) { ZylinderPlot(k, strom, zeiger, Hirte, rueckfragen); }, rueckfragen,
+        ergebnis.infoliste);
+    return ergebnis;
+}
+
+template <bool Hirte>
+bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
+    if (!Konstruierbar(k, Hirte ? k.TemporalAn : k.HoehenTemporallinien, rueckfragen)) {
+        return false;
+    }
+    return ZylinderPunkte(k, Hirte ? k.ZylZeigerlaenge : k.HoehenZeigerhoehe, Hirte, liste);
+}
+
+void HirteZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen,
+                   const Stundenwinkeltabelle* /*stundenwinkel*/) {
+    HirtenuhrZeichnen(k, flaeche, rueckfragen);
+}
+
+void HoeheZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen,
+                   const Stundenwinkeltabelle* /*stundenwinkel*/) {
+    HoehenuhrZeichnen(k, flaeche, rueckfragen);
+}
+
+// Help topics and rows of the title table.
+constexpr int kHilfeZylinder = 17;
+constexpr int kHilfeHoehenuhr = 19;
+constexpr int kTitelZylinder = 19;
+constexpr int kTitelHoehenuhr = 20;
+
+constexpr Konstruktion kHirtenuhr{HirteZeichnen, Plotten<true>, Punkte<true>,   false,
+                                  false,         false,         kHilfeZylinder, kTitelZylinder};
+constexpr Konstruktion kHoehenuhr{HoeheZeichnen, Plotten<false>, Punkte<false>,   false,
+                                  false,         false,          kHilfeHoehenuhr, kTitelHoehenuhr};
+
+} // namespace
+
+const Konstruktion* ZylinderKonstruktion(const Konfig& k) {
+    if (k.Uhrtyp == 'k') {
+        return &kHoehenuhr;
+    }
+    if ((k.Uhrtyp == 'z' || k.Uhrtyp == 'b') && k.Zylinderart == 0) {
+        return &kHirtenuhr;
+    }
+    return nullptr;
+}
+
+} // namespace umbrix

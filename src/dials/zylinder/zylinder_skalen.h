@@ -1,0 +1,49 @@
+// Scales the altitude dials of this family share: the date marks of the month axis, the altitude
+// scale of the shepherd's dial, the notice drawn instead of a dial where temporal hours fail, and the
+// rows these scales add to the point list.
+#pragma once
+
+#include "config/konfig.h"
+#include "dials/punktliste.h"
+#include "dials/zylinder/zylinder_linien.h"
+#include "plot/zeichenflaeche.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace umbrix {
+
+/// A date line of the month axis: the 1st, 11th or 21st of a month.
+struct Datumsmarke {
+    int tag = 0; ///< day of the year
+    int monat = 1;
+    int tagImMonat = 1;
+};
+
+/// The 1st, 11th and 21st of every month on the axis (only the 1st with `nurErste`): from January on
+/// the whole-year axis, from 21 June on the half-year axis; days up to `letzterTag`.
+std::vector<Datumsmarke> Datumsmarken(const Datumsachse& achse, bool ganzesJahr, bool nurErste,
+                                      int letzterTag);
+
+/// "MM-DD" of a date line, the label of its point-list rows.
+std::string Datumsbeschriftung(const Datumsmarke& m);
+
+/// The whole degrees 1..88 whose shadow g*tan(a) stays shorter than `grenze` (mm).
+struct Hoehenmarke {
+    int grad = 0;
+    double v = 0; ///< mm
+};
+std::vector<Hoehenmarke> Hoehenmarken(double zeiger, double grenze);
+
+/// The two lines of the message that temporal hours fail at this latitude, and the dial's title, in
+/// "Times New Roman" height 30, navy, at the three given places; the second line at most 65 characters.
+void TemporalNichtMoeglichZeichnen(Zeichenflaeche& f, int sprache, Punkt erste, Punkt zweite, Punkt titelOrt,
+                                   std::string_view titel);
+
+/// Point-list rows of the date lines (from v = 0 to `tiefe`) and, with `hoehen`, of the altitude lines
+/// every fifth degree across the axis.
+void SkalenpunkteListen(const Datumsachse& achse, const std::vector<Datumsmarke>& marken, double tiefe,
+                        const std::vector<Hoehenmarke>* hoehen, double achsenlaenge, Punktliste& liste);
+
+} // namespace umbrix

@@ -1,0 +1,124 @@
+// umbrix-cli plot for the shepherd's dial and the horizontal altitude dial, and the point list of every
+// kind, end to end.
+#include "cli/cli_lauf.h"
+#include "support/temp_ordner.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace umbrix {
+namespace {
+
+using test::DateiInhalt;
+using test::Starte;
+
+int Befehl(const std::string& befehl, std::string& aus) {
+    aus.clear();
+    FILE* p = popen((befehl + " 2>&1").c_str(), "r");
+    if (p == nullptr) {
+        return -1;
+    }
+    char puffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(puffer, 1, sizeof puffer, p)) > 0) {
+        aus.append(puffer, n);
+    }
+    const int s = pclose(p);
+    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+}
+
+const std::vector<std::vector<std::string>> kArten = {
+    {"--set", "Uhrtyp=z", "--set", "Zylinderart=0", "--set", "HoeheAn=j"},
+    {"--set", "Uhrtyp=k", "--set", "Jahresskala=j"},
+};
+
+TEST(UmbrixCliPlot, CylinderFamilyInEveryFormat) {
+    test::TempOrdner ordner;
+    struct {
+        const char* endung;
+        const char* anfang;
+    } const formate[] = {{"png", "\x89PNG"},
+                         {"svg", "<?xml"},
+                         {"pdf", "%PDF"},
+                         {"plt", "IN;VS 1;PA;"},
+                         {"dxf", "0\r\nSECTION"}};
+    int n = 0;
+    for (const auto& art : kArten) {
+        for (const auto& f : formate) {
+            const std::string pfad = (ordner / (std::to_string(n++) + "." + f.endung)).string();
+            std::vector<std::string> a = art;
+            a.insert(a.end(), {"plot", "--out", pfad, "--size", "800x550"});
+            const auto lauf = Starte(a);
+            EXPECT_EQ(lauf.status, 0) << pfad << ": " << lauf.fehler;
+            const std::string inhalt = DateiInhalt(pfad);
+            EXPECT_GT(inhalt.size(), 1000u) << pfad;
+            EXPECT_EQ(inhalt.find("nan"), std::string::npos) << pfad;
+        }
+    }
+}
+
+TEST(UmbrixCliPlot, PointListsOfEveryKindShareOneHeader) {
+    test::TempOrdner ordner;
+    std::vector<std::vector<std::string>> arten = kArten;
+    arten.push_back({"--set", "Uhrtyp=h"});
+    arten.push_back({"--set", "Uhrtyp=v", "--set", "TemporalAn=j"});
+    int n = 0;
+    for (const auto& art : arten) {
+        const std::string csv = (ordner / (std::to_string(n++) + ".csv")).string();
+        std::vector<std::string> a = art;
+        a.insert(a.end(), {"plot", "--points", csv});
+        const auto lauf = Starte(a);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        const std::string inhalt = DateiInhalt(csv);
+        EXPECT_EQ(inhalt.rfind("family,label,day,declination_deg,time_h,x_mm,y_mm\n", 0), 0u) << csv;
+        EXPECT_NE(inhalt.find("\nhour,"), std::string::npos) << csv;
+        EXPECT_NE(inhalt.find("\ndate,"), std::string::npos) << csv;
+        EXPECT_EQ(inhalt.find("nan"), std::string::npos) << csv;
+    }
+}
+
+TEST(UmbrixCliPlot, NoCylinderDialWhereTemporalHoursFail) {
+    test::TempOrdner ordner;
+    const std::string plt = (ordner / "z.plt").string();
+    const auto lauf = Starte({"--set", "Uhrtyp=z", "--set", "Breite=-89", "--set", "TemporalAn=j", "plot",
+                              "--out", plt, "--points", (ordner / "z.csv").string()});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_NE(lauf.fehler.find("Temporalstunden sind in dieser geogr. Breite nicht"), std::string::npos)
+        << lauf.fehler;
+    EXPECT_FALSE(std::filesystem::exists(plt));
+}
+
+TEST(UmbrixCliPlot, RealReadersOpenTheCylinderFamily) {
+    std::string aus;
+    if (Befehl("/usr/bin/python3 -c 'import ezdxf'", aus) != 0 || Befehl("command -v hp2xx", aus) != 0) {
+        GTEST_SKIP() << "python3-ezdxf or hp2xx is not installed (scripts/setup installs both)";
+    }
+    test::TempOrdner ordner;
+    const std::string skript = (ordner / "lesen.py").string();
+    std::ofstream(skript) << "import sys, ezdxf\n"
+                             "doc = ezdxf.readfile(sys.argv[1])\n"
+                             "for e in doc.audit().errors: print('error', e.code, e.message)\n"
+                             "print(len(doc.modelspace()))\n";
+    int n = 0;
+    for (const auto& art : kArten) {
+        const std::string dxf = (ordner / (std::to_string(n) + ".dxf")).string();
+        const std::string plt = (ordner / (std::to_string(n++) + ".plt")).string();
+        for (const std::string& datei : {dxf, plt}) {
+            std::vector<std::string> a = art;
+            a.insert(a.end(), {"plot", "--out", datei});
+            ASSERT_EQ(Starte(a).status, 0) << datei;
+        }
+        EXPECT_EQ(Befehl("/usr/bin/python3 '" + skript + "' '" + dxf + "'", aus), 0) << aus;
+        EXPECT_EQ(aus.find("error"), std::string::npos) << aus;
+        EXPECT_EQ(Befehl("hp2xx -m eps -f '" + plt + ".eps' '" + plt + "'", aus), 0) << aus;
+        EXPECT_EQ(aus.find("rror"), std::string::npos) << aus;
+    }
+}
+
+} // namespace
+} // namespace umbrix
