@@ -145,7 +145,6 @@ void HoehenuhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfra
     bild.art = Schattenbild::Art::Brett;
     bild.zeiger = e;
     bild.brett = L;
-    bild.wand = k.VertikalErgaenzen;
     bild.grenze = L + (k.VertikalErgaenzen ? e : 0);
     const Blattabbildung abb{X, T, 0, s, s, 0};
     f.SetzeSchrift(Arial(k, h));

@@ -101,6 +101,14 @@ Sonnenwahl SonnenwahlAus(const Konfig& k) {
 
 namespace {
 
+// The sun's altitude (degrees) at latitude phi and hour angle h (degrees) for a declination given by
+// its sine and cosine: sin a = sin phi sin delta + cos phi cos delta cos h. Only the altitude is needed
+// on these dials, so the azimuth is not computed.
+double Sonnenhoehe(double phi, double sinDekl, double cosDekl, double h) {
+    const double c = std::sin(phi * kGrad) * sinDekl + std::cos(phi * kGrad) * cosDekl * std::cos(h * kGrad);
+    return std::asin(std::clamp(c, -1.0, 1.0)) / kGrad;
+}
+
 void DeklinationZeitgleichung(const Sonnenwahl& s, double tageswert, double& delta, double& zgl) {
     if (s.tafel) {
         s.tafel->Werte(tageswert, delta, zgl);
@@ -123,8 +131,9 @@ Sonnenprobe SonneFuer(const Sonnenwahl& s, Linienfamilie f, double t, int tag) {
         DeklinationZeitgleichung(s, Tageswert(tag, t, s.zonenmeridian), delta, zgl);
         const double stundenwinkel =
             (t - 12) * 15 - (bezug - s.zonenmeridian) + (s.mitZeitgleichung ? zgl : 0);
-        const HoeheAzimut ha = HoeheUndAzimut(stundenwinkel, delta, s.breite);
-        p = {ha.hoehe, delta, ha.hoehe > 0};
+        const double hoehe = Sonnenhoehe(s.breite, std::sin(delta * kGrad), std::cos(delta * kGrad),
+                                         Reduziere180(stundenwinkel));
+        p = {hoehe, delta, hoehe > 0};
         return p;
     }
     // The other systems count from the day's sunrise and sunset: declination of the day at noon.
@@ -145,11 +154,9 @@ Sonnenprobe SonneFuer(const Sonnenwahl& s, Linienfamilie f, double t, int tag) {
     } else {
         stundenwinkel = (12 + h0 / 15 - (24 - t) - 12) * 15;
     }
-    // Only the altitude is needed here, and for Babylonian and Italian hours the side of the meridian.
+    // For Babylonian and Italian hours the side of the meridian matters too: the sign of h.
     const double h = Reduziere180(stundenwinkel);
-    const double phi = s.breite * kGrad;
-    const double c = std::sin(phi) * d.sinDekl + std::cos(phi) * d.cosDekl * std::cos(h * kGrad);
-    const double hoehe = std::asin(std::clamp(c, -1.0, 1.0)) / kGrad;
+    const double hoehe = Sonnenhoehe(s.breite, d.sinDekl, d.cosDekl, h);
     p = {hoehe, delta, hoehe > 0};
     if (f == Linienfamilie::Babylonisch || f == Linienfamilie::Italienisch) {
         // Shown for the forenoon only, the sun east of the meridian (or due south at noon): afternoon

@@ -44,7 +44,6 @@ struct Schattenbild {
     Art art = Art::Zylinder;
     double zeiger = 70;  ///< pointer length g (cylinder) or edge height e (board), mm
     double brett = 0;    ///< board length L, mm (board only)
-    bool wand = false;   ///< the board ends in a vertical face (board only)
     double grenze = 100; ///< v beyond this is off the dial, mm
     /// The shadow's v for altitude a (degrees); below the horizon a value beyond the band on the side
     /// where the line leaves it, so a cut there ends the line where the sun sets.

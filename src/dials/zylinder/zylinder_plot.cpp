@@ -183,12 +183,11 @@ Masse MasseFuer(const Konfig& k, double zeiger, bool hirte) {
     return m;
 }
 
-Schattenbild BildFuer(const Masse& m, bool hirte, bool wand) {
+Schattenbild BildFuer(const Masse& m, bool hirte) {
     Schattenbild b;
     b.art = hirte ? Schattenbild::Art::Zylinder : Schattenbild::Art::Brett;
     b.zeiger = m.zeigerMm;
     b.brett = m.brettMm;
-    b.wand = wand;
     b.grenze = m.tiefeMm;
     return b;
 }
@@ -321,7 +320,7 @@ void LinienPlotten(const Plot& p, double x0, double oben, const std::vector<Lini
         }
         return Punkt{q.x - 240 * f, q.y};
     });
-    const Schattenbild bild = BildFuer(p.m, p.hirte, p.k.VertikalErgaenzen);
+    const Schattenbild bild = BildFuer(p.m, p.hirte);
     for (const Linienlauf& l : linien) {
         const Zeitlinie::Nummer nummer =
             l.bereich.familie == Linienfamilie::Babylonisch || l.bereich.familie == Linienfamilie::Italienisch
@@ -395,7 +394,7 @@ bool ZylinderPunkte(const Konfig& k, double zeiger, bool hirte, Punktliste& list
         }
     }
     ZylinderListe aus(liste);
-    const Schattenbild bild = BildFuer(m, hirte, k.VertikalErgaenzen);
+    const Schattenbild bild = BildFuer(m, hirte);
     for (const Linienlauf& l : einmal) {
         StundenVerfolgen(
             l.sonne, m.achse, bild, l.bereich, Zeitlinie::Nummer::Keine, [](int, double, bool) { return 1; },
