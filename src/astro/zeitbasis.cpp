@@ -199,7 +199,8 @@ std::string DatumText(int tagImJahr, int jahr, int sprache) {
             monat = m;
         }
     }
-    const int tag = tagImJahr - TagImJahr(jahr, monat, 1) + 1;
+    // In 64 bits: a day number far outside the year must not overflow.
+    const long long tag = static_cast<long long>(tagImJahr) - TagImJahr(jahr, monat, 1) + 1;
     return std::to_string(tag) + ". " + std::string(Monatskuerzel(monat, sprache));
 }
 
