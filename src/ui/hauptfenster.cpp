@@ -9,6 +9,7 @@
 #include "ui/hilfefenster.h"
 #include "ui/ortsdialog.h"
 #include "ui/parameterdialog.h"
+#include "ui/qt_uebersetzung.h"
 #include "ui/qtext.h"
 #include "ui/tabellenfenster.h"
 #include "ui/typdialog.h"
@@ -135,6 +136,7 @@ void Hauptfenster::ErstesZeigen() {
 }
 
 void Hauptfenster::TexteUeberall() {
+    QtSpracheSetzen(qtTexte_, k_.Sprache);
     MenueBeschriften();
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible() || w == this) {
@@ -166,7 +168,7 @@ void Hauptfenster::TypdialogNeuOeffnen() {
     for (QMdiSubWindow* w : mdi_->subWindowList()) {
         if (auto* t = qobject_cast<Typdialog*>(w->widget())) {
             // Opened anew, so that the list shows the kinds of the current language and mode.
-            t->Verwerfen();
+            t->Ersetzen();
             w->close();
             if (galeriedock_) {
                 galeriedock_->hide();
@@ -234,13 +236,18 @@ void Hauptfenster::DialogeVerwerfen() {
 }
 
 void Hauptfenster::AssistentAbbrechen() {
+    assistent_ = 0;
     DialogeVerwerfen();
     mdi_->closeAllSubWindows();
-    assistent_ = 0;
     BefehleFreigeben(true);
+    if (galerieVorher_ && galeriedock_) {
+        galeriedock_->show();
+    }
+    galerieVorher_ = false;
 }
 
 void Hauptfenster::SonnenuhrErstellen() {
+    galerieVorher_ = galeriedock_ && galeriedock_->isVisible();
     mdi_->closeAllSubWindows();
     if (farbdock_) {
         farbdock_->hide();
@@ -270,6 +277,22 @@ QMdiSubWindow* Hauptfenster::DialogOeffnen(QWidget* dialog) {
             dialog->addAction(a);
         }
         dialog->setContextMenuPolicy(Qt::ActionsContextMenu);
+        if (auto* schritt = qobject_cast<Eingabedialog*>(dialog)) {
+            // A step closed by its window's close button hands over to nothing: the sequence ends.
+            // Cancelling closes windows, so it waits until this close has finished.
+            connect(schritt, &Eingabedialog::geschlossen, this, [this, schritt] {
+                if (assistent_ != 0 && !schritt->Weitergegeben()) {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            if (assistent_ != 0) {
+                                AssistentAbbrechen();
+                            }
+                        },
+                        Qt::QueuedConnection);
+                }
+            });
+        }
     }
     if (k_.KleinesFenster) {
         unter->adjustSize();

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTranslator>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -155,7 +156,9 @@ private:
     std::unique_ptr<QPrinter> drucker_;
     std::unique_ptr<Textdruck> textdruck_; // prints on drucker_, so it is destroyed before it
     Rechenwerte rechenwerte_;
+    QTranslator qtTexte_; // Qt's own texts in the program's language
     int assistent_ = 0;
+    bool galerieVorher_ = false; // the picture panel was shown when the guided construction began
     bool eingabeFrei_ = true;
     bool hinweiseAn_ = true;
     bool erstesMal_ = true;

@@ -128,7 +128,8 @@ void Hauptfenster::MenueBauen() {
 
     QMenu* hilfe = obermenue(nullptr);
     eintrag(hilfe, QKeySequence(Qt::Key_F1), &Hauptfenster::HilfeZeigen);
-    erstellenHilfe_ = eintrag(hilfe, QKeySequence(Qt::ALT | Qt::Key_F1), &Hauptfenster::SonnenuhrErstellen);
+    // Alt+F1 belongs to the file menu's entry: two owners would make Qt ignore the key.
+    erstellenHilfe_ = eintrag(hilfe, QKeySequence(), &Hauptfenster::SonnenuhrErstellen);
     hilfe->addSeparator();
     experte_ =
         eintrag(hilfe, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), &Hauptfenster::ExpertenmodusUmschalten);
@@ -179,6 +180,9 @@ void Hauptfenster::MenueBeschriften() {
     for (std::size_t i = 0; i < menuefolge_.size() && i < texte.size(); ++i) {
         menuefolge_[i]->setText(Qs(texte[i]));
     }
+    // The help menu's entry shows the key of the file menu's entry, which starts the same command.
+    erstellenHilfe_->setText(erstellenHilfe_->text() + QLatin1Char('\t') +
+                             erstellenDatei_->shortcut().toString(QKeySequence::NativeText));
     deutsch_->setChecked(k_.Sprache != kEnglisch);
     englisch_->setChecked(k_.Sprache == kEnglisch);
 }

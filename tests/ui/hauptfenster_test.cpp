@@ -10,8 +10,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 
 namespace umbrix {
 namespace {
@@ -118,6 +123,75 @@ TEST_F(HauptfensterTest, CloseAllWindowsCancelsTheGuidedConstruction) {
     EXPECT_TRUE(fenster->Menuefolge()[1]->isEnabled());
     EXPECT_TRUE(fenster->Menuefolge()[7]->isEnabled());
     EXPECT_TRUE(fenster->Menuefolge()[22]->isEnabled());
+}
+
+TEST_F(HauptfensterTest, EveryMenuKeyHasOneOwnerAndAltF1StartsTheGuidedConstruction) {
+    Starten();
+    QMap<QString, int> besitzer;
+    for (const QAction* a : fenster->findChildren<QAction*>()) {
+        for (const QKeySequence& taste : a->shortcuts()) {
+            ++besitzer[taste.toString()];
+        }
+    }
+    for (auto it = besitzer.cbegin(); it != besitzer.cend(); ++it) {
+        EXPECT_EQ(it.value(), 1) << "the key " << it.key().toStdString() << " is ambiguous";
+    }
+    EXPECT_TRUE(fenster->Menuefolge()[38]->text().endsWith(QStringLiteral("\tAlt+F1")))
+        << "the help menu's entry still shows the key";
+
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    QTest::keyClick(fenster.get(), Qt::Key_F1, Qt::AltModifier);
+    EXPECT_EQ(fenster->Assistent(), 1);
+    EXPECT_EQ(fenster->Mdi()->subWindowList().size(), 1);
+}
+
+// Closing a step's window by its title bar button cancels the guided construction, whichever step
+// it is.
+TEST_F(HauptfensterTest, ClosingAStepsWindowCancelsTheGuidedConstruction) {
+    for (int schritte = 0; schritte < 3; ++schritte) {
+        SCOPED_TRACE(schritte);
+        Starten();
+        auto* galerie = fenster->findChild<QDockWidget*>(QStringLiteral("Galeriedock"));
+        ASSERT_NE(galerie, nullptr);
+        ASSERT_TRUE(galerie->isVisible());
+        fenster->SonnenuhrErstellen();
+        EXPECT_FALSE(galerie->isVisible());
+        for (int i = 0; i < schritte; ++i) {
+            fenster->Mdi()->subWindowList().front()->widget()->findChild<QPushButton*>(
+                QStringLiteral("Weiter"))->click();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(fenster->Mdi()->subWindowList().size(), 1);
+        EXPECT_EQ(fenster->Assistent(), 1);
+        fenster->Mdi()->subWindowList().front()->close();
+        QApplication::processEvents();
+        EXPECT_EQ(fenster->Assistent(), 0);
+        EXPECT_TRUE(fenster->Mdi()->subWindowList().isEmpty());
+        for (int eintrag : {1, 7, 10, 17, 22}) { // creation, options, parameters, drawing, calculations
+            EXPECT_TRUE(fenster->Menuefolge()[eintrag]->isEnabled()) << eintrag;
+        }
+        EXPECT_TRUE(galerie->isVisible()) << "the picture panel is back";
+        fenster.reset();
+    }
+}
+
+TEST_F(HauptfensterTest, QtsOwnButtonsSpeakTheProgramsLanguage) {
+    Starten();
+    auto knoepfe = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QStringList texte;
+        for (auto knopf : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) {
+            texte << box.button(knopf)->text().remove(QLatin1Char('&'));
+        }
+        return texte.join(QLatin1Char('/'));
+    };
+    EXPECT_EQ(knoepfe(), QStringLiteral("Ja/Nein/Abbrechen"));
+    fenster->SpracheWaehlen(kEnglisch);
+    EXPECT_EQ(knoepfe(), QStringLiteral("Yes/No/Cancel"));
+    fenster->SpracheWaehlen(kDeutsch);
+    EXPECT_EQ(knoepfe(), QStringLiteral("Ja/Nein/Abbrechen"));
 }
 
 } // namespace
