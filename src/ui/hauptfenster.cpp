@@ -201,6 +201,12 @@ int Hauptfenster::Hilfekontext() const {
     if (const Parameterdialog* p = AktivesKind<Parameterdialog>()) {
         return p->Hilfekontext();
     }
+    if (const Typdialog* t = AktivesKind<Typdialog>()) {
+        return t->Hilfekontext();
+    }
+    if (AktivesKind<Ortsdialog>()) {
+        return Ortsdialog::Hilfekontext();
+    }
     return 0;
 }
 

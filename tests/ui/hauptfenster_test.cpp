@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
@@ -88,6 +90,43 @@ TEST_F(HauptfensterTest, HelpShowsTheTopicOfTheActiveWindowInItsLanguage) {
     EXPECT_EQ(fenster->Hilfe()->Thema(), 10);
     fenster->SpracheWaehlen(kEnglisch);
     EXPECT_TRUE(fenster->Hilfe()->Seite().toString().contains(QStringLiteral("/en/")));
+}
+
+// F1 shows the topic of the window in front.
+TEST_F(HauptfensterTest, EveryWindowAnswersHelpWithItsTopic) {
+    struct Fall {
+        const char* fenster;
+        char uhrtyp;
+        bool schirm;
+        std::function<void(Hauptfenster&)> oeffnen;
+        int thema;
+    };
+    const Fall faelle[] = {
+        {"no window", 'v', false, [](Hauptfenster&) {}, 0},
+        {"site dialog", 'v', false, [](Hauptfenster& h) { h.OrtOeffnen(); }, 1},
+        {"type dialog, horizontal", 'h', false, [](Hauptfenster& h) { h.TypOeffnen(); }, 10},
+        {"type dialog, umbrella", 'i', true, [](Hauptfenster& h) { h.TypOeffnen(); }, 12},
+        {"type dialog, shepherd's dial", 'z', false, [](Hauptfenster& h) { h.TypOeffnen(); }, 17},
+        {"type dialog, ring dial", 'r', false, [](Hauptfenster& h) { h.TypOeffnen(); }, 20},
+        {"parameter dialog, altitude dial", 'k', false, [](Hauptfenster& h) { h.ParameterOeffnen(); }, 19},
+        {"drawing window, cylinder", 'z', false, [](Hauptfenster& h) { h.ZeichnungErstellen(); }, 17},
+        {"calculation window, sun position", 'v', false, [](Hauptfenster& h) { h.RechnenOeffnen(2); }, 29},
+        {"yearly table", 'v', false, [](Hauptfenster& h) { h.TabelleOeffnen(8, 0); }, 30},
+    };
+    Starten();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fenster);
+        fenster->FensterSchliessen();
+        QApplication::processEvents();
+        k.Uhrtyp = f.uhrtyp;
+        k.Schirmuhr = f.schirm;
+        f.oeffnen(*fenster);
+        QApplication::processEvents();
+        EXPECT_EQ(fenster->Hilfekontext(), f.thema);
+        fenster->HilfeZeigen();
+        ASSERT_NE(fenster->Hilfe(), nullptr);
+        EXPECT_EQ(fenster->Hilfe()->Thema(), f.thema);
+    }
 }
 
 TEST_F(HauptfensterTest, ExpertModeOffTurnsMeanTimeDialsIntoHorizontalOnes) {
