@@ -237,6 +237,9 @@ void Zeichenfenster::Ursprung_zeigen() {
     k_.Bildhoehe = bild_->height();
     k_.FussGesetzt = false;
     k_.TextGesetzt = false;
+    // A window opens as "&Zeichnen" draws: at zoom 1 without the grid, whatever the last one showed.
+    k_.Zoom = 1.0;
+    k_.Gitter = false;
     PunkteUebernehmen();
     bild_->Fussmarke(std::nullopt);
     bild_->Textblock(std::nullopt);

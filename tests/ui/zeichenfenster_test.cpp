@@ -193,6 +193,19 @@ TEST_F(ZeichenfensterTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) 
     EXPECT_TRUE(fenster->isVisible());
 }
 
+TEST_F(ZeichenfensterTest, AReopenedWindowStartsAtZoomOneWithoutTheGrid) {
+    fenster->Konstruiere(true);
+    fenster->ZoomOutClick();
+    ASSERT_TRUE(k.Gitter);
+    ASSERT_GT(k.Zoom, 1.0);
+    fenster = std::make_unique<Zeichenfenster>(k, antworten, dienste);
+    fenster->resize(1000, 700);
+    fenster->show();
+    QApplication::processEvents();
+    EXPECT_EQ(k.Zoom, 1.0);
+    EXPECT_FALSE(k.Gitter);
+}
+
 TEST_F(ZeichenfensterTest, PrintsToAPdfFileOnAnA4LandscapePage) {
     test::TempOrdner ordner;
     QPrinter drucker(QPrinter::HighResolution);
