@@ -5,6 +5,7 @@
 #include "lang/meldungen.h"
 #include "lang/texttabellen.h"
 #include "ui/bildergalerie.h"
+#include "ui/druckerstelle.h"
 #include "ui/farbpalette.h"
 #include "ui/hilfefenster.h"
 #include "ui/ortsdialog.h"
@@ -72,8 +73,7 @@ Hauptfenster::Hauptfenster(Konfig& k, Rueckfragen& rueckfragen, std::filesystem:
                            QWidget* eltern)
     : QMainWindow(eltern), k_(k), rueckfragen_(rueckfragen),
       programmverzeichnis_(std::move(programmverzeichnis)),
-      einstellungsdatei_(programmverzeichnis_ / kEinstellungsdatei), mdi_(new QMdiArea(this)),
-      drucker_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+      einstellungsdatei_(programmverzeichnis_ / kEinstellungsdatei), mdi_(new QMdiArea(this)) {
     setObjectName(QStringLiteral("Hauptfenster"));
     setWindowTitle(QStringLiteral("  Umbrix  v. ") + QLatin1String(kVersion));
     mdi_->setBackground(QColor(0xe8, 0xe4, 0xd8));
@@ -85,7 +85,7 @@ Hauptfenster::Hauptfenster(Konfig& k, Rueckfragen& rueckfragen, std::filesystem:
     JahrestabellenSetzen(k_, k_.Jahr);
     rechenwerte_.RechenTag = heute.day();
     rechenwerte_.RechenMonat = heute.month();
-    textdruck_ = std::make_unique<Textdruck>(*drucker_);
+    textdruck_ = std::make_unique<Textdruck>(Programmdrucker());
     MenueBauen();
     MenueBeschriften();
     connect(mdi_, &QMdiArea::subWindowActivated, this,
@@ -300,12 +300,7 @@ QMdiSubWindow* Hauptfenster::DialogOeffnen(QWidget* dialog) {
             });
         }
     }
-    if (k_.KleinesFenster) {
-        unter->adjustSize();
-        unter->show();
-    } else {
-        unter->showMaximized();
-    }
+    UnterfensterZeigen(unter);
     return unter;
 }
 
@@ -513,16 +508,21 @@ bool Hauptfenster::KindfensterSchliessen() {
 void Hauptfenster::KindfensterZeigen(QWidget* fenster) {
     QMdiSubWindow* unter = mdi_->addSubWindow(fenster);
     unter->setAttribute(Qt::WA_DeleteOnClose);
-    if (k_.KleinesFenster) {
-        // The work area has just lost the picture panel; its new size is needed now.
-        layout()->activate();
-        unter->resize(unter->sizeHint().boundedTo(mdi_->viewport()->size()));
-        unter->move(0, 0);
-        unter->show();
-    } else {
-        unter->showMaximized();
-    }
+    UnterfensterZeigen(unter);
     drucken_->setEnabled(true);
+}
+
+void Hauptfenster::UnterfensterZeigen(QMdiSubWindow* unter) {
+    if (!k_.KleinesFenster) {
+        unter->showMaximized();
+        return;
+    }
+    // The size the content needs, as far as the work area allows; the work area may just have lost
+    // the picture panel, so its new size is needed now.
+    layout()->activate();
+    unter->resize(unter->sizeHint().boundedTo(mdi_->viewport()->size()));
+    unter->move(0, 0);
+    unter->show();
 }
 
 Rechenfenster* Hauptfenster::RechnenOeffnen(int modus) {

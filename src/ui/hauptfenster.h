@@ -127,6 +127,8 @@ private:
     void NichtVorhanden();
     bool KindfensterSchliessen();
     void KindfensterZeigen(QWidget* fenster);
+    /// Shows a child window maximised or (small windows) at the size its content needs.
+    void UnterfensterZeigen(QMdiSubWindow* unter);
     bool EingabeFrei() const { return eingabeFrei_; }
 
     Konfig& k_;
@@ -153,8 +155,7 @@ private:
     Farbpalette* farbpalette_ = nullptr;
     QDockWidget* galeriedock_ = nullptr;
     Bildergalerie* galerie_ = nullptr;
-    std::unique_ptr<QPrinter> drucker_;
-    std::unique_ptr<Textdruck> textdruck_; // prints on drucker_, so it is destroyed before it
+    std::unique_ptr<Textdruck> textdruck_; // prints on the program's printer
     Rechenwerte rechenwerte_;
     QTranslator qtTexte_; // Qt's own texts in the program's language
     int assistent_ = 0;

@@ -3,6 +3,7 @@
 #include "config/farben_datum.h"
 #include "lang/meldungen.h"
 #include "lang/texttabellen.h"
+#include "ui/druckerstelle.h"
 #include "ui/hauptfenster.h"
 #include "ui/qtext.h"
 #include "ui/rechenfenster.h"
@@ -188,7 +189,7 @@ void Hauptfenster::MenueBeschriften() {
 }
 
 void Hauptfenster::DruckerEinrichten() {
-    QPageSetupDialog dialog(drucker_.get(), this);
+    QPageSetupDialog dialog(&Programmdrucker(), this);
     dialog.exec();
 }
 
@@ -209,24 +210,22 @@ void Hauptfenster::FensterAusdrucken() {
     }
     textdruck_->Beenden();
     const QPixmap bild = w->widget()->grab();
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPageOrientation(w->widget()->width() * 2 >= (screen() ? screen()->size().width() : 1024)
-                                   ? QPageLayout::Landscape
-                                   : QPageLayout::Portrait);
-    QPrintDialog dialog(&drucker, this);
-    if (dialog.exec() != QDialog::Accepted) {
+    const bool quer = w->widget()->width() * 2 >= (screen() ? screen()->size().width() : 1024);
+    if (!Druckdialog(this, quer ? QPageLayout::Landscape : QPageLayout::Portrait)) {
         return;
     }
+    QPrinter& drucker = Programmdrucker();
     QPainter maler;
-    if (!maler.begin(&drucker)) {
-        rueckfragen_.Hinweis(Titel::Fehler, std::string(Meldung(42, k_.Sprache)), Symbol::Fehler);
-        return;
+    if (DruckBeginnen(maler, drucker, rueckfragen_, k_.Sprache)) {
+        const QRect seite = maler.viewport();
+        const QSize passend = bild.size().scaled(seite.size(), Qt::KeepAspectRatio);
+        maler.fillRect(seite, Qt::white);
+        maler.drawPixmap(QRect(QPoint(0, 0), passend), bild);
+        if (!maler.end()) {
+            rueckfragen_.Hinweis(Titel::Fehler, std::string(Meldung(42, k_.Sprache)), Symbol::Fehler);
+        }
     }
-    const QRect seite = maler.viewport();
-    const QSize passend = bild.size().scaled(seite.size(), Qt::KeepAspectRatio);
-    maler.fillRect(seite, Qt::white);
-    maler.drawPixmap(QRect(QPoint(0, 0), passend), bild);
-    maler.end();
+    drucker.setPageOrientation(QPageLayout::Portrait);
 }
 
 void Hauptfenster::Ueber() {

@@ -8,6 +8,7 @@
 #include "render/konstruktion_malen.h"
 #include "render/qt_flaeche.h"
 #include "ui/bildflaeche.h"
+#include "ui/druckerstelle.h"
 #include "ui/qtext.h"
 #include "ui/zeichenpanels.h"
 #include "ui/zeilendruck.h"
@@ -386,13 +387,9 @@ void Zeichenfenster::BildDrucken() {
         rueckfragen_.Hinweis(umbrix::Titel::Fehler, std::string(Meldung(64, k_.Sprache)), Symbol::Fehler);
         return;
     }
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&drucker, this);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
+    if (Druckdialog(this, QPageLayout::Landscape)) {
+        BildDruckenAuf(Programmdrucker());
     }
-    BildDruckenAuf(drucker);
 }
 
 bool Zeichenfenster::BildDruckenAuf(QPrinter& drucker) {
@@ -401,14 +398,17 @@ bool Zeichenfenster::BildDruckenAuf(QPrinter& drucker) {
     {
         Sanduhr sanduhr;
         QPainter maler;
-        if (maler.begin(&drucker)) {
-            const QRectF bereich = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
-            KonstruktionAufSeite(maler, bereich, k_, k_.Bildbreite, k_.Bildhoehe, rueckfragen_,
-                                 stundenwinkelGueltig_ ? &stundenwinkel_ : nullptr);
-            gut = maler.end();
+        if (!DruckBeginnen(maler, drucker, rueckfragen_, k_.Sprache)) {
+            drucker.setPageOrientation(QPageLayout::Portrait);
+            return false;
         }
+        const QRectF bereich = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+        KonstruktionAufSeite(maler, bereich, k_, k_.Bildbreite, k_.Bildhoehe, rueckfragen_,
+                             stundenwinkelGueltig_ ? &stundenwinkel_ : nullptr);
+        gut = maler.end();
         AvxZustandBereinigen();
     }
+    drucker.setPageOrientation(QPageLayout::Portrait);
     if (!gut) {
         rueckfragen_.Hinweis(umbrix::Titel::Fehler, std::string(Meldung(42, k_.Sprache)), Symbol::Fehler);
     }
@@ -504,9 +504,7 @@ bool Zeichenfenster::BtnWeiterClick() {
                                  grund + " :\r\n" + std::string(Meldung(53, k_.Sprache)), Symbol::Fehler);
         }
     } else {
-        QPrinter drucker(QPrinter::HighResolution);
-        QPrintDialog dialog(&drucker, this);
-        if (dialog.exec() == QDialog::Accepted && !ZeilenDrucken(drucker, ergebnis.tabelle)) {
+        if (Druckdialog(this, QPageLayout::Portrait) && !ZeilenDrucken(Programmdrucker(), ergebnis.tabelle)) {
             rueckfragen_.Hinweis(umbrix::Titel::Fehler, std::string(Meldung(42, k_.Sprache)), Symbol::Fehler);
         }
     }

@@ -3,6 +3,7 @@
 #include "lang/sprache.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/temp_ordner.h"
+#include "ui/druckerstelle.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
 
@@ -17,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 
@@ -127,6 +129,44 @@ TEST_F(HauptfensterTest, EveryWindowAnswersHelpWithItsTopic) {
         ASSERT_NE(fenster->Hilfe(), nullptr);
         EXPECT_EQ(fenster->Hilfe()->Thema(), f.thema);
     }
+}
+
+// What the printer setup chooses (here: a PDF file) holds for every print of the program.
+TEST_F(HauptfensterTest, EveryPrintGoesToTheOnePrinterThatWasSetUp) {
+    Starten();
+    QPrinter& drucker = Programmdrucker();
+    const std::filesystem::path pdf = ordner / "druck.pdf";
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(QString::fromStdString(pdf.string()));
+    std::vector<const QPrinter*> dialoge;
+    DruckdialogErsetzen([&](QPrinter& p) {
+        dialoge.push_back(&p);
+        return true;
+    });
+    struct Fall {
+        const char* fenster;
+        std::function<void()> oeffnen;
+        int befehl; // "&Drucken..." or "&Fenster ausdrucken"
+    };
+    const Fall faelle[] = {
+        {"drawing window", [&] { fenster->ZeichnungErstellen(); }, 4},
+        {"yearly table", [&] { fenster->TabelleOeffnen(8, 2); }, 4},
+        {"window picture", [&] { fenster->TabelleOeffnen(8, 0); }, 5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fenster);
+        std::filesystem::remove(pdf);
+        dialoge.clear();
+        f.oeffnen();
+        QApplication::processEvents();
+        fenster->Menuefolge()[f.befehl]->trigger();
+        ASSERT_EQ(dialoge.size(), 1u);
+        EXPECT_EQ(dialoge[0], &drucker);
+        EXPECT_EQ(test::Bytes(pdf).rfind("%PDF", 0), 0u) << "printed where the setup said";
+    }
+    DruckdialogErsetzen({});
+    drucker.setOutputFileName(QString());
+    drucker.setOutputFormat(QPrinter::NativeFormat);
 }
 
 TEST_F(HauptfensterTest, ExpertModeOffTurnsMeanTimeDialsIntoHorizontalOnes) {

@@ -224,7 +224,8 @@ TEST_F(ZeichenfensterTest, APrinterThatCannotStartIsReported) {
     drucker.setOutputFileName(QStringLiteral("/nonexistent-folder/druck.pdf"));
     EXPECT_FALSE(fenster->BildDruckenAuf(drucker));
     ASSERT_EQ(antworten.meldungen.size(), 1u);
-    EXPECT_EQ(antworten.meldungen[0].text, "Fehler - Drucken abgebrochen!");
+    EXPECT_EQ(antworten.meldungen[0].text, "Der Drucker ist nicht betriebsbereit! Daher nicht konfiguriert!");
+    EXPECT_EQ(antworten.meldungen[0].titel, Titel::Warnung);
     EXPECT_TRUE(fenster->isVisible());
 }
 
