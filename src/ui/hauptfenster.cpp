@@ -99,7 +99,14 @@ Hauptfenster::Hauptfenster(Konfig& k, Rueckfragen& rueckfragen, std::filesystem:
     galerie_->Anhalten();
 }
 
-Hauptfenster::~Hauptfenster() = default;
+Hauptfenster::~Hauptfenster() {
+    // The child windows outlive this part of the window: they must not call back into it.
+    for (QMdiSubWindow* w : mdi_->subWindowList()) {
+        if (w->widget()) {
+            w->widget()->disconnect(this);
+        }
+    }
+}
 
 void Hauptfenster::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
@@ -218,12 +225,19 @@ void Hauptfenster::BefehleFreigeben(bool frei) {
     zeichnung_->setEnabled(frei);
 }
 
+void Hauptfenster::PopupFreigeben() {
+    for (QAction* a : {popupOrt_, popupTyp_, popupParameter_, popupZeichnung_}) {
+        a->setEnabled(true);
+    }
+}
+
 void Hauptfenster::FensterSchliessen() {
     if (assistent_ != 0) {
         AssistentAbbrechen();
         return;
     }
     mdi_->closeAllSubWindows();
+    PopupFreigeben();
     drucken_->setEnabled(false);
     if (farbdock_) {
         farbdock_->hide();
@@ -311,6 +325,10 @@ Ortsdialog* Hauptfenster::OrtOeffnen() {
     mdi_->closeAllSubWindows();
     auto* dialog = new Ortsdialog(k_, rueckfragen_, assistent_ != 0);
     QMdiSubWindow* unter = DialogOeffnen(dialog);
+    popupOrt_->setEnabled(false);
+    popupTyp_->setEnabled(true);
+    popupParameter_->setEnabled(true);
+    connect(dialog, &QObject::destroyed, this, &Hauptfenster::PopupFreigeben);
     connect(dialog, &Ortsdialog::fertig, this, [this, unter] {
         unter->close();
         if (assistent_ != 0) {

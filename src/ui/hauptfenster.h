@@ -76,6 +76,8 @@ public:
     QMdiArea* Mdi() const { return mdi_; }
     /// Every menu entry in the order of the caption list.
     const std::vector<QAction*>& Menuefolge() const { return menuefolge_; }
+    /// The popup menu of the work area.
+    QMenu* Popup() const { return popup_; }
     int Hilfekontext() const;
     Hilfefenster* Hilfe() const { return hilfe_; }
     const std::filesystem::path& Einstellungsdatei() const { return einstellungsdatei_; }
@@ -115,6 +117,8 @@ private:
     void MenueBeschriften();
     void TexteUeberall();
     void BefehleFreigeben(bool frei);
+    /// The popup's entries of the dialogs and the drawing, all offered again.
+    void PopupFreigeben();
     void Drucken();
     void FensterAusdrucken();
     void DruckerEinrichten();
@@ -140,6 +144,10 @@ private:
     QMenu* optionen_ = nullptr;
     QMenu* berechnungen_ = nullptr;
     QMenu* popup_ = nullptr;
+    QAction* popupOrt_ = nullptr;
+    QAction* popupTyp_ = nullptr;
+    QAction* popupParameter_ = nullptr;
+    QAction* popupZeichnung_ = nullptr;
     QAction* erstellenDatei_ = nullptr;
     QAction* erstellenHilfe_ = nullptr;
     QAction* zeichnung_ = nullptr;

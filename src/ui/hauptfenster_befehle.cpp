@@ -153,12 +153,11 @@ void Hauptfenster::MenueBauen() {
     hilfe->addSeparator();
     eintrag(hilfe, QKeySequence(), &Hauptfenster::Ueber);
 
-    // The popup of the main window repeats the commands used most.
+    // The popup of the main window: save the settings, load dial data, the own date lines, the three
+    // dialogs and the drawing, hints and closing.
     popup_ = new QMenu(this);
-    for (QAction* a : {menuefolge_[13], menuefolge_[15], menuefolge_[17], menuefolge_[1], menuefolge_[43],
-                       menuefolge_[2]}) {
-        popup_->addAction(a);
-    }
+    popup_->addAction(menuefolge_[12]);
+    popup_->addAction(menuefolge_[15]);
     // The own date lines to and from the date file, offered while they are chosen.
     QAction* datumSpeichern = popup_->addAction(QString(), this, [this] {
         DatumsdateiSpeichern(k_, programmverzeichnis_ / kDatumsdatei, rueckfragen_);
@@ -167,6 +166,15 @@ void Hauptfenster::MenueBauen() {
     QAction* datumLaden = popup_->addAction(
         QString(), this, [this] { DatumsdateiLaden(k_, programmverzeichnis_ / kDatumsdatei, rueckfragen_); });
     TagSetzen(datumLaden, 614);
+    popup_->addSeparator();
+    // Entries of their own: the open site dialog disables its entry here, not in the main menu.
+    popupOrt_ = popup_->addAction(QString(), this, [this] { OrtOeffnen(); });
+    popupTyp_ = popup_->addAction(QString(), this, [this] { TypOeffnen(); });
+    popupParameter_ = popup_->addAction(QString(), this, &Hauptfenster::ParameterOeffnen);
+    popupZeichnung_ = popup_->addAction(QString(), this, &Hauptfenster::ZeichnungErstellen);
+    popup_->addSeparator();
+    popup_->addAction(menuefolge_[43]);
+    popup_->addAction(menuefolge_[2]);
     connect(popup_, &QMenu::aboutToShow, this, [this, datumSpeichern, datumLaden] {
         datumSpeichern->setVisible(k_.Datumslinienwahl == '2');
         datumLaden->setVisible(k_.Datumslinienwahl == '2');
@@ -180,6 +188,13 @@ void Hauptfenster::MenueBeschriften() {
     const auto texte = Menuetexte(k_.Sprache);
     for (std::size_t i = 0; i < menuefolge_.size() && i < texte.size(); ++i) {
         menuefolge_[i]->setText(Qs(texte[i]));
+    }
+    const std::pair<QAction*, QAction*> popupEintraege[] = {{popupOrt_, menuefolge_[8]},
+                                                             {popupTyp_, menuefolge_[9]},
+                                                             {popupParameter_, menuefolge_[10]},
+                                                             {popupZeichnung_, menuefolge_[17]}};
+    for (const auto& [eintrag, vorbild] : popupEintraege) {
+        eintrag->setText(vorbild->text());
     }
     // The help menu's entry shows the key of the file menu's entry, which starts the same command.
     erstellenHilfe_->setText(erstellenHilfe_->text() + QLatin1Char('\t') +

@@ -131,6 +131,37 @@ TEST_F(HauptfensterTest, EveryWindowAnswersHelpWithItsTopic) {
     }
 }
 
+TEST_F(HauptfensterTest, ThePopupOffersTheDialogsAndTheOpenSiteDialogDisablesItsEntry) {
+    Starten();
+    QStringList texte;
+    for (const QAction* a : fenster->Popup()->actions()) {
+        texte << a->text();
+    }
+    const auto& menue = fenster->Menuefolge();
+    // Save settings, load dial data, site, type, parameters, drawing, hints, close.
+    for (int eintrag : {12, 15, 8, 9, 10, 17, 43, 2}) {
+        EXPECT_TRUE(texte.contains(menue[eintrag]->text())) << menue[eintrag]->text().toStdString();
+    }
+    EXPECT_FALSE(texte.contains(menue[13]->text())) << "reloading the settings file is no popup entry";
+    auto eintrag = [&](int menueEintrag) {
+        for (QAction* a : fenster->Popup()->actions()) {
+            if (a->text() == menue[menueEintrag]->text()) {
+                return a;
+            }
+        }
+        return static_cast<QAction*>(nullptr);
+    };
+    fenster->OrtOeffnen();
+    QApplication::processEvents();
+    EXPECT_FALSE(eintrag(8)->isEnabled());
+    EXPECT_TRUE(eintrag(9)->isEnabled());
+    EXPECT_TRUE(eintrag(10)->isEnabled());
+    EXPECT_TRUE(menue[8]->isEnabled()) << "the main menu keeps its entry";
+    fenster->FensterSchliessen();
+    QApplication::processEvents();
+    EXPECT_TRUE(eintrag(8)->isEnabled());
+}
+
 // What the printer setup chooses (here: a PDF file) holds for every print of the program.
 TEST_F(HauptfensterTest, EveryPrintGoesToTheOnePrinterThatWasSetUp) {
     Starten();
