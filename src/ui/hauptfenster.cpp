@@ -492,6 +492,11 @@ void Hauptfenster::BilderZeigen() {
     galerie_->Starten();
 }
 
+void Hauptfenster::TypbildZeigen() {
+    BilderZeigen();
+    galerie_->TypZeigen(k_.Uhrtyp, k_.Schirmuhr);
+}
+
 void Hauptfenster::HinweisZeigen(const QString& text) {
     if (hinweiseAn_) {
         statusBar()->showMessage(text);

@@ -86,6 +86,7 @@ public:
     void FarbpaletteZeigen() override;
     void ParameterOeffnen() override;
     void BilderZeigen() override;
+    void TypbildZeigen() override;
     void HinweisZeigen(const QString& text) override;
 
     // Rechenfensterdienste

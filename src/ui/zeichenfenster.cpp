@@ -116,8 +116,8 @@ void Zeichenfenster::Knopfleiste() {
     knopf(847, &Zeichenfenster::BtnZoomInClick);
     spalte->addSpacing(8);
     knopf(843, &Zeichenfenster::BildDrucken);
-    knopf(844, [this] { dxfClick(true); });
-    knopf(845, [this] { dxfClick(false); });
+    hpglKnopf_ = knopf(844, [this] { dxfClick(true); });
+    dxfKnopf_ = knopf(845, [this] { dxfClick(false); });
     koordinatenKnopf_ = knopf(853, [this] { dxfClick(false, true); });
     spalte->addSpacing(8);
     stabInfoKnopf_ = knopf(848, &Zeichenfenster::sInfo);
@@ -125,7 +125,7 @@ void Zeichenfenster::Knopfleiste() {
     spalte->addSpacing(8);
     knopf(850, [this] { dienste_.FarbpaletteZeigen(); });
     knopf(851, [this] { dienste_.ParameterOeffnen(); });
-    knopf(852, [this] { dienste_.BilderZeigen(); });
+    knopf(852, [this] { dienste_.TypbildZeigen(); });
     TagSetzen(experte_, 830);
     auto* karte = new QVBoxLayout(experte_);
     for (int tag : {831, 832}) {
@@ -251,6 +251,9 @@ void Zeichenfenster::Ursprung_zeigen() {
     stabInfoKnopf_->setEnabled(planarOhneSchirm);
     winkelKnopf_->setEnabled(planarOhneSchirm);
     koordinatenKnopf_->setEnabled(c && c->planar);
+    // A kind without a construction has no plot file either.
+    hpglKnopf_->setEnabled(c != nullptr);
+    dxfKnopf_->setEnabled(c != nullptr);
     TexteSetzen(this, k_);
     {
         Sanduhr sanduhr;

@@ -3,6 +3,7 @@
 #include "lang/sprache.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/temp_ordner.h"
+#include "ui/bildergalerie.h"
 #include "ui/druckerstelle.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
@@ -198,6 +199,20 @@ TEST_F(HauptfensterTest, EveryPrintGoesToTheOnePrinterThatWasSetUp) {
     DruckdialogErsetzen({});
     drucker.setOutputFileName(QString());
     drucker.setOutputFormat(QPrinter::NativeFormat);
+}
+
+TEST_F(HauptfensterTest, ThePictureButtonShowsThePictureOfTheKind) {
+    Starten();
+    k.Uhrtyp = 'z';
+    Zeichenfenster* z = fenster->ZeichnungErstellen();
+    ASSERT_NE(z, nullptr);
+    QApplication::processEvents();
+    fenster->TypbildZeigen();
+    auto* galerie = fenster->findChild<Bildergalerie*>();
+    ASSERT_NE(galerie, nullptr);
+    EXPECT_TRUE(galerie->isVisible());
+    EXPECT_FALSE(galerie->Laeuft()) << "no slide show";
+    EXPECT_EQ(galerie->Beispielkonfig(galerie->Bildnummer()).Uhrtyp, 'z');
 }
 
 TEST_F(HauptfensterTest, ExpertModeOffTurnsMeanTimeDialsIntoHorizontalOnes) {

@@ -22,6 +22,8 @@ public:
     void FarbpaletteZeigen() override { ++farben; }
     void ParameterOeffnen() override {}
     void BilderZeigen() override {}
+    void TypbildZeigen() override { ++typbild; }
+    int typbild = 0;
     void HinweisZeigen(const QString&) override {}
     int farben = 0;
 };
@@ -191,6 +193,16 @@ TEST_F(ZeichenfensterTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) 
     ASSERT_FALSE(antworten.meldungen.empty());
     EXPECT_EQ(antworten.meldungen.back().titel, Titel::Fehler);
     EXPECT_TRUE(fenster->isVisible());
+}
+
+TEST_F(ZeichenfensterTest, PlotButtonsOnlyForKindsThatCanBeDrawn) {
+    EXPECT_TRUE(fenster->HpglKnopf()->isEnabled());
+    EXPECT_TRUE(fenster->DxfKnopf()->isEnabled());
+    k.Uhrtyp = 'r'; // no construction yet
+    ASSERT_EQ(KonstruktionFuer(k), nullptr);
+    fenster->Ursprung_zeigen();
+    EXPECT_FALSE(fenster->HpglKnopf()->isEnabled());
+    EXPECT_FALSE(fenster->DxfKnopf()->isEnabled());
 }
 
 TEST_F(ZeichenfensterTest, AReopenedWindowStartsAtZoomOneWithoutTheGrid) {
