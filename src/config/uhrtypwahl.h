@@ -17,7 +17,8 @@ bool NurImExpertenmodus(int eintrag);
 /// vertical dial takes inclination 90; the umbrella dial keeps a planar kind and turns any other
 /// into a horizontal one; outside expert mode the expert kinds fall back to the horizontal dial, a
 /// quadrant to the plain quadrant and a cylinder to the shepherd's dial. The colour legend follows
-/// the kind (the umbrella dials have legends of their own). Entries outside 0..13 leave the kind alone and return 0.
+/// the kind (the umbrella dials have legends of their own). Entries outside 0..13 leave the kind alone and
+/// return 0.
 int UhrtypWaehlen(Konfig& k, int eintrag);
 
 /// The entry of the kind list that shows the kind of `k`.

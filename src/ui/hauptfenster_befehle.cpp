@@ -190,9 +190,9 @@ void Hauptfenster::MenueBeschriften() {
         menuefolge_[i]->setText(Qs(texte[i]));
     }
     const std::pair<QAction*, QAction*> popupEintraege[] = {{popupOrt_, menuefolge_[8]},
-                                                             {popupTyp_, menuefolge_[9]},
-                                                             {popupParameter_, menuefolge_[10]},
-                                                             {popupZeichnung_, menuefolge_[17]}};
+                                                            {popupTyp_, menuefolge_[9]},
+                                                            {popupParameter_, menuefolge_[10]},
+                                                            {popupZeichnung_, menuefolge_[17]}};
     for (const auto& [eintrag, vorbild] : popupEintraege) {
         eintrag->setText(vorbild->text());
     }

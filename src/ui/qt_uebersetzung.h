@@ -11,5 +11,4 @@ namespace umbrix {
 /// texts stay English. Returns true when the texts of `sprache` are in place.
 bool QtSpracheSetzen(QTranslator& uebersetzer, int sprache);
 
-
 } // namespace umbrix

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace umbrix {
 namespace {
@@ -157,7 +157,8 @@ TEST(Jahrestabellen, LeapDaysReformAndMeridianPassage) {
 // Groups of five days: a blank line before days 1, 6, ..., 26, and none before day 31.
 TEST(Jahrestabellen, ABlankLineBeforeEveryFifthDayUpToThe26th) {
     const Tabellenort o{2020, kBreite, kLaenge, -15, 2, 1};
-    for (int art : {kTabelleZeitgleichung, kTabelleZeitgleichungLaenge, kTabelleDeklination, kTabelleDurchgang}) {
+    for (int art :
+         {kTabelleZeitgleichung, kTabelleZeitgleichungLaenge, kTabelleDeklination, kTabelleDurchgang}) {
         const auto zeilen = Jahrestabelle(o, art);
         for (int tag = 1; tag <= 31; ++tag) {
             const std::string anfang = (tag < 10 ? " " : "") + std::to_string(tag) + ". ";

@@ -8,9 +8,8 @@
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
@@ -283,8 +282,12 @@ TEST_F(HauptfensterTest, ClosingAStepsWindowCancelsTheGuidedConstruction) {
         fenster->SonnenuhrErstellen();
         EXPECT_FALSE(galerie->isVisible());
         for (int i = 0; i < schritte; ++i) {
-            fenster->Mdi()->subWindowList().front()->widget()->findChild<QPushButton*>(
-                QStringLiteral("Weiter"))->click();
+            fenster->Mdi()
+                ->subWindowList()
+                .front()
+                ->widget()
+                ->findChild<QPushButton*>(QStringLiteral("Weiter"))
+                ->click();
             QApplication::processEvents();
         }
         ASSERT_EQ(fenster->Mdi()->subWindowList().size(), 1);
