@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace umbrix {
 namespace {
