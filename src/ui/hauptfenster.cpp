@@ -86,6 +86,8 @@ Hauptfenster::Hauptfenster(Konfig& k, Rueckfragen& rueckfragen, std::filesystem:
     rechenwerte_.RechenTag = heute.day();
     rechenwerte_.RechenMonat = heute.month();
     textdruck_ = std::make_unique<Textdruck>(Programmdrucker());
+    // The program starts in German, also for the questions asked before the settings are read.
+    QtSpracheSetzen(qtTexte_, k_.Sprache);
     MenueBauen();
     MenueBeschriften();
     connect(mdi_, &QMdiArea::subWindowActivated, this,
