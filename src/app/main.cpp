@@ -11,7 +11,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("umbrix"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Umbrix"));
+    // No display name: X11 would append it to every window title, which names the program already.
     QApplication::setDesktopFileName(QStringLiteral("umbrix"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/umbrix.svg")));
     umbrix::AvxZustandBereinigen();

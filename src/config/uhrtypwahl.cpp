@@ -17,6 +17,9 @@ constexpr Eintrag kEintraege[] = {
     {'k', 19}, {'r', 20}, {'c', 212}, {'m', 54}, {'w', 55}, {'p', 57}, {'f', 64},
 };
 
+// The colour legends of the umbrella dials follow the ten of the planar dials.
+constexpr int kSchirmLegendenStart = 10;
+
 bool Planar(char uhrtyp) {
     return uhrtyp == 'h' || uhrtyp == 'i' || uhrtyp == 'v';
 }
@@ -56,9 +59,9 @@ int UhrtypWaehlen(Konfig& k, int eintrag) {
             k.Zylinderart = 0;
         }
     }
-    // The bifilar dial shares the legends of the planar dials.
+    // The bifilar dial shares the legends of the planar dials; the umbrella dials follow them.
     const int start = FarbLegendenStartVon(k.Uhrtyp);
-    k.FarbLegendenStart = start >= 0 ? start : 0;
+    k.FarbLegendenStart = k.Schirmuhr ? kSchirmLegendenStart : start >= 0 ? start : 0;
     return thema;
 }
 
@@ -72,6 +75,10 @@ int EintragVon(const Konfig& k) {
         }
     }
     return 0;
+}
+
+int HilfethemaVon(const Konfig& k) {
+    return kEintraege[EintragVon(k)].hilfethema;
 }
 
 double HabermelZeigerAusDurchmesser(double d, int unterart, double breite, double schiefe) {

@@ -17,11 +17,15 @@ bool NurImExpertenmodus(int eintrag);
 /// vertical dial takes inclination 90; the umbrella dial keeps a planar kind and turns any other
 /// into a horizontal one; outside expert mode the expert kinds fall back to the horizontal dial, a
 /// quadrant to the plain quadrant and a cylinder to the shepherd's dial. The colour legend follows
-/// the kind. Entries outside 0..13 leave the kind alone and return 0.
+/// the kind (the umbrella dials have legends of their own). Entries outside 0..13 leave the kind alone and
+/// return 0.
 int UhrtypWaehlen(Konfig& k, int eintrag);
 
 /// The entry of the kind list that shows the kind of `k`.
 int EintragVon(const Konfig& k);
+
+/// The help topic of the kind of `k`, as the kind list gives it.
+int HilfethemaVon(const Konfig& k);
 
 /// Gnomon height of a Habermel altitude dial of sub-kind `unterart` (1 or 2) from its diameter `d`
 /// (mm) at latitude `breite` with the obliquity `schiefe` (degrees).

@@ -220,7 +220,7 @@ std::vector<std::string> Jahrestabelle(const Tabellenort& o, int art) {
     const int breite = art == kTabelleDurchgang ? 8 : 6;
     z.push_back(std::string(Monatskopf(art == kTabelleDurchgang ? 9 : 7, s)));
     for (int tag = 1; tag <= 31; ++tag) {
-        if (tag % 5 == 1) {
+        if (tag % 5 == 1 && tag < 31) {
             z.push_back("");
         }
         std::string zeile = Str(tag, 2) + ". ";

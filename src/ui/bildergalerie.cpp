@@ -111,6 +111,25 @@ void Bildergalerie::Weiter() {
     Zeigen();
 }
 
+bool Bildergalerie::TypZeigen(char uhrtyp, bool schirmuhr) {
+    Anhalten();
+    const auto planar = [](char t) { return t == 'h' || t == 'i' || t == 'v'; };
+    // The very kind first, else a picture of its family (umbrella or plain planar dial).
+    for (bool genau : {true, false}) {
+        for (int i = 0; i < Bilderzahl(); ++i) {
+            const Beispiel& b = beispiele_[static_cast<std::size_t>(i)];
+            const bool passt = genau ? b.uhrtyp == uhrtyp && b.schirmuhr == schirmuhr
+                                     : planar(b.uhrtyp) && planar(uhrtyp) && b.schirmuhr == schirmuhr;
+            if (passt) {
+                nummer_ = i;
+                Zeigen();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 int Bildergalerie::Intervall() const {
     return regler_->value() * 1000;
 }

@@ -36,6 +36,9 @@ public:
     /// Index of the picture shown, 0 .. Bilderzahl() - 1.
     int Bildnummer() const { return nummer_; }
     int Bilderzahl() const { return static_cast<int>(beispiele_.size()); }
+    /// Stops the show at the picture of dial kind `uhrtyp` (an umbrella dial with `schirmuhr`); a kind
+    /// without a picture leaves the picture as it is. True when the kind has a picture.
+    bool TypZeigen(char uhrtyp, bool schirmuhr);
     /// Shows the next picture; after the last comes the first.
     void Weiter();
 

@@ -19,6 +19,7 @@ Eingabedialog::Eingabedialog(bool imAssistenten, QWidget* eltern)
     connect(schliessen_, &QPushButton::clicked, this, [this] {
         if (Schliesspruefung()) {
             geprueft_ = true;
+            weiter_ = true;
             emit fertig();
         } else {
             QApplication::beep();

@@ -17,6 +17,14 @@ public:
     virtual bool Schliesspruefung() = 0;
     /// The next close skips the checks (the guided construction is cancelled, the program ends).
     void Verwerfen() { geprueft_ = true; }
+    /// The next close skips the checks and leaves the guided construction running (the dialog is
+    /// replaced by a new one of its kind).
+    void Ersetzen() {
+        geprueft_ = true;
+        weiter_ = true;
+    }
+    /// True once the dialog handed over to the next step (closed with its close or next button).
+    bool Weitergegeben() const { return weiter_; }
     bool ImAssistenten() const { return imAssistenten_; }
     QPushButton* Schliessknopf() const { return schliessen_; }
 
@@ -41,6 +49,7 @@ protected:
 private:
     bool imAssistenten_;
     bool geprueft_ = false;
+    bool weiter_ = false;
 };
 
 } // namespace umbrix

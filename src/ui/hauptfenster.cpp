@@ -5,10 +5,12 @@
 #include "lang/meldungen.h"
 #include "lang/texttabellen.h"
 #include "ui/bildergalerie.h"
+#include "ui/druckerstelle.h"
 #include "ui/farbpalette.h"
 #include "ui/hilfefenster.h"
 #include "ui/ortsdialog.h"
 #include "ui/parameterdialog.h"
+#include "ui/qt_uebersetzung.h"
 #include "ui/qtext.h"
 #include "ui/tabellenfenster.h"
 #include "ui/typdialog.h"
@@ -71,8 +73,7 @@ Hauptfenster::Hauptfenster(Konfig& k, Rueckfragen& rueckfragen, std::filesystem:
                            QWidget* eltern)
     : QMainWindow(eltern), k_(k), rueckfragen_(rueckfragen),
       programmverzeichnis_(std::move(programmverzeichnis)),
-      einstellungsdatei_(programmverzeichnis_ / kEinstellungsdatei), mdi_(new QMdiArea(this)),
-      drucker_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+      einstellungsdatei_(programmverzeichnis_ / kEinstellungsdatei), mdi_(new QMdiArea(this)) {
     setObjectName(QStringLiteral("Hauptfenster"));
     setWindowTitle(QStringLiteral("  Umbrix  v. ") + QLatin1String(kVersion));
     mdi_->setBackground(QColor(0xe8, 0xe4, 0xd8));
@@ -84,7 +85,9 @@ Hauptfenster::Hauptfenster(Konfig& k, Rueckfragen& rueckfragen, std::filesystem:
     JahrestabellenSetzen(k_, k_.Jahr);
     rechenwerte_.RechenTag = heute.day();
     rechenwerte_.RechenMonat = heute.month();
-    textdruck_ = std::make_unique<Textdruck>(*drucker_);
+    textdruck_ = std::make_unique<Textdruck>(Programmdrucker());
+    // The program starts in German, also for the questions asked before the settings are read.
+    QtSpracheSetzen(qtTexte_, k_.Sprache);
     MenueBauen();
     MenueBeschriften();
     connect(mdi_, &QMdiArea::subWindowActivated, this,
@@ -98,7 +101,14 @@ Hauptfenster::Hauptfenster(Konfig& k, Rueckfragen& rueckfragen, std::filesystem:
     galerie_->Anhalten();
 }
 
-Hauptfenster::~Hauptfenster() = default;
+Hauptfenster::~Hauptfenster() {
+    // The child windows outlive this part of the window: they must not call back into it.
+    for (QMdiSubWindow* w : mdi_->subWindowList()) {
+        if (w->widget()) {
+            w->widget()->disconnect(this);
+        }
+    }
+}
 
 void Hauptfenster::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
@@ -135,6 +145,7 @@ void Hauptfenster::ErstesZeigen() {
 }
 
 void Hauptfenster::TexteUeberall() {
+    QtSpracheSetzen(qtTexte_, k_.Sprache);
     MenueBeschriften();
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible() || w == this) {
@@ -166,7 +177,7 @@ void Hauptfenster::TypdialogNeuOeffnen() {
     for (QMdiSubWindow* w : mdi_->subWindowList()) {
         if (auto* t = qobject_cast<Typdialog*>(w->widget())) {
             // Opened anew, so that the list shows the kinds of the current language and mode.
-            t->Verwerfen();
+            t->Ersetzen();
             w->close();
             if (galeriedock_) {
                 galeriedock_->hide();
@@ -199,6 +210,12 @@ int Hauptfenster::Hilfekontext() const {
     if (const Parameterdialog* p = AktivesKind<Parameterdialog>()) {
         return p->Hilfekontext();
     }
+    if (const Typdialog* t = AktivesKind<Typdialog>()) {
+        return t->Hilfekontext();
+    }
+    if (AktivesKind<Ortsdialog>()) {
+        return Ortsdialog::Hilfekontext();
+    }
     return 0;
 }
 
@@ -210,12 +227,19 @@ void Hauptfenster::BefehleFreigeben(bool frei) {
     zeichnung_->setEnabled(frei);
 }
 
+void Hauptfenster::PopupFreigeben() {
+    for (QAction* a : {popupOrt_, popupTyp_, popupParameter_, popupZeichnung_}) {
+        a->setEnabled(true);
+    }
+}
+
 void Hauptfenster::FensterSchliessen() {
     if (assistent_ != 0) {
         AssistentAbbrechen();
         return;
     }
     mdi_->closeAllSubWindows();
+    PopupFreigeben();
     drucken_->setEnabled(false);
     if (farbdock_) {
         farbdock_->hide();
@@ -234,13 +258,18 @@ void Hauptfenster::DialogeVerwerfen() {
 }
 
 void Hauptfenster::AssistentAbbrechen() {
+    assistent_ = 0;
     DialogeVerwerfen();
     mdi_->closeAllSubWindows();
-    assistent_ = 0;
     BefehleFreigeben(true);
+    if (galerieVorher_ && galeriedock_) {
+        galeriedock_->show();
+    }
+    galerieVorher_ = false;
 }
 
 void Hauptfenster::SonnenuhrErstellen() {
+    galerieVorher_ = galeriedock_ && galeriedock_->isVisible();
     mdi_->closeAllSubWindows();
     if (farbdock_) {
         farbdock_->hide();
@@ -270,13 +299,24 @@ QMdiSubWindow* Hauptfenster::DialogOeffnen(QWidget* dialog) {
             dialog->addAction(a);
         }
         dialog->setContextMenuPolicy(Qt::ActionsContextMenu);
+        if (auto* schritt = qobject_cast<Eingabedialog*>(dialog)) {
+            // A step closed by its window's close button hands over to nothing: the sequence ends.
+            // Cancelling closes windows, so it waits until this close has finished.
+            connect(schritt, &Eingabedialog::geschlossen, this, [this, schritt] {
+                if (assistent_ != 0 && !schritt->Weitergegeben()) {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            if (assistent_ != 0) {
+                                AssistentAbbrechen();
+                            }
+                        },
+                        Qt::QueuedConnection);
+                }
+            });
+        }
     }
-    if (k_.KleinesFenster) {
-        unter->adjustSize();
-        unter->show();
-    } else {
-        unter->showMaximized();
-    }
+    UnterfensterZeigen(unter);
     return unter;
 }
 
@@ -287,6 +327,10 @@ Ortsdialog* Hauptfenster::OrtOeffnen() {
     mdi_->closeAllSubWindows();
     auto* dialog = new Ortsdialog(k_, rueckfragen_, assistent_ != 0);
     QMdiSubWindow* unter = DialogOeffnen(dialog);
+    popupOrt_->setEnabled(false);
+    popupTyp_->setEnabled(true);
+    popupParameter_->setEnabled(true);
+    connect(dialog, &QObject::destroyed, this, &Hauptfenster::PopupFreigeben);
     connect(dialog, &Ortsdialog::fertig, this, [this, unter] {
         unter->close();
         if (assistent_ != 0) {
@@ -450,6 +494,11 @@ void Hauptfenster::BilderZeigen() {
     galerie_->Starten();
 }
 
+void Hauptfenster::TypbildZeigen() {
+    BilderZeigen();
+    galerie_->TypZeigen(k_.Uhrtyp, k_.Schirmuhr);
+}
+
 void Hauptfenster::HinweisZeigen(const QString& text) {
     if (hinweiseAn_) {
         statusBar()->showMessage(text);
@@ -484,16 +533,21 @@ bool Hauptfenster::KindfensterSchliessen() {
 void Hauptfenster::KindfensterZeigen(QWidget* fenster) {
     QMdiSubWindow* unter = mdi_->addSubWindow(fenster);
     unter->setAttribute(Qt::WA_DeleteOnClose);
-    if (k_.KleinesFenster) {
-        // The work area has just lost the picture panel; its new size is needed now.
-        layout()->activate();
-        unter->resize(unter->sizeHint().boundedTo(mdi_->viewport()->size()));
-        unter->move(0, 0);
-        unter->show();
-    } else {
-        unter->showMaximized();
-    }
+    UnterfensterZeigen(unter);
     drucken_->setEnabled(true);
+}
+
+void Hauptfenster::UnterfensterZeigen(QMdiSubWindow* unter) {
+    if (!k_.KleinesFenster) {
+        unter->showMaximized();
+        return;
+    }
+    // The size the content needs, as far as the work area allows; the work area may just have lost
+    // the picture panel, so its new size is needed now.
+    layout()->activate();
+    unter->resize(unter->sizeHint().boundedTo(mdi_->viewport()->size()));
+    unter->move(0, 0);
+    unter->show();
 }
 
 Rechenfenster* Hauptfenster::RechnenOeffnen(int modus) {

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTranslator>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -75,6 +76,8 @@ public:
     QMdiArea* Mdi() const { return mdi_; }
     /// Every menu entry in the order of the caption list.
     const std::vector<QAction*>& Menuefolge() const { return menuefolge_; }
+    /// The popup menu of the work area.
+    QMenu* Popup() const { return popup_; }
     int Hilfekontext() const;
     Hilfefenster* Hilfe() const { return hilfe_; }
     const std::filesystem::path& Einstellungsdatei() const { return einstellungsdatei_; }
@@ -83,6 +86,7 @@ public:
     void FarbpaletteZeigen() override;
     void ParameterOeffnen() override;
     void BilderZeigen() override;
+    void TypbildZeigen() override;
     void HinweisZeigen(const QString& text) override;
 
     // Rechenfensterdienste
@@ -114,6 +118,8 @@ private:
     void MenueBeschriften();
     void TexteUeberall();
     void BefehleFreigeben(bool frei);
+    /// The popup's entries of the dialogs and the drawing, all offered again.
+    void PopupFreigeben();
     void Drucken();
     void FensterAusdrucken();
     void DruckerEinrichten();
@@ -126,6 +132,8 @@ private:
     void NichtVorhanden();
     bool KindfensterSchliessen();
     void KindfensterZeigen(QWidget* fenster);
+    /// Shows a child window maximised or (small windows) at the size its content needs.
+    void UnterfensterZeigen(QMdiSubWindow* unter);
     bool EingabeFrei() const { return eingabeFrei_; }
 
     Konfig& k_;
@@ -137,6 +145,10 @@ private:
     QMenu* optionen_ = nullptr;
     QMenu* berechnungen_ = nullptr;
     QMenu* popup_ = nullptr;
+    QAction* popupOrt_ = nullptr;
+    QAction* popupTyp_ = nullptr;
+    QAction* popupParameter_ = nullptr;
+    QAction* popupZeichnung_ = nullptr;
     QAction* erstellenDatei_ = nullptr;
     QAction* erstellenHilfe_ = nullptr;
     QAction* zeichnung_ = nullptr;
@@ -152,10 +164,11 @@ private:
     Farbpalette* farbpalette_ = nullptr;
     QDockWidget* galeriedock_ = nullptr;
     Bildergalerie* galerie_ = nullptr;
-    std::unique_ptr<QPrinter> drucker_;
-    std::unique_ptr<Textdruck> textdruck_; // prints on drucker_, so it is destroyed before it
+    std::unique_ptr<Textdruck> textdruck_; // prints on the program's printer
     Rechenwerte rechenwerte_;
+    QTranslator qtTexte_; // Qt's own texts in the program's language
     int assistent_ = 0;
+    bool galerieVorher_ = false; // the picture panel was shown when the guided construction began
     bool eingabeFrei_ = true;
     bool hinweiseAn_ = true;
     bool erstesMal_ = true;

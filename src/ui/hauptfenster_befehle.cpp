@@ -3,6 +3,7 @@
 #include "config/farben_datum.h"
 #include "lang/meldungen.h"
 #include "lang/texttabellen.h"
+#include "ui/druckerstelle.h"
 #include "ui/hauptfenster.h"
 #include "ui/qtext.h"
 #include "ui/rechenfenster.h"
@@ -128,7 +129,8 @@ void Hauptfenster::MenueBauen() {
 
     QMenu* hilfe = obermenue(nullptr);
     eintrag(hilfe, QKeySequence(Qt::Key_F1), &Hauptfenster::HilfeZeigen);
-    erstellenHilfe_ = eintrag(hilfe, QKeySequence(Qt::ALT | Qt::Key_F1), &Hauptfenster::SonnenuhrErstellen);
+    // Alt+F1 belongs to the file menu's entry: two owners would make Qt ignore the key.
+    erstellenHilfe_ = eintrag(hilfe, QKeySequence(), &Hauptfenster::SonnenuhrErstellen);
     hilfe->addSeparator();
     experte_ =
         eintrag(hilfe, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), &Hauptfenster::ExpertenmodusUmschalten);
@@ -151,12 +153,11 @@ void Hauptfenster::MenueBauen() {
     hilfe->addSeparator();
     eintrag(hilfe, QKeySequence(), &Hauptfenster::Ueber);
 
-    // The popup of the main window repeats the commands used most.
+    // The popup of the main window: save the settings, load dial data, the own date lines, the three
+    // dialogs and the drawing, hints and closing.
     popup_ = new QMenu(this);
-    for (QAction* a : {menuefolge_[13], menuefolge_[15], menuefolge_[17], menuefolge_[1], menuefolge_[43],
-                       menuefolge_[2]}) {
-        popup_->addAction(a);
-    }
+    popup_->addAction(menuefolge_[12]);
+    popup_->addAction(menuefolge_[15]);
     // The own date lines to and from the date file, offered while they are chosen.
     QAction* datumSpeichern = popup_->addAction(QString(), this, [this] {
         DatumsdateiSpeichern(k_, programmverzeichnis_ / kDatumsdatei, rueckfragen_);
@@ -165,6 +166,15 @@ void Hauptfenster::MenueBauen() {
     QAction* datumLaden = popup_->addAction(
         QString(), this, [this] { DatumsdateiLaden(k_, programmverzeichnis_ / kDatumsdatei, rueckfragen_); });
     TagSetzen(datumLaden, 614);
+    popup_->addSeparator();
+    // Entries of their own: the open site dialog disables its entry here, not in the main menu.
+    popupOrt_ = popup_->addAction(QString(), this, [this] { OrtOeffnen(); });
+    popupTyp_ = popup_->addAction(QString(), this, [this] { TypOeffnen(); });
+    popupParameter_ = popup_->addAction(QString(), this, &Hauptfenster::ParameterOeffnen);
+    popupZeichnung_ = popup_->addAction(QString(), this, &Hauptfenster::ZeichnungErstellen);
+    popup_->addSeparator();
+    popup_->addAction(menuefolge_[43]);
+    popup_->addAction(menuefolge_[2]);
     connect(popup_, &QMenu::aboutToShow, this, [this, datumSpeichern, datumLaden] {
         datumSpeichern->setVisible(k_.Datumslinienwahl == '2');
         datumLaden->setVisible(k_.Datumslinienwahl == '2');
@@ -179,12 +189,22 @@ void Hauptfenster::MenueBeschriften() {
     for (std::size_t i = 0; i < menuefolge_.size() && i < texte.size(); ++i) {
         menuefolge_[i]->setText(Qs(texte[i]));
     }
+    const std::pair<QAction*, QAction*> popupEintraege[] = {{popupOrt_, menuefolge_[8]},
+                                                            {popupTyp_, menuefolge_[9]},
+                                                            {popupParameter_, menuefolge_[10]},
+                                                            {popupZeichnung_, menuefolge_[17]}};
+    for (const auto& [eintrag, vorbild] : popupEintraege) {
+        eintrag->setText(vorbild->text());
+    }
+    // The help menu's entry shows the key of the file menu's entry, which starts the same command.
+    erstellenHilfe_->setText(erstellenHilfe_->text() + QLatin1Char('\t') +
+                             erstellenDatei_->shortcut().toString(QKeySequence::NativeText));
     deutsch_->setChecked(k_.Sprache != kEnglisch);
     englisch_->setChecked(k_.Sprache == kEnglisch);
 }
 
 void Hauptfenster::DruckerEinrichten() {
-    QPageSetupDialog dialog(drucker_.get(), this);
+    QPageSetupDialog dialog(&Programmdrucker(), this);
     dialog.exec();
 }
 
@@ -205,24 +225,22 @@ void Hauptfenster::FensterAusdrucken() {
     }
     textdruck_->Beenden();
     const QPixmap bild = w->widget()->grab();
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPageOrientation(w->widget()->width() * 2 >= (screen() ? screen()->size().width() : 1024)
-                                   ? QPageLayout::Landscape
-                                   : QPageLayout::Portrait);
-    QPrintDialog dialog(&drucker, this);
-    if (dialog.exec() != QDialog::Accepted) {
+    const bool quer = w->widget()->width() * 2 >= (screen() ? screen()->size().width() : 1024);
+    if (!Druckdialog(this, quer ? QPageLayout::Landscape : QPageLayout::Portrait)) {
         return;
     }
+    QPrinter& drucker = Programmdrucker();
     QPainter maler;
-    if (!maler.begin(&drucker)) {
-        rueckfragen_.Hinweis(Titel::Fehler, std::string(Meldung(42, k_.Sprache)), Symbol::Fehler);
-        return;
+    if (DruckBeginnen(maler, drucker, rueckfragen_, k_.Sprache)) {
+        const QRect seite = maler.viewport();
+        const QSize passend = bild.size().scaled(seite.size(), Qt::KeepAspectRatio);
+        maler.fillRect(seite, Qt::white);
+        maler.drawPixmap(QRect(QPoint(0, 0), passend), bild);
+        if (!maler.end()) {
+            rueckfragen_.Hinweis(Titel::Fehler, std::string(Meldung(42, k_.Sprache)), Symbol::Fehler);
+        }
     }
-    const QRect seite = maler.viewport();
-    const QSize passend = bild.size().scaled(seite.size(), Qt::KeepAspectRatio);
-    maler.fillRect(seite, Qt::white);
-    maler.drawPixmap(QRect(QPoint(0, 0), passend), bild);
-    maler.end();
+    drucker.setPageOrientation(QPageLayout::Portrait);
 }
 
 void Hauptfenster::Ueber() {

@@ -40,6 +40,19 @@ QString Dateifilter(std::string_view text) {
     return filter.join(QStringLiteral(";;"));
 }
 
+// A page that scrolls only when the work area is too small for it: its size hint is that of the
+// whole page, so the dialog opens as large as its page needs.
+class Seitenrolle : public QScrollArea {
+public:
+    QSize sizeHint() const override {
+        if (!widget()) {
+            return QScrollArea::sizeHint();
+        }
+        const int rand = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(rand, rand);
+    }
+};
+
 } // namespace
 
 Parameterdialog::Parameterdialog(Konfig& k, Rueckfragen& rueckfragen, std::filesystem::path einstellungsdatei,
@@ -67,7 +80,7 @@ Parameterdialog::Parameterdialog(Konfig& k, Rueckfragen& rueckfragen, std::files
     const char* namen[] = {"TabSheet1", "TabSheet6", "TabSheet2", "TabSheet3", "TabSheet7",
                            "TabSheet8", "TabSheet5", "TabSheet4", "TabSheet9", "TabSheet10"};
     for (int i = 0; i < kSeiten; ++i) {
-        auto* rolle = new QScrollArea;
+        auto* rolle = new Seitenrolle;
         rolle->setWidgetResizable(true);
         rolle->setFrameShape(QFrame::NoFrame);
         auto* seite = new QWidget;

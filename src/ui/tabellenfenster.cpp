@@ -6,6 +6,7 @@
 #include "lang/texttabellen.h"
 #include "render/qt_flaeche.h"
 #include "tables/sonnenrechnung.h"
+#include "ui/druckerstelle.h"
 #include "ui/qtext.h"
 
 #include <algorithm>
@@ -277,11 +278,8 @@ void Tabellenfenster::SpracheAnwenden(const Konfig& k) {
 }
 
 void Tabellenfenster::TabelleDrucken() {
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&drucker, this);
-    if (dialog.exec() == QDialog::Accepted) {
-        TabelleDruckenAuf(drucker);
+    if (Druckdialog(this, QPageLayout::Landscape)) {
+        TabelleDruckenAuf(Programmdrucker());
     }
 }
 
@@ -289,8 +287,12 @@ bool Tabellenfenster::TabelleDruckenAuf(QPrinter& drucker) {
     TabelleAufbauen();
     drucker.setPageOrientation(QPageLayout::Landscape);
     QPainter maler;
-    bool gut = maler.begin(&drucker);
-    if (gut) {
+    if (!DruckBeginnen(maler, drucker, rueckfragen_, k_.Sprache)) {
+        drucker.setPageOrientation(QPageLayout::Portrait);
+        return false;
+    }
+    bool gut = true;
+    {
         // Sizes in tenths of a millimetre: text 4 mm, titles 4.4 mm, smaller when the page asks for it.
         const double einheit = drucker.resolution() / 254.0;
         const QRectF seite = drucker.pageLayout().paintRectPixels(drucker.resolution());

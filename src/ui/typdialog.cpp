@@ -176,7 +176,7 @@ Typdialog::Typdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QW
         });
     });
     rgAzMain_->EintraegeSetzen({QString(), QString()});
-    hilfekontext_ = EintragVon(k_) == 3 ? 12 : 10;
+    hilfekontext_ = HilfethemaVon(k_);
     Anzeigen();
 }
 

@@ -23,6 +23,11 @@ void Zahlenfeld::keyPressEvent(QKeyEvent* e) {
         !t.isEmpty() && t[0].isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (zeichen) {
         const QChar c = t[0];
+        if (art_ == Art::Dezimal && c == QLatin1Char(',')) {
+            // A comma typed as the decimal separator becomes the point the program reads.
+            insert(QStringLiteral("."));
+            return;
+        }
         const bool erlaubt =
             c.isDigit() || (art_ == Art::Dezimal && (c == QLatin1Char('-') || c == QLatin1Char('.')));
         if (!erlaubt) {

@@ -8,6 +8,7 @@
 #include "render/konstruktion_malen.h"
 #include "render/qt_flaeche.h"
 #include "ui/bildflaeche.h"
+#include "ui/druckerstelle.h"
 #include "ui/qtext.h"
 #include "ui/zeichenpanels.h"
 #include "ui/zeilendruck.h"
@@ -115,8 +116,8 @@ void Zeichenfenster::Knopfleiste() {
     knopf(847, &Zeichenfenster::BtnZoomInClick);
     spalte->addSpacing(8);
     knopf(843, &Zeichenfenster::BildDrucken);
-    knopf(844, [this] { dxfClick(true); });
-    knopf(845, [this] { dxfClick(false); });
+    hpglKnopf_ = knopf(844, [this] { dxfClick(true); });
+    dxfKnopf_ = knopf(845, [this] { dxfClick(false); });
     koordinatenKnopf_ = knopf(853, [this] { dxfClick(false, true); });
     spalte->addSpacing(8);
     stabInfoKnopf_ = knopf(848, &Zeichenfenster::sInfo);
@@ -124,7 +125,7 @@ void Zeichenfenster::Knopfleiste() {
     spalte->addSpacing(8);
     knopf(850, [this] { dienste_.FarbpaletteZeigen(); });
     knopf(851, [this] { dienste_.ParameterOeffnen(); });
-    knopf(852, [this] { dienste_.BilderZeigen(); });
+    knopf(852, [this] { dienste_.TypbildZeigen(); });
     TagSetzen(experte_, 830);
     auto* karte = new QVBoxLayout(experte_);
     for (int tag : {831, 832}) {
@@ -237,6 +238,9 @@ void Zeichenfenster::Ursprung_zeigen() {
     k_.Bildhoehe = bild_->height();
     k_.FussGesetzt = false;
     k_.TextGesetzt = false;
+    // A window opens as "&Zeichnen" draws: at zoom 1 without the grid, whatever the last one showed.
+    k_.Zoom = 1.0;
+    k_.Gitter = false;
     PunkteUebernehmen();
     bild_->Fussmarke(std::nullopt);
     bild_->Textblock(std::nullopt);
@@ -247,6 +251,9 @@ void Zeichenfenster::Ursprung_zeigen() {
     stabInfoKnopf_->setEnabled(planarOhneSchirm);
     winkelKnopf_->setEnabled(planarOhneSchirm);
     koordinatenKnopf_->setEnabled(c && c->planar);
+    // A kind without a construction has no plot file either.
+    hpglKnopf_->setEnabled(c != nullptr);
+    dxfKnopf_->setEnabled(c != nullptr);
     TexteSetzen(this, k_);
     {
         Sanduhr sanduhr;
@@ -383,13 +390,9 @@ void Zeichenfenster::BildDrucken() {
         rueckfragen_.Hinweis(umbrix::Titel::Fehler, std::string(Meldung(64, k_.Sprache)), Symbol::Fehler);
         return;
     }
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&drucker, this);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
+    if (Druckdialog(this, QPageLayout::Landscape)) {
+        BildDruckenAuf(Programmdrucker());
     }
-    BildDruckenAuf(drucker);
 }
 
 bool Zeichenfenster::BildDruckenAuf(QPrinter& drucker) {
@@ -398,14 +401,17 @@ bool Zeichenfenster::BildDruckenAuf(QPrinter& drucker) {
     {
         Sanduhr sanduhr;
         QPainter maler;
-        if (maler.begin(&drucker)) {
-            const QRectF bereich = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
-            KonstruktionAufSeite(maler, bereich, k_, k_.Bildbreite, k_.Bildhoehe, rueckfragen_,
-                                 stundenwinkelGueltig_ ? &stundenwinkel_ : nullptr);
-            gut = maler.end();
+        if (!DruckBeginnen(maler, drucker, rueckfragen_, k_.Sprache)) {
+            drucker.setPageOrientation(QPageLayout::Portrait);
+            return false;
         }
+        const QRectF bereich = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+        KonstruktionAufSeite(maler, bereich, k_, k_.Bildbreite, k_.Bildhoehe, rueckfragen_,
+                             stundenwinkelGueltig_ ? &stundenwinkel_ : nullptr);
+        gut = maler.end();
         AvxZustandBereinigen();
     }
+    drucker.setPageOrientation(QPageLayout::Portrait);
     if (!gut) {
         rueckfragen_.Hinweis(umbrix::Titel::Fehler, std::string(Meldung(42, k_.Sprache)), Symbol::Fehler);
     }
@@ -501,9 +507,7 @@ bool Zeichenfenster::BtnWeiterClick() {
                                  grund + " :\r\n" + std::string(Meldung(53, k_.Sprache)), Symbol::Fehler);
         }
     } else {
-        QPrinter drucker(QPrinter::HighResolution);
-        QPrintDialog dialog(&drucker, this);
-        if (dialog.exec() == QDialog::Accepted && !ZeilenDrucken(drucker, ergebnis.tabelle)) {
+        if (Druckdialog(this, QPageLayout::Portrait) && !ZeilenDrucken(Programmdrucker(), ergebnis.tabelle)) {
             rueckfragen_.Hinweis(umbrix::Titel::Fehler, std::string(Meldung(42, k_.Sprache)), Symbol::Fehler);
         }
     }

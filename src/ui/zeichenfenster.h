@@ -33,6 +33,8 @@ public:
     virtual void FarbpaletteZeigen() = 0;
     virtual void ParameterOeffnen() = 0;
     virtual void BilderZeigen() = 0;
+    /// The example picture of the current dial kind, without the slide show.
+    virtual void TypbildZeigen() = 0;
     virtual void HinweisZeigen(const QString& text) = 0;
 };
 
@@ -80,6 +82,9 @@ public:
     QMenu* Kontextmenue() const { return popup_; }
     Polstabpanel* Polstab() const { return polstab_; }
     Winkelpanel* Winkel() const { return winkel_; }
+    /// The HP-GL and DXF buttons.
+    QPushButton* HpglKnopf() const { return hpglKnopf_; }
+    QPushButton* DxfKnopf() const { return dxfKnopf_; }
 
     void SpracheAnwenden(const Konfig& k) override;
 
@@ -119,6 +124,8 @@ private:
     QPushButton* stabInfoKnopf_ = nullptr;
     QPushButton* winkelKnopf_ = nullptr;
     QPushButton* koordinatenKnopf_ = nullptr;
+    QPushButton* hpglKnopf_ = nullptr;
+    QPushButton* dxfKnopf_ = nullptr;
     Stundenwinkeltabelle stundenwinkel_{};
     bool stundenwinkelGueltig_ = false;
     bool gezeigt_ = false;

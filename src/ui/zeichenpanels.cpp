@@ -2,6 +2,7 @@
 
 #include "lang/meldungen.h"
 #include "render/qt_flaeche.h"
+#include "ui/druckerstelle.h"
 #include "ui/qtext.h"
 #include "ui/zeilendruck.h"
 
@@ -59,11 +60,8 @@ Polstabpanel::Polstabpanel(Konfig& k, Rueckfragen& rueckfragen, QWidget* eltern)
     spalte->addLayout(knoepfe);
     connect(schliessen_, &QPushButton::clicked, this, &Polstabpanel::geschlossen);
     connect(drucken_, &QPushButton::clicked, this, [this] {
-        QPrinter drucker(QPrinter::HighResolution);
-        drucker.setPageOrientation(QPageLayout::Portrait);
-        QPrintDialog dialog(&drucker, this);
-        if (dialog.exec() == QDialog::Accepted) {
-            Ausgeben(drucker);
+        if (Druckdialog(this, QPageLayout::Portrait)) {
+            Ausgeben(Programmdrucker());
         }
     });
 }
@@ -145,11 +143,8 @@ Winkelpanel::Winkelpanel(Konfig& k, Rueckfragen& rueckfragen, QWidget* eltern)
         emit geaendert();
     });
     connect(drucken_, &QPushButton::clicked, this, [this] {
-        QPrinter drucker(QPrinter::HighResolution);
-        drucker.setPageOrientation(QPageLayout::Portrait);
-        QPrintDialog dialog(&drucker, this);
-        if (dialog.exec() == QDialog::Accepted) {
-            Drucken(drucker);
+        if (Druckdialog(this, QPageLayout::Portrait)) {
+            Drucken(Programmdrucker());
         }
     });
 }
@@ -194,8 +189,11 @@ bool Winkelpanel::Drucken(QPrinter& drucker) {
     Stundenwinkeltabelle unbenutzt;
     Berechnen(unbenutzt);
     QPainter maler;
-    bool gut = maler.begin(&drucker);
-    if (gut) {
+    if (!DruckBeginnen(maler, drucker, rueckfragen_, k_.Sprache)) {
+        return false;
+    }
+    bool gut = true;
+    {
         const QSizeF seite =
             DruckseiteEinrichten(maler, drucker.pageLayout().paintRect(QPageLayout::Millimeter));
         QtFlaeche flaeche(maler, seite.width(), seite.height(), true);

@@ -57,6 +57,8 @@ TEST(UhrtypWaehlen, EntriesSetKindHelpAndLegend) {
     UhrtypWaehlen(k, 3);
     EXPECT_EQ(k.Uhrtyp, 'i') << "a planar kind is kept";
     EXPECT_EQ(EintragVon(k), 3);
+    EXPECT_EQ(k.FarbLegendenStart, 10) << "the umbrella legends";
+    EXPECT_EQ(HilfethemaVon(k), 12);
 
     k.Expertenmodus = false;
     EXPECT_EQ(UhrtypWaehlen(k, 9), 10);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace umbrix {
 namespace {
@@ -151,6 +152,22 @@ TEST(Jahrestabellen, LeapDaysReformAndMeridianPassage) {
     const Tabellenort oestlich{2020, kBreite, -15 - 5, -15, 2, 1};
     EXPECT_EQ(Zelle(Jahrestabelle(oestlich, kTabelleDurchgang), 1, 6, 8).substr(0, 3), "11:");
     EXPECT_EQ(Zelle(Jahrestabelle(feldkirch, kTabelleDurchgang), 3, 11, 8), "12:05:12");
+}
+
+// Groups of five days: a blank line before days 1, 6, ..., 26, and none before day 31.
+TEST(Jahrestabellen, ABlankLineBeforeEveryFifthDayUpToThe26th) {
+    const Tabellenort o{2020, kBreite, kLaenge, -15, 2, 1};
+    for (int art :
+         {kTabelleZeitgleichung, kTabelleZeitgleichungLaenge, kTabelleDeklination, kTabelleDurchgang}) {
+        const auto zeilen = Jahrestabelle(o, art);
+        for (int tag = 1; tag <= 31; ++tag) {
+            const std::string anfang = (tag < 10 ? " " : "") + std::to_string(tag) + ". ";
+            const auto zeile = std::find_if(zeilen.begin() + 1, zeilen.end(),
+                                            [&](const std::string& z) { return z.rfind(anfang, 0) == 0; });
+            ASSERT_NE(zeile, zeilen.end()) << art << " day " << tag;
+            EXPECT_EQ(std::prev(zeile)->empty(), tag % 5 == 1 && tag < 31) << art << " day " << tag;
+        }
+    }
 }
 
 // Each value is rounded once, to what it shows: a passage a fraction of a second before 13:00 is 13:00:00,

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 
 namespace umbrix {
 namespace {
@@ -45,6 +46,22 @@ TEST_F(OrtsdialogTest, DecimalEntriesFillTheDegreeFields) {
     Eingeben(dialog.Dezimalfeld(0), "47,2x5");
     EXPECT_DOUBLE_EQ(k.Breite, 47.25) << "comma and stray letter";
     EXPECT_TRUE(antworten.meldungen.empty());
+}
+
+TEST_F(OrtsdialogTest, ACommaTypedInADecimalFieldBecomesTheDecimalPoint) {
+    dialog.DezimalSetzen(true);
+    Zahlenfeld* breite = dialog.Dezimalfeld(0);
+    breite->clear();
+    QTest::keyClicks(breite, QStringLiteral("47,25"));
+    EXPECT_EQ(breite->text(), QStringLiteral("47.25"));
+    emit breite->verlassen();
+    EXPECT_DOUBLE_EQ(k.Breite, 47.25);
+    EXPECT_TRUE(antworten.meldungen.empty()) << "no range error";
+
+    Zahlenfeld* jahr = dialog.Jahrfeld();
+    jahr->clear();
+    QTest::keyClicks(jahr, QStringLiteral("20,24"));
+    EXPECT_EQ(jahr->text(), QStringLiteral("2024")) << "a whole number takes digits only";
 }
 
 TEST_F(OrtsdialogTest, DegreesMinutesSecondsWithTheirHemisphere) {

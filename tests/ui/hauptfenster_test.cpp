@@ -3,15 +3,25 @@
 #include "lang/sprache.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/temp_ordner.h"
+#include "ui/bildergalerie.h"
+#include "ui/druckerstelle.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
 
 namespace umbrix {
 namespace {
@@ -85,6 +95,126 @@ TEST_F(HauptfensterTest, HelpShowsTheTopicOfTheActiveWindowInItsLanguage) {
     EXPECT_TRUE(fenster->Hilfe()->Seite().toString().contains(QStringLiteral("/en/")));
 }
 
+// F1 shows the topic of the window in front.
+TEST_F(HauptfensterTest, EveryWindowAnswersHelpWithItsTopic) {
+    struct Fall {
+        const char* fenster;
+        char uhrtyp;
+        bool schirm;
+        std::function<void(Hauptfenster&)> oeffnen;
+        int thema;
+    };
+    const Fall faelle[] = {
+        {"no window", 'v', false, [](Hauptfenster&) {}, 0},
+        {"site dialog", 'v', false, [](Hauptfenster& h) { h.OrtOeffnen(); }, 1},
+        {"type dialog, horizontal", 'h', false, [](Hauptfenster& h) { h.TypOeffnen(); }, 10},
+        {"type dialog, umbrella", 'i', true, [](Hauptfenster& h) { h.TypOeffnen(); }, 12},
+        {"type dialog, shepherd's dial", 'z', false, [](Hauptfenster& h) { h.TypOeffnen(); }, 17},
+        {"type dialog, ring dial", 'r', false, [](Hauptfenster& h) { h.TypOeffnen(); }, 20},
+        {"parameter dialog, altitude dial", 'k', false, [](Hauptfenster& h) { h.ParameterOeffnen(); }, 19},
+        {"drawing window, cylinder", 'z', false, [](Hauptfenster& h) { h.ZeichnungErstellen(); }, 17},
+        {"calculation window, sun position", 'v', false, [](Hauptfenster& h) { h.RechnenOeffnen(2); }, 29},
+        {"yearly table", 'v', false, [](Hauptfenster& h) { h.TabelleOeffnen(8, 0); }, 30},
+    };
+    Starten();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fenster);
+        fenster->FensterSchliessen();
+        QApplication::processEvents();
+        k.Uhrtyp = f.uhrtyp;
+        k.Schirmuhr = f.schirm;
+        f.oeffnen(*fenster);
+        QApplication::processEvents();
+        EXPECT_EQ(fenster->Hilfekontext(), f.thema);
+        fenster->HilfeZeigen();
+        ASSERT_NE(fenster->Hilfe(), nullptr);
+        EXPECT_EQ(fenster->Hilfe()->Thema(), f.thema);
+    }
+}
+
+TEST_F(HauptfensterTest, ThePopupOffersTheDialogsAndTheOpenSiteDialogDisablesItsEntry) {
+    Starten();
+    QStringList texte;
+    for (const QAction* a : fenster->Popup()->actions()) {
+        texte << a->text();
+    }
+    const auto& menue = fenster->Menuefolge();
+    // Save settings, load dial data, site, type, parameters, drawing, hints, close.
+    for (int eintrag : {12, 15, 8, 9, 10, 17, 43, 2}) {
+        EXPECT_TRUE(texte.contains(menue[eintrag]->text())) << menue[eintrag]->text().toStdString();
+    }
+    EXPECT_FALSE(texte.contains(menue[13]->text())) << "reloading the settings file is no popup entry";
+    auto eintrag = [&](int menueEintrag) {
+        for (QAction* a : fenster->Popup()->actions()) {
+            if (a->text() == menue[menueEintrag]->text()) {
+                return a;
+            }
+        }
+        return static_cast<QAction*>(nullptr);
+    };
+    fenster->OrtOeffnen();
+    QApplication::processEvents();
+    EXPECT_FALSE(eintrag(8)->isEnabled());
+    EXPECT_TRUE(eintrag(9)->isEnabled());
+    EXPECT_TRUE(eintrag(10)->isEnabled());
+    EXPECT_TRUE(menue[8]->isEnabled()) << "the main menu keeps its entry";
+    fenster->FensterSchliessen();
+    QApplication::processEvents();
+    EXPECT_TRUE(eintrag(8)->isEnabled());
+}
+
+// What the printer setup chooses (here: a PDF file) holds for every print of the program.
+TEST_F(HauptfensterTest, EveryPrintGoesToTheOnePrinterThatWasSetUp) {
+    Starten();
+    QPrinter& drucker = Programmdrucker();
+    const std::filesystem::path pdf = ordner / "druck.pdf";
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(QString::fromStdString(pdf.string()));
+    std::vector<const QPrinter*> dialoge;
+    DruckdialogErsetzen([&](QPrinter& p) {
+        dialoge.push_back(&p);
+        return true;
+    });
+    struct Fall {
+        const char* fenster;
+        std::function<void()> oeffnen;
+        int befehl; // "&Drucken..." or "&Fenster ausdrucken"
+    };
+    const Fall faelle[] = {
+        {"drawing window", [&] { fenster->ZeichnungErstellen(); }, 4},
+        {"yearly table", [&] { fenster->TabelleOeffnen(8, 2); }, 4},
+        {"window picture", [&] { fenster->TabelleOeffnen(8, 0); }, 5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fenster);
+        std::filesystem::remove(pdf);
+        dialoge.clear();
+        f.oeffnen();
+        QApplication::processEvents();
+        fenster->Menuefolge()[f.befehl]->trigger();
+        ASSERT_EQ(dialoge.size(), 1u);
+        EXPECT_EQ(dialoge[0], &drucker);
+        EXPECT_EQ(test::Bytes(pdf).rfind("%PDF", 0), 0u) << "printed where the setup said";
+    }
+    DruckdialogErsetzen({});
+    drucker.setOutputFileName(QString());
+    drucker.setOutputFormat(QPrinter::NativeFormat);
+}
+
+TEST_F(HauptfensterTest, ThePictureButtonShowsThePictureOfTheKind) {
+    Starten();
+    k.Uhrtyp = 'z';
+    Zeichenfenster* z = fenster->ZeichnungErstellen();
+    ASSERT_NE(z, nullptr);
+    QApplication::processEvents();
+    fenster->TypbildZeigen();
+    auto* galerie = fenster->findChild<Bildergalerie*>();
+    ASSERT_NE(galerie, nullptr);
+    EXPECT_TRUE(galerie->isVisible());
+    EXPECT_FALSE(galerie->Laeuft()) << "no slide show";
+    EXPECT_EQ(galerie->Beispielkonfig(galerie->Bildnummer()).Uhrtyp, 'z');
+}
+
 TEST_F(HauptfensterTest, ExpertModeOffTurnsMeanTimeDialsIntoHorizontalOnes) {
     Starten();
     k.Expertenmodus = true;
@@ -118,6 +248,79 @@ TEST_F(HauptfensterTest, CloseAllWindowsCancelsTheGuidedConstruction) {
     EXPECT_TRUE(fenster->Menuefolge()[1]->isEnabled());
     EXPECT_TRUE(fenster->Menuefolge()[7]->isEnabled());
     EXPECT_TRUE(fenster->Menuefolge()[22]->isEnabled());
+}
+
+TEST_F(HauptfensterTest, EveryMenuKeyHasOneOwnerAndAltF1StartsTheGuidedConstruction) {
+    Starten();
+    QMap<QString, int> besitzer;
+    for (const QAction* a : fenster->findChildren<QAction*>()) {
+        for (const QKeySequence& taste : a->shortcuts()) {
+            ++besitzer[taste.toString()];
+        }
+    }
+    for (auto it = besitzer.cbegin(); it != besitzer.cend(); ++it) {
+        EXPECT_EQ(it.value(), 1) << "the key " << it.key().toStdString() << " is ambiguous";
+    }
+    EXPECT_TRUE(fenster->Menuefolge()[38]->text().endsWith(QStringLiteral("\tAlt+F1")))
+        << "the help menu's entry still shows the key";
+
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    QTest::keyClick(fenster.get(), Qt::Key_F1, Qt::AltModifier);
+    EXPECT_EQ(fenster->Assistent(), 1);
+    EXPECT_EQ(fenster->Mdi()->subWindowList().size(), 1);
+}
+
+// Closing a step's window by its title bar button cancels the guided construction, whichever step
+// it is.
+TEST_F(HauptfensterTest, ClosingAStepsWindowCancelsTheGuidedConstruction) {
+    for (int schritte = 0; schritte < 3; ++schritte) {
+        SCOPED_TRACE(schritte);
+        Starten();
+        auto* galerie = fenster->findChild<QDockWidget*>(QStringLiteral("Galeriedock"));
+        ASSERT_NE(galerie, nullptr);
+        ASSERT_TRUE(galerie->isVisible());
+        fenster->SonnenuhrErstellen();
+        EXPECT_FALSE(galerie->isVisible());
+        for (int i = 0; i < schritte; ++i) {
+            fenster->Mdi()
+                ->subWindowList()
+                .front()
+                ->widget()
+                ->findChild<QPushButton*>(QStringLiteral("Weiter"))
+                ->click();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(fenster->Mdi()->subWindowList().size(), 1);
+        EXPECT_EQ(fenster->Assistent(), 1);
+        fenster->Mdi()->subWindowList().front()->close();
+        QApplication::processEvents();
+        EXPECT_EQ(fenster->Assistent(), 0);
+        EXPECT_TRUE(fenster->Mdi()->subWindowList().isEmpty());
+        for (int eintrag : {1, 7, 10, 17, 22}) { // creation, options, parameters, drawing, calculations
+            EXPECT_TRUE(fenster->Menuefolge()[eintrag]->isEnabled()) << eintrag;
+        }
+        EXPECT_TRUE(galerie->isVisible()) << "the picture panel is back";
+        fenster.reset();
+    }
+}
+
+TEST_F(HauptfensterTest, QtsOwnButtonsSpeakTheProgramsLanguage) {
+    Starten();
+    auto knoepfe = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QStringList texte;
+        for (auto knopf : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) {
+            texte << box.button(knopf)->text().remove(QLatin1Char('&'));
+        }
+        return texte.join(QLatin1Char('/'));
+    };
+    EXPECT_EQ(knoepfe(), QStringLiteral("Ja/Nein/Abbrechen"));
+    fenster->SpracheWaehlen(kEnglisch);
+    EXPECT_EQ(knoepfe(), QStringLiteral("Yes/No/Cancel"));
+    fenster->SpracheWaehlen(kDeutsch);
+    EXPECT_EQ(knoepfe(), QStringLiteral("Ja/Nein/Abbrechen"));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace umbrix {
 namespace {
@@ -22,6 +23,8 @@ public:
     void FarbpaletteZeigen() override { ++farben; }
     void ParameterOeffnen() override {}
     void BilderZeigen() override {}
+    void TypbildZeigen() override { ++typbild; }
+    int typbild = 0;
     void HinweisZeigen(const QString&) override {}
     int farben = 0;
 };
@@ -193,6 +196,29 @@ TEST_F(ZeichenfensterTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) 
     EXPECT_TRUE(fenster->isVisible());
 }
 
+TEST_F(ZeichenfensterTest, PlotButtonsOnlyForKindsThatCanBeDrawn) {
+    EXPECT_TRUE(fenster->HpglKnopf()->isEnabled());
+    EXPECT_TRUE(fenster->DxfKnopf()->isEnabled());
+    k.Uhrtyp = 'r'; // no construction yet
+    ASSERT_EQ(KonstruktionFuer(k), nullptr);
+    fenster->Ursprung_zeigen();
+    EXPECT_FALSE(fenster->HpglKnopf()->isEnabled());
+    EXPECT_FALSE(fenster->DxfKnopf()->isEnabled());
+}
+
+TEST_F(ZeichenfensterTest, AReopenedWindowStartsAtZoomOneWithoutTheGrid) {
+    fenster->Konstruiere(true);
+    fenster->ZoomOutClick();
+    ASSERT_TRUE(k.Gitter);
+    ASSERT_GT(k.Zoom, 1.0);
+    fenster = std::make_unique<Zeichenfenster>(k, antworten, dienste);
+    fenster->resize(1000, 700);
+    fenster->show();
+    QApplication::processEvents();
+    EXPECT_EQ(k.Zoom, 1.0);
+    EXPECT_FALSE(k.Gitter);
+}
+
 TEST_F(ZeichenfensterTest, PrintsToAPdfFileOnAnA4LandscapePage) {
     test::TempOrdner ordner;
     QPrinter drucker(QPrinter::HighResolution);
@@ -211,7 +237,8 @@ TEST_F(ZeichenfensterTest, APrinterThatCannotStartIsReported) {
     drucker.setOutputFileName(QStringLiteral("/nonexistent-folder/druck.pdf"));
     EXPECT_FALSE(fenster->BildDruckenAuf(drucker));
     ASSERT_EQ(antworten.meldungen.size(), 1u);
-    EXPECT_EQ(antworten.meldungen[0].text, "Fehler - Drucken abgebrochen!");
+    EXPECT_EQ(antworten.meldungen[0].text, "Der Drucker ist nicht betriebsbereit! Daher nicht konfiguriert!");
+    EXPECT_EQ(antworten.meldungen[0].titel, Titel::Warnung);
     EXPECT_TRUE(fenster->isVisible());
 }
 
