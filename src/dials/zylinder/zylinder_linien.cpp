@@ -2,6 +2,7 @@
 
 #include "astro/sonnenlage.h"
 #include "astro/zeitbasis.h"
+#include "lang/zahltext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,13 @@ double Schattenbild::V(double hoehe) const {
     const double c = std::cos(a);
     const double hoch = std::fabs(c) <= 1e-7 ? (hoehe > 0 ? -1e7 : 1e7) : brett * std::tan(a);
     return brett + zeiger - hoch;
+}
+
+double Schattenbild::Azimutlage(double azimut) const {
+    if (!sueden) {
+        return -azimut;
+    }
+    return azimut >= 0 ? 180 - azimut : -azimut - 180;
 }
 
 double Schattenbild::Kritisch() const {
@@ -124,7 +132,7 @@ Sonnenprobe SonneFuer(const Sonnenwahl& s, Linienfamilie f, double t, int tag) {
         const double stundenwinkel =
             (t - 12) * 15 - (bezug - s.zonenmeridian) + (s.mitZeitgleichung ? zgl : 0);
         const HoeheAzimut ha = HoeheUndAzimut(stundenwinkel, delta, s.breite);
-        p = {ha.hoehe, delta, ha.hoehe > 0};
+        p = {ha.hoehe, ha.azimut, delta, ha.hoehe > 0};
         return p;
     }
     // The other systems count from the day's sunrise and sunset: declination of the day at noon.
@@ -145,13 +153,18 @@ Sonnenprobe SonneFuer(const Sonnenwahl& s, Linienfamilie f, double t, int tag) {
     } else {
         stundenwinkel = (12 + h0 / 15 - (24 - t) - 12) * 15;
     }
-    // Only the altitude is needed here, and for Babylonian and Italian hours the side of the meridian.
     const double h = Reduziere180(stundenwinkel);
     const double phi = s.breite * kGrad;
-    const double c = std::sin(phi) * d.sinDekl + std::cos(phi) * d.cosDekl * std::cos(h * kGrad);
+    const double sp = std::sin(phi);
+    const double cp = std::cos(phi);
+    const double sh = std::sin(h * kGrad);
+    const double ch = std::cos(h * kGrad);
+    const double c = sp * d.sinDekl + cp * d.cosDekl * ch;
     const double hoehe = std::asin(std::clamp(c, -1.0, 1.0)) / kGrad;
-    p = {hoehe, delta, hoehe > 0};
-    if (f == Linienfamilie::Babylonisch || f == Linienfamilie::Italienisch) {
+    // Azimut from south, west positive; due south or north at noon as HoeheUndAzimut has it.
+    const double azimut = std::atan2(sh * d.cosDekl, ch * d.cosDekl * sp - d.sinDekl * cp) / kGrad;
+    p = {hoehe, azimut, delta, hoehe > 0};
+    if (s.vormittag && (f == Linienfamilie::Babylonisch || f == Linienfamilie::Italienisch)) {
         // Shown for the forenoon only, the sun east of the meridian (or due south at noon): afternoon
         // points would lie on the same curves.
         p.sichtbar = p.sichtbar && (h < 0 || (h == 0 && delta <= s.breite));
@@ -201,10 +214,43 @@ bool InsBand(Blattpunkt& a, Blattpunkt& b, double grenze) {
 
 } // namespace
 
+namespace {
+
+// u of a sample: along the date axis, or on the hat dial along the azimuth axis.
+double QuerLage(const Schattenbild& bild, const Datumsachse* achse, const Sonnenprobe& sonne, int tag) {
+    if (bild.mmProGrad > 0 || achse == nullptr) {
+        return bild.Azimutlage(sonne.azimut) * bild.mmProGrad;
+    }
+    return achse->U(tag);
+}
+
+// Joins two successive samples of a line inside the band 0 <= v <= grenze.
+void Verbinden(const Probe& vorher, const Probe& jetzt, const Schattenbild& bild, double grenze,
+               Zylinderausgabe& aus) {
+    // Below the horizon a point is still joined, so the line starts or ends where the sun rises or
+    // sets; a point hidden for another reason is not.
+    const bool verbinden = (vorher.sonne.sichtbar || jetzt.sonne.sichtbar) &&
+                           (vorher.sonne.sichtbar || vorher.sonne.hoehe <= 0) &&
+                           (jetzt.sonne.sichtbar || jetzt.sonne.hoehe <= 0);
+    // On the unrolled wall of the hat dial a jump across the sheet's ends is no segment.
+    const bool ueberRand = bild.mmProGrad > 0 && std::fabs(jetzt.p.u - vorher.p.u) > 180 * bild.mmProGrad;
+    Blattpunkt a = vorher.p;
+    Blattpunkt b = jetzt.p;
+    if (verbinden && !ueberRand && InsBand(a, b, grenze)) {
+        aus.Strecke(a, b);
+    }
+}
+
+double Grenze(const Schattenbild& bild) {
+    return std::isfinite(bild.grenze) ? std::max(bild.grenze, 0.0) : 0.0;
+}
+
+} // namespace
+
 void ZeitlinieVerfolgen(const Sonnenwahl& s, const Datumsachse& achse, const Schattenbild& bild,
                         const Zeitlinie& linie, Zylinderausgabe& aus) {
     aus.StiftWaehlen(linie.stift);
-    const double grenze = std::isfinite(bild.grenze) ? std::max(bild.grenze, 0.0) : 0.0;
+    const double grenze = Grenze(bild);
     const std::string beschriftung = Zeitbeschriftung(linie.zeit);
     const std::string_view familie = Familienname(linie.familie);
     Probe vorher;
@@ -214,23 +260,14 @@ void ZeitlinieVerfolgen(const Sonnenwahl& s, const Datumsachse& achse, const Sch
         Probe jetzt;
         jetzt.tag = tag;
         jetzt.sonne = SonneFuer(s, linie.familie, linie.zeit, tag);
-        jetzt.p = {achse.U(tag), bild.V(jetzt.sonne.hoehe)};
+        jetzt.p = {QuerLage(bild, &achse, jetzt.sonne, tag), bild.V(jetzt.sonne.hoehe)};
         const bool imBand = jetzt.sonne.sichtbar && jetzt.p.v >= 0 && jetzt.p.v <= grenze;
         if (imBand) {
             aus.Gelistet(
                 {familie, beschriftung, tag, jetzt.sonne.deklination, linie.zeit, jetzt.p.u, jetzt.p.v});
         }
         if (!erste) {
-            // Below the horizon a point is still joined, so the line starts or ends where the sun
-            // rises or sets; a point hidden for another reason is not.
-            const bool verbinden = (vorher.sonne.sichtbar || jetzt.sonne.sichtbar) &&
-                                   (vorher.sonne.sichtbar || vorher.sonne.hoehe <= 0) &&
-                                   (jetzt.sonne.sichtbar || jetzt.sonne.hoehe <= 0);
-            Blattpunkt a = vorher.p;
-            Blattpunkt b = jetzt.p;
-            if (verbinden && InsBand(a, b, grenze)) {
-                aus.Strecke(a, b);
-            }
+            Verbinden(vorher, jetzt, bild, grenze, aus);
         }
         const bool nummerHier = linie.nummer == Zeitlinie::Nummer::AmAnfang ? erste
                                 : linie.nummer == Zeitlinie::Nummer::ImJuni
@@ -245,6 +282,29 @@ void ZeitlinieVerfolgen(const Sonnenwahl& s, const Datumsachse& achse, const Sch
         if (tag >= achse.d1) {
             break;
         }
+    }
+}
+
+void DatumslinieVerfolgen(const Sonnenwahl& s, const Schattenbild& bild, double deklination,
+                          Zylinderausgabe& aus) {
+    const double grenze = Grenze(bild);
+    const std::string beschriftung = Str(deklination, 0, 2);
+    const std::string_view familie = Familienname(Linienfamilie::Datum);
+    Probe vorher;
+    for (int schritt = 0; schritt <= 121; ++schritt) {
+        const double stundenwinkel = -180.0 + 3.0 * schritt;
+        const HoeheAzimut ha = HoeheUndAzimut(stundenwinkel, deklination, s.breite);
+        Probe jetzt;
+        jetzt.sonne = {ha.hoehe, ha.azimut, deklination, ha.hoehe > 0};
+        jetzt.p = {QuerLage(bild, nullptr, jetzt.sonne, 0), bild.V(ha.hoehe)};
+        if (jetzt.sonne.sichtbar && jetzt.p.v >= 0 && jetzt.p.v <= grenze) {
+            aus.Gelistet({familie, beschriftung, std::nullopt, deklination, 12 + stundenwinkel / 15,
+                          jetzt.p.u, jetzt.p.v});
+        }
+        if (schritt > 0) {
+            Verbinden(vorher, jetzt, bild, grenze, aus);
+        }
+        vorher = jetzt;
     }
 }
 

@@ -1,0 +1,210 @@
+// Projection and line tracing of the polar-style cylinder dial (screen, plot file and point list).
+#include "astro/sonnenlage.h"
+#include "astro/zeitbasis.h"
+#include "dials/zylinder/hutuhr.h"
+#include "dials/zylinder/polstabuhr.h"
+#include "lang/zahltext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace umbrix {
+
+Polstabgeometrie PolstabgeometrieAus(const Konfig& k) {
+    Polstabgeometrie g;
+    g.radius = std::isfinite(k.Zylinderradius) ? std::clamp(k.Zylinderradius, 1.0, 1e5) : 250;
+    // The tip's distance counts to a hundredth of a millimetre.
+    g.zeiger =
+        std::isfinite(k.Zylinderzeiger) ? std::round(std::clamp(k.Zylinderzeiger, 0.0, 1e5) * 100) / 100 : 51;
+    g.abweichung = std::isfinite(k.Wandabweichung) ? Reduziere180(k.Wandabweichung) : 0;
+    g.reichweite = std::acos(g.radius / (g.zeiger + g.radius));
+    // The style meets the post on the side of the pole that lies beyond the tip: the south celestial
+    // pole for a tip facing south of east-west, else the north one.
+    g.polDeklination = std::fabs(g.abweichung) < 90 ? -89.95 : 89.95;
+    const HoeheAzimut pol = HoeheUndAzimut(15, g.polDeklination, std::clamp(k.Breite, -90.0, 90.0));
+    g.pol = ZylinderSchatten(g, pol.hoehe, pol.azimut).value_or(Blattpunkt{0, 0});
+    return g;
+}
+
+std::optional<Blattpunkt> ZylinderSchatten(const Polstabgeometrie& g, double hoehe, double azimut) {
+    double delta = azimut - g.abweichung;
+    if (std::fabs(delta) > 180) {
+        delta -= Vorzeichen(delta) * 360;
+    }
+    const double reichweiteGrad = g.reichweite / kGrad;
+    if (std::fabs(delta) > 90 - reichweiteGrad) {
+        return std::nullopt; // the ray misses the post
+    }
+    const double c = std::sin(delta * kGrad) * (g.radius + g.zeiger) / g.radius;
+    if (std::fabs(c) > 1) {
+        return std::nullopt;
+    }
+    // Triangle axis - tip - shadow point: the angle at the shadow point is 180 - asin(c), so the
+    // central angle is asin(c) - delta.
+    const double phi = Vorzeichen(delta) * (std::asin(std::fabs(c)) / kGrad - std::fabs(delta)) * kGrad;
+    if (std::fabs(phi) > g.reichweite) {
+        return std::nullopt;
+    }
+    Blattpunkt p;
+    p.u = phi * g.radius;
+    if (std::fabs(hoehe) > 89) {
+        p.v = std::fabs(hoehe) > 89.999 ? Vorzeichen(hoehe) * 1e5 : g.zeiger * std::tan(hoehe * kGrad);
+    } else if (std::fabs(delta) < 0.01) {
+        p.v = g.zeiger * std::tan(hoehe * kGrad);
+    } else {
+        // The horizontal run from the tip to the shadow point, times tan(a).
+        p.v = std::sin(phi) * g.radius * std::tan(hoehe * kGrad) / std::sin(delta * kGrad);
+    }
+    return p;
+}
+
+namespace {
+
+// One line being traced: visible points below the pole point are joined; any other point breaks it.
+class Lauf {
+public:
+    Lauf(const Polstabgeometrie& g, Zylinderausgabe* aus, Linienfamilie familie, std::string beschriftung)
+        : g_(g), aus_(aus), familie_(Familienname(familie)), beschriftung_(std::move(beschriftung)) {}
+
+    void Ausgabe(Zylinderausgabe* aus) { aus_ = aus; }
+
+    /// Adds the sun (altitude, azimuth) of a sample; false when its point is not drawn.
+    bool Probe(double hoehe, double azimut, bool sonnig, std::optional<int> tag, double deklination,
+               double zeit) {
+        const std::optional<Blattpunkt> p = sonnig ? ZylinderSchatten(g_, hoehe, azimut) : std::nullopt;
+        if (!p || !(p->v > g_.pol.v) || !std::isfinite(p->v)) {
+            vorher_.reset();
+            return false;
+        }
+        aus_->Gelistet({familie_, beschriftung_, tag, deklination, zeit, p->u, p->v});
+        if (vorher_) {
+            aus_->Strecke(*vorher_, *p);
+        }
+        vorher_ = p;
+        return true;
+    }
+    const std::optional<Blattpunkt>& Letzter() const { return vorher_; }
+
+private:
+    const Polstabgeometrie& g_;
+    Zylinderausgabe* aus_;
+    std::string_view familie_;
+    std::string beschriftung_;
+    std::optional<Blattpunkt> vorher_;
+};
+
+// An hour line of apparent or temporal time over the declination from `von` to `bis` in steps of
+// 0.15 degrees; its hour number at the last point drawn (the solstice end, away from the pole).
+void Deklinationslinie(const Polstabgeometrie& g, double breite, Linienfamilie familie, double t,
+                       double stundenwinkel, double von, double bis, int nummer, Zylinderausgabe& aus) {
+    Lauf lauf(g, &aus, familie, Zeitbeschriftung(t));
+    const double richtung = bis >= von ? 1 : -1;
+    const int schritte = static_cast<int>(std::ceil(std::fabs(bis - von) / 0.15));
+    std::optional<Blattpunkt> zuletzt;
+    for (int i = 0; i <= schritte; ++i) {
+        const double delta = i == schritte ? bis : von + richtung * 0.15 * i;
+        const HoeheAzimut ha = familie == Linienfamilie::Temporal
+                                   ? TemporalStundenwinkel(t, delta, breite)
+                                   : HoeheUndAzimut(stundenwinkel, delta, breite);
+        if (lauf.Probe(ha.hoehe, ha.azimut, true, std::nullopt, delta, t)) {
+            zuletzt = lauf.Letzter();
+        }
+    }
+    if (nummer >= 0 && zuletzt) {
+        aus.Stundenzahl(*zuletzt, nummer, familie);
+    }
+}
+
+} // namespace
+
+void PolstablinienVerfolgen(const Konfig& k, const Polstabgeometrie& g, bool plot, Zylinderausgabe& aus,
+                            Zylinderausgabe& sommer) {
+    const double breite = std::clamp(k.Breite, -90.0, 90.0);
+    const double eps = std::clamp(k.Ekliptikschiefe, 0.0, 45.0);
+    const double pol = g.polDeklination > 0 ? 1 : -1;
+    Sonnenwahl sonne = SonnenwahlAus(k);
+    sonne.vormittag = false;
+    const int juni21 = TagImJahr(k.Jahr, 6, 21);
+    const int dez21 = TagImJahr(k.Jahr, 12, 21);
+    const int dez31 = TagImJahr(k.Jahr, 12, 31);
+
+    if (k.MitZeitgleichung) {
+        Sonnenwahl mittel = sonne;
+        mittel.ortszeit = k.MittlereOrtszeit;
+        mittel.mitZeitgleichung = true;
+        JedeZeit({Linienfamilie::Stunde, k.ZglVon, k.ZglBis, TeileAusZeichen(k.ZglTakt)}, [&](int n, double t,
+                                                                                              bool voll) {
+            aus.StiftWaehlen(plot ? (voll ? 2 : 5) : 8);
+            sommer.StiftWaehlen(plot ? 6 : (voll ? 3 : 2));
+            Lauf lauf(g, &aus, Linienfamilie::Stunde, Zeitbeschriftung(t));
+            bool nummeriert = false;
+            for (int tag = 1;; tag = std::min(tag + 2, dez31)) {
+                const bool imSommer = tag >= juni21 && tag <= dez21;
+                lauf.Ausgabe(imSommer ? &sommer : &aus);
+                const Sonnenprobe p = SonneFuer(mittel, Linienfamilie::Stunde, t, tag);
+                const bool gezeichnet = lauf.Probe(p.hoehe, p.azimut, p.sichtbar, tag, p.deklination, t);
+                if (voll && !nummeriert && gezeichnet && std::abs(tag - juni21) <= 1 &&
+                    lauf.Letzter()->v > 0) {
+                    sommer.Stundenzahl(*lauf.Letzter(), n, Linienfamilie::Stunde);
+                    nummeriert = true;
+                }
+                if (tag >= dez31) {
+                    break;
+                }
+            }
+        });
+    }
+    if (k.TemporalAn) {
+        JedeZeit(Temporalstunden(k), [&](int, double t, bool voll) {
+            aus.StiftWaehlen(voll ? 10 : (plot ? 9 : 5));
+            Deklinationslinie(g, breite, Linienfamilie::Temporal, t, 0, pol * eps, -pol * eps, -1, aus);
+        });
+    }
+    if (k.StundenAn) {
+        const double versatz = k.Ortszeitanzeige ? 0 : k.Laenge - k.Zonenmeridian;
+        JedeZeit(OrdentlicheStunden(k, false), [&](int n, double t, bool voll) {
+            aus.StiftWaehlen(voll ? 2 : (plot ? 5 : 8));
+            // Full hours run from the pole point, where the style meets the post, so that they meet
+            // there; the others span the year only.
+            const double von = voll ? pol * 89.7 : pol * eps;
+            Deklinationslinie(g, breite, Linienfamilie::Stunde, t, (t - 12) * 15 - versatz, von, -pol * eps,
+                              voll ? n : -1, aus);
+        });
+    }
+    for (const Linienfamilie f : {Linienfamilie::Babylonisch, Linienfamilie::Italienisch}) {
+        const bool babylon = f == Linienfamilie::Babylonisch;
+        if (!(babylon ? k.BabylonAn : k.ItalienAn)) {
+            continue;
+        }
+        const Stundenbereich b{f, babylon ? k.BabylonVon : k.ItalienVon,
+                               babylon ? k.BabylonBis : k.ItalienBis,
+                               TeileAus(babylon ? k.BabylonTakt : k.ItalienTakt)};
+        JedeZeit(b, [&](int n, double t, bool voll) {
+            aus.StiftWaehlen(voll ? (babylon ? 7 : 6) : 5);
+            Lauf lauf(g, &aus, f, Zeitbeschriftung(t));
+            bool erster = true;
+            for (int tag = juni21; tag <= dez21 + 1; tag += 2) {
+                const Sonnenprobe p = SonneFuer(sonne, f, t, tag);
+                if (lauf.Probe(p.hoehe, p.azimut, p.sichtbar, tag, p.deklination, t) && erster) {
+                    if (voll && tag - juni21 <= 1) {
+                        aus.Stundenzahl(*lauf.Letzter(), n, f);
+                    }
+                    erster = false;
+                }
+            }
+        });
+    }
+    // Date lines: the tip's shadow over one day while the sun is up.
+    aus.StiftWaehlen(4);
+    for (const double delta : ZylinderDatumslinien(k, false)) {
+        Lauf lauf(g, &aus, Linienfamilie::Datum, Str(delta, 0, 2));
+        for (int i = 0; i <= 796; ++i) {
+            const double t = 0.05 + 0.03 * i;
+            const HoeheAzimut ha = HoeheUndAzimut((t - 12) * 15, delta, breite);
+            lauf.Probe(ha.hoehe, ha.azimut, ha.hoehe > 0, std::nullopt, delta, t);
+        }
+    }
+}
+
+} // namespace umbrix
