@@ -114,18 +114,7 @@ void Stundenlinien(Blatt& b, Rueckfragen& rueckfragen) {
                             Symbol::Fehler);
         return;
     }
-    if (k.BabylonAn) {
-        const Stundenbereich r{Linienfamilie::Babylonisch, k.BabylonVon, k.BabylonBis,
-                               TeileAus(k.BabylonTakt)};
-        StundenVerfolgen(
-            sonne, b.achse, bild, r, N::Keine, [](int, double, bool v) { return v ? 6 : 7; }, aus);
-    }
-    if (k.ItalienAn) {
-        const Stundenbereich r{Linienfamilie::Italienisch, k.ItalienVon, k.ItalienBis,
-                               TeileAus(k.ItalienTakt)};
-        StundenVerfolgen(
-            sonne, b.achse, bild, r, N::Keine, [](int, double, bool v) { return v ? 5 : 7; }, aus);
-    }
+    BabylonItalienVerfolgen(k, sonne, b.achse, bild, aus);
 }
 
 void Texte(Blatt& b) {
@@ -156,10 +145,12 @@ void Zeigersymbol(Blatt& b) {
 
 void HirtenuhrZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen) {
     Blatt b(k, flaeche);
-    b.druck = flaeche.IstDrucker();
-    b.x0 = b.y0 = b.druck ? 50 : 0;
-    b.W = std::max(1.0, flaeche.Breite() - 2 * b.x0);
-    b.H = std::max(1.0, flaeche.Hoehe() - 2 * b.y0);
+    const Blattbereich bereich = BlattbereichFuer(flaeche, true);
+    b.druck = bereich.druck;
+    b.x0 = bereich.x0;
+    b.y0 = bereich.y0;
+    b.W = bereich.W;
+    b.H = bereich.H;
 
     if (std::fabs(k.Breite) > 65 && k.TemporalAn) {
         TemporalNichtMoeglichZeichnen(flaeche, k.Sprache, {b.W / 10, b.H / 2 - 1.5 * 30}, {b.W / 6, b.H / 2},

@@ -104,26 +104,11 @@ void HutlinienVerfolgen(const Konfig& k, const Hutlinien& h, Zylinderausgabe& au
         }
         return;
     }
-    if (k.BabylonAn) {
-        const Stundenbereich r{Linienfamilie::Babylonisch, k.BabylonVon, k.BabylonBis,
-                               TeileAus(k.BabylonTakt)};
-        StundenVerfolgen(
-            sonne, achse, bild, r, N::Keine, [](int, double, bool v) { return v ? 6 : 7; }, aus);
-    }
-    if (k.ItalienAn) {
-        const Stundenbereich r{Linienfamilie::Italienisch, k.ItalienVon, k.ItalienBis,
-                               TeileAus(k.ItalienTakt)};
-        StundenVerfolgen(
-            sonne, achse, bild, r, N::Keine, [](int, double, bool v) { return v ? 5 : 7; }, aus);
-    }
+    BabylonItalienVerfolgen(k, sonne, achse, bild, aus);
 }
 
 void HutuhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfragen) {
-    const bool druck = f.IstDrucker();
-    const double x0 = druck ? 50 : 0;
-    const double y0 = x0;
-    const double W = std::max(1.0, f.Breite() - x0);
-    const double H = std::max(1.0, f.Hoehe() - y0);
+    const auto [druck, x0, y0, W, H] = BlattbereichFuer(f, false);
     const auto arial = [&k](double hoehe) {
         return Schrift{"Arial", hoehe, kSchriftNormal, Stiftfarbe(k.Stiftfarben, 4)};
     };
@@ -142,10 +127,13 @@ void HutuhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfragen
 
     const double hmax = HoechsteSonne(k.Breite, k.Ekliptikschiefe, 90) * kGrad;
     double lmax = std::fabs(std::cos(hmax)) <= 1e-4 ? 100000 : std::fabs(1.05 * G * std::tan(hmax));
-    const double T = 0.9 * H > lmax ? y0 + std::floor((H - Runden(lmax)) / 3) : 0;
+    const double h = druck ? 30 : 14;
+    double T = 0.9 * H > lmax ? y0 + std::floor((H - Runden(lmax)) / 3) : 0;
     if (T < y0 && druck) {
         rueckfragen.Hinweis(Titel::Problem, std::string(Wort(Text::ZeigerZuLang, k.Sprache)), Symbol::Frage);
     }
+    // A tall dial still keeps the row of azimuth labels above its frame on the sheet.
+    T = std::max(T, y0 + Runden(1.6 * h));
     double F = Runden(T + lmax);
     if (F > 0.96 * H) {
         F = Runden(0.93 * H);
@@ -171,7 +159,6 @@ void HutuhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfragen
         }
     }
     f.Rechteck({links, T}, {rechts, F});
-    const double h = druck ? 30 : 14;
     f.SetzeSchrift(arial(h));
     if (k.HoeheAn) {
         HoehenskalaZeichnen(f, k.Stiftfarben, links, B + 183 * u, T, F, G, h, h);
@@ -184,7 +171,7 @@ void HutuhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfragen
         const double x = Runden(10 * i * u + B);
         f.Linie({x, T}, {x, F});
         if (i % 2 == 0) {
-            const double azimut = -lage.Azimutlage(-10.0 * i); // the position's own label
+            const double azimut = AzimutDerLage(lage, 10.0 * i);
             f.Text({x - 3, Runden(T - 1.1 * h)}, std::to_string(static_cast<int>(std::lround(azimut))));
         }
     }

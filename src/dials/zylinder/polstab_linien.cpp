@@ -46,11 +46,12 @@ std::optional<Blattpunkt> ZylinderSchatten(const Polstabgeometrie& g, double hoe
     if (std::fabs(phi) > g.reichweite) {
         return std::nullopt;
     }
+    if (std::fabs(hoehe) > 89) {
+        return std::nullopt; // a sun this near the zenith or nadir throws the shadow far off the sheet
+    }
     Blattpunkt p;
     p.u = phi * g.radius;
-    if (std::fabs(hoehe) > 89) {
-        p.v = std::fabs(hoehe) > 89.999 ? Vorzeichen(hoehe) * 1e5 : g.zeiger * std::tan(hoehe * kGrad);
-    } else if (std::fabs(delta) < 0.01) {
+    if (std::fabs(delta) < 0.01) {
         p.v = g.zeiger * std::tan(hoehe * kGrad);
     } else {
         // The horizontal run from the tip to the shadow point, times tan(a).

@@ -30,11 +30,7 @@ double Seite(double x) {
 } // namespace
 
 void PolstabuhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& /*rueckfragen*/) {
-    const bool druck = f.IstDrucker();
-    const double x0 = druck ? 50 : 0;
-    const double y0 = x0;
-    const double W = std::max(1.0, f.Breite() - 2 * x0);
-    const double H = std::max(1.0, f.Hoehe() - 2 * y0);
+    const auto [druck, x0, y0, W, H] = BlattbereichFuer(f, true);
     const auto arial = [&k](double hoehe) {
         return Schrift{"Arial", hoehe, kSchriftNormal, Stiftfarbe(k.Stiftfarben, 4)};
     };

@@ -62,6 +62,12 @@ double Schattenbild::Azimutlage(double azimut) const {
     return azimut >= 0 ? 180 - azimut : -azimut - 180;
 }
 
+double AzimutDerLage(const Schattenbild& bild, double e) {
+    // Azimutlage is its own inverse up to the sign: K = -Azimutlage(-e).
+    const double k = -bild.Azimutlage(-e);
+    return k <= -180 ? k + 360 : k;
+}
+
 double Schattenbild::Kritisch() const {
     if (art == Art::Zylinder) {
         return 0;
@@ -305,6 +311,22 @@ void DatumslinieVerfolgen(const Sonnenwahl& s, const Schattenbild& bild, double 
             Verbinden(vorher, jetzt, bild, grenze, aus);
         }
         vorher = jetzt;
+    }
+}
+
+void BabylonItalienVerfolgen(const Konfig& k, const Sonnenwahl& s, const Datumsachse& achse,
+                             const Schattenbild& bild, Zylinderausgabe& aus) {
+    if (k.BabylonAn) {
+        const Stundenbereich r{Linienfamilie::Babylonisch, k.BabylonVon, k.BabylonBis,
+                               TeileAus(k.BabylonTakt)};
+        StundenVerfolgen(
+            s, achse, bild, r, Zeitlinie::Nummer::Keine, [](int, double, bool v) { return v ? 6 : 7; }, aus);
+    }
+    if (k.ItalienAn) {
+        const Stundenbereich r{Linienfamilie::Italienisch, k.ItalienVon, k.ItalienBis,
+                               TeileAus(k.ItalienTakt)};
+        StundenVerfolgen(
+            s, achse, bild, r, Zeitlinie::Nummer::Keine, [](int, double, bool v) { return v ? 5 : 7; }, aus);
     }
 }
 

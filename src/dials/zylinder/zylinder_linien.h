@@ -179,6 +179,14 @@ void StundenVerfolgen(const Sonnenwahl& s, const Datumsachse& achse, const Schat
     });
 }
 
+/// The Babylonian and Italian hours of `k` that are switched on, without numbers: full hours in pens
+/// 6 and 5, the lines between them in pen 7.
+void BabylonItalienVerfolgen(const Konfig& k, const Sonnenwahl& s, const Datumsachse& achse,
+                             const Schattenbild& bild, Zylinderausgabe& aus);
+
+/// The azimuth (-180, 180] that the position e of the hat dial's azimuth axis stands for: its label.
+double AzimutDerLage(const Schattenbild& bild, double e);
+
 /// Traces the date line of declination `deklination` over one whole day on the hat dial's sheet
 /// (`bild.mmProGrad` > 0): hour angles -180 .. 183 in steps of 3 degrees, clipped as the hour lines.
 void DatumslinieVerfolgen(const Sonnenwahl& s, const Schattenbild& bild, double deklination,

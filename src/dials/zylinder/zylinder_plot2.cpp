@@ -95,7 +95,7 @@ void HutRahmen(const Konfig& k, const Plot& p, const Hutlinien& h) {
         const double x = kX0 + 10 * i * u;
         p(";PU " + p.P(x, U) + ";PD " + p.P(x, unten) + ";");
         if (i % 3 == 0) {
-            const double azimut = -lage.Azimutlage(-10.0 * i);
+            const double azimut = AzimutDerLage(lage, 10.0 * i);
             p.Etikett(x - 3 - (i > 0 ? 2 : 1) * w, U + 80,
                       std::to_string(static_cast<int>(std::lround(azimut))));
         }

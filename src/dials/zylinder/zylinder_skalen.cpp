@@ -4,9 +4,20 @@
 #include "dials/zylinder/zylinder_texte.h"
 #include "plot/stiftfarben.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace umbrix {
+
+Blattbereich BlattbereichFuer(const Zeichenflaeche& f, bool beidseitig) {
+    Blattbereich b;
+    b.druck = f.IstDrucker();
+    b.x0 = b.y0 = b.druck ? 50 : 0;
+    const double abzug = beidseitig ? 2 * b.x0 : b.x0;
+    b.W = std::max(1.0, f.Breite() - abzug);
+    b.H = std::max(1.0, f.Hoehe() - abzug);
+    return b;
+}
 
 std::vector<Datumsmarke> Datumsmarken(const Datumsachse& achse, bool ganzesJahr, bool nurErste,
                                       int letzterTag) {

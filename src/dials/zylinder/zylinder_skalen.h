@@ -14,6 +14,17 @@
 
 namespace umbrix {
 
+/// The drawing area of a sheet: on paper a margin of 50 units at the top left, and with `beidseitig`
+/// at the bottom right too; the whole surface on the screen.
+struct Blattbereich {
+    bool druck = false;
+    double x0 = 0;
+    double y0 = 0;
+    double W = 1;
+    double H = 1;
+};
+Blattbereich BlattbereichFuer(const Zeichenflaeche& f, bool beidseitig);
+
 /// A date line of the month axis: the 1st, 11th or 21st of a month.
 struct Datumsmarke {
     int tag = 0; ///< day of the year
