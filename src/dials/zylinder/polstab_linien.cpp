@@ -18,6 +18,8 @@ Polstabgeometrie PolstabgeometrieAus(const Konfig& k) {
     g.zeiger =
         std::isfinite(k.Zylinderzeiger) ? std::round(std::clamp(k.Zylinderzeiger, 0.0, 1e5) * 100) / 100 : 51;
     g.abweichung = std::isfinite(k.Wandabweichung) ? Reduziere180(k.Wandabweichung) : 0;
+    g.sinD = std::sin(g.abweichung * kGrad);
+    g.cosD = std::cos(g.abweichung * kGrad);
     g.reichweite = std::acos(g.radius / (g.zeiger + g.radius));
     // The style meets the post on the side of the pole that lies beyond the tip: the south celestial
     // pole for a tip facing south of east-west, else the north one.
@@ -27,37 +29,35 @@ Polstabgeometrie PolstabgeometrieAus(const Konfig& k) {
     return g;
 }
 
+std::optional<Blattpunkt> ZylinderSchatten(const Polstabgeometrie& g, const Sonnenrichtung& s) {
+    // Within a degree of the zenith or nadir the shadow falls far off the sheet.
+    constexpr double kSin89 = 0.99984769515639124;
+    const double w2 = s.west * s.west + s.sued * s.sued;
+    const double waagrecht = std::sqrt(w2);
+    if (!(std::fabs(s.oben) < kSin89 * std::sqrt(w2 + s.oben * s.oben))) {
+        return std::nullopt;
+    }
+    // In the horizontal plane: the tip T at r + g along d = (sin D, cos D); the sun's direction k at the
+    // angle Δ from d. The shadow ray T - μk meets the post's circle first at
+    // μ = (r + g) cos Δ - sqrt(r² - (r + g)² sin² Δ); it misses the post where the root is not real.
+    const double cosDelta = (s.west * g.sinD + s.sued * g.cosD) / waagrecht;
+    const double sinDelta = (s.west * g.cosD - s.sued * g.sinD) / waagrecht;
+    const double spitze = g.radius + g.zeiger;
+    const double rest = g.radius * g.radius - spitze * spitze * sinDelta * sinDelta;
+    if (!(cosDelta > 0) || rest < 0) {
+        return std::nullopt;
+    }
+    const double mu = spitze * cosDelta - std::sqrt(rest);
+    // The central angle from the foot to the shadow point; positive to the right of a viewer outside
+    // who faces the tip, the side where a sun west of D throws it.
+    const double winkel = std::atan2(mu * sinDelta, spitze - mu * cosDelta);
+    return Blattpunkt{winkel * g.radius, mu * s.oben / waagrecht};
+}
+
 std::optional<Blattpunkt> ZylinderSchatten(const Polstabgeometrie& g, double hoehe, double azimut) {
-    double delta = azimut - g.abweichung;
-    if (std::fabs(delta) > 180) {
-        delta -= Vorzeichen(delta) * 360;
-    }
-    const double reichweiteGrad = g.reichweite / kGrad;
-    if (std::fabs(delta) > 90 - reichweiteGrad) {
-        return std::nullopt; // the ray misses the post
-    }
-    const double c = std::sin(delta * kGrad) * (g.radius + g.zeiger) / g.radius;
-    if (std::fabs(c) > 1) {
-        return std::nullopt;
-    }
-    // Triangle axis - tip - shadow point: the angle at the shadow point is 180 - asin(c), so the
-    // central angle is asin(c) - delta.
-    const double phi = Vorzeichen(delta) * (std::asin(std::fabs(c)) / kGrad - std::fabs(delta)) * kGrad;
-    if (std::fabs(phi) > g.reichweite) {
-        return std::nullopt;
-    }
-    if (std::fabs(hoehe) > 89) {
-        return std::nullopt; // a sun this near the zenith or nadir throws the shadow far off the sheet
-    }
-    Blattpunkt p;
-    p.u = phi * g.radius;
-    if (std::fabs(delta) < 0.01) {
-        p.v = g.zeiger * std::tan(hoehe * kGrad);
-    } else {
-        // The horizontal run from the tip to the shadow point, times tan(a).
-        p.v = std::sin(phi) * g.radius * std::tan(hoehe * kGrad) / std::sin(delta * kGrad);
-    }
-    return p;
+    const double c = std::cos(hoehe * kGrad);
+    return ZylinderSchatten(
+        g, {c * std::sin(azimut * kGrad), c * std::cos(azimut * kGrad), std::sin(hoehe * kGrad)});
 }
 
 namespace {
@@ -70,11 +70,9 @@ public:
 
     void Ausgabe(Zylinderausgabe* aus) { aus_ = aus; }
 
-    /// Adds the sun (altitude, azimuth) of a sample; false when its point is not drawn.
-    bool Probe(double hoehe, double azimut, bool sonnig, std::optional<int> tag, double deklination,
-               double zeit) {
-        const std::optional<Blattpunkt> p = sonnig ? ZylinderSchatten(g_, hoehe, azimut) : std::nullopt;
-        if (!p || !(p->v > g_.pol.v) || !std::isfinite(p->v)) {
+    /// Adds a sample's shadow point (nothing where there is none); false when it is not drawn.
+    bool Probe(const std::optional<Blattpunkt>& p, std::optional<int> tag, double deklination, double zeit) {
+        if (!p || !(p->v > g_.pol.v) || !std::isfinite(p->v) || !std::isfinite(p->u)) {
             vorher_.reset();
             return false;
         }
@@ -102,19 +100,43 @@ void Deklinationslinie(const Polstabgeometrie& g, double breite, Linienfamilie f
     Lauf lauf(g, &aus, familie, Zeitbeschriftung(t));
     const double richtung = bis >= von ? 1 : -1;
     const int schritte = static_cast<int>(std::ceil(std::fabs(bis - von) / 0.15));
+    const double sinPhi = std::sin(breite * kGrad);
+    const double cosPhi = std::cos(breite * kGrad);
+    double sinH = std::sin(stundenwinkel * kGrad);
+    double cosH = std::cos(stundenwinkel * kGrad);
     std::optional<Blattpunkt> zuletzt;
+    // The declination steps evenly: its sine and cosine follow by turning through one step.
+    const double sinSchritt = std::sin(richtung * 0.15 * kGrad);
+    const double cosSchritt = std::cos(richtung * 0.15 * kGrad);
+    double sinDekl = std::sin(von * kGrad);
+    double cosDekl = std::cos(von * kGrad);
     for (int i = 0; i <= schritte; ++i) {
         const double delta = i == schritte ? bis : von + richtung * 0.15 * i;
-        const HoeheAzimut ha = familie == Linienfamilie::Temporal
-                                   ? TemporalStundenwinkel(t, delta, breite)
-                                   : HoeheUndAzimut(stundenwinkel, delta, breite);
-        if (lauf.Probe(ha.hoehe, ha.azimut, true, std::nullopt, delta, t)) {
+        if (i == schritte) {
+            sinDekl = std::sin(bis * kGrad);
+            cosDekl = std::cos(bis * kGrad);
+        }
+        if (familie == Linienfamilie::Temporal) {
+            const double h = (t - 6) * Halbbogen(delta, breite) / 6 * kGrad;
+            sinH = std::sin(h);
+            cosH = std::cos(h);
+        }
+        const Sonnenrichtung s = RichtungAus(sinH, cosH, sinDekl, cosDekl, sinPhi, cosPhi);
+        const double naechsterSin = sinDekl * cosSchritt + cosDekl * sinSchritt;
+        cosDekl = cosDekl * cosSchritt - sinDekl * sinSchritt;
+        sinDekl = naechsterSin;
+        if (lauf.Probe(ZylinderSchatten(g, s), std::nullopt, delta, t)) {
             zuletzt = lauf.Letzter();
         }
     }
     if (nummer >= 0 && zuletzt) {
         aus.Stundenzahl(*zuletzt, nummer, familie);
     }
+}
+
+// The shadow of a sun of the tracer's samples, where the sun is up.
+std::optional<Blattpunkt> Schatten(const Polstabgeometrie& g, const Sonnenprobe& p) {
+    return p.sichtbar ? ZylinderSchatten(g, p.hoehe, p.azimut) : std::nullopt;
 }
 
 } // namespace
@@ -134,27 +156,27 @@ void PolstablinienVerfolgen(const Konfig& k, const Polstabgeometrie& g, bool plo
         Sonnenwahl mittel = sonne;
         mittel.ortszeit = k.MittlereOrtszeit;
         mittel.mitZeitgleichung = true;
-        JedeZeit({Linienfamilie::Stunde, k.ZglVon, k.ZglBis, TeileAusZeichen(k.ZglTakt)}, [&](int n, double t,
-                                                                                              bool voll) {
-            aus.StiftWaehlen(plot ? (voll ? 2 : 5) : 8);
-            sommer.StiftWaehlen(plot ? 6 : (voll ? 3 : 2));
-            Lauf lauf(g, &aus, Linienfamilie::Stunde, Zeitbeschriftung(t));
-            bool nummeriert = false;
-            for (int tag = 1;; tag = std::min(tag + 2, dez31)) {
-                const bool imSommer = tag >= juni21 && tag <= dez21;
-                lauf.Ausgabe(imSommer ? &sommer : &aus);
-                const Sonnenprobe p = SonneFuer(mittel, Linienfamilie::Stunde, t, tag);
-                const bool gezeichnet = lauf.Probe(p.hoehe, p.azimut, p.sichtbar, tag, p.deklination, t);
-                if (voll && !nummeriert && gezeichnet && std::abs(tag - juni21) <= 1 &&
-                    lauf.Letzter()->v > 0) {
-                    sommer.Stundenzahl(*lauf.Letzter(), n, Linienfamilie::Stunde);
-                    nummeriert = true;
-                }
-                if (tag >= dez31) {
-                    break;
-                }
-            }
-        });
+        JedeZeit({Linienfamilie::Stunde, k.ZglVon, k.ZglBis, TeileAusZeichen(k.ZglTakt)},
+                 [&](int n, double t, bool voll) {
+                     aus.StiftWaehlen(plot ? (voll ? 2 : 5) : 8);
+                     sommer.StiftWaehlen(plot ? 6 : (voll ? 3 : 2));
+                     Lauf lauf(g, &aus, Linienfamilie::Stunde, Zeitbeschriftung(t));
+                     bool nummeriert = false;
+                     for (int tag = 1;; tag = std::min(tag + 2, dez31)) {
+                         const bool imSommer = tag >= juni21 && tag <= dez21;
+                         lauf.Ausgabe(imSommer ? &sommer : &aus);
+                         const Sonnenprobe p = SonneFuer(mittel, Linienfamilie::Stunde, t, tag);
+                         const bool gezeichnet = lauf.Probe(Schatten(g, p), tag, p.deklination, t);
+                         if (voll && !nummeriert && gezeichnet && std::abs(tag - juni21) <= 1 &&
+                             lauf.Letzter()->v > 0) {
+                             sommer.Stundenzahl(*lauf.Letzter(), n, Linienfamilie::Stunde);
+                             nummeriert = true;
+                         }
+                         if (tag >= dez31) {
+                             break;
+                         }
+                     }
+                 });
     }
     if (k.TemporalAn) {
         JedeZeit(Temporalstunden(k), [&](int, double t, bool voll) {
@@ -187,7 +209,7 @@ void PolstablinienVerfolgen(const Konfig& k, const Polstabgeometrie& g, bool plo
             bool erster = true;
             for (int tag = juni21; tag <= dez21 + 1; tag += 2) {
                 const Sonnenprobe p = SonneFuer(sonne, f, t, tag);
-                if (lauf.Probe(p.hoehe, p.azimut, p.sichtbar, tag, p.deklination, t) && erster) {
+                if (lauf.Probe(Schatten(g, p), tag, p.deklination, t) && erster) {
                     if (voll && tag - juni21 <= 1) {
                         aus.Stundenzahl(*lauf.Letzter(), n, f);
                     }
@@ -198,12 +220,24 @@ void PolstablinienVerfolgen(const Konfig& k, const Polstabgeometrie& g, bool plo
     }
     // Date lines: the tip's shadow over one day while the sun is up.
     aus.StiftWaehlen(4);
+    const double sinPhi = std::sin(breite * kGrad);
+    const double cosPhi = std::cos(breite * kGrad);
     for (const double delta : ZylinderDatumslinien(k, false)) {
         Lauf lauf(g, &aus, Linienfamilie::Datum, Str(delta, 0, 2));
+        const double sinDekl = std::sin(delta * kGrad);
+        const double cosDekl = std::cos(delta * kGrad);
+        // The hour angle steps evenly by 0.45 degrees from 0:03.
+        const double sinSchritt = std::sin(0.45 * kGrad);
+        const double cosSchritt = std::cos(0.45 * kGrad);
+        double sinH = std::sin((0.05 - 12) * 15 * kGrad);
+        double cosH = std::cos((0.05 - 12) * 15 * kGrad);
         for (int i = 0; i <= 796; ++i) {
             const double t = 0.05 + 0.03 * i;
-            const HoeheAzimut ha = HoeheUndAzimut((t - 12) * 15, delta, breite);
-            lauf.Probe(ha.hoehe, ha.azimut, ha.hoehe > 0, std::nullopt, delta, t);
+            const Sonnenrichtung s = RichtungAus(sinH, cosH, sinDekl, cosDekl, sinPhi, cosPhi);
+            lauf.Probe(s.oben > 0 ? ZylinderSchatten(g, s) : std::nullopt, std::nullopt, delta, t);
+            const double naechsterSin = sinH * cosSchritt + cosH * sinSchritt;
+            cosH = cosH * cosSchritt - sinH * sinSchritt;
+            sinH = naechsterSin;
         }
     }
 }

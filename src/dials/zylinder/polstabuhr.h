@@ -16,17 +16,37 @@ namespace umbrix {
 
 /// The post and its tip, millimetres and degrees.
 struct Polstabgeometrie {
-    double radius = 250;            ///< r
-    double zeiger = 51;             ///< g: tip to surface
-    double abweichung = 0;          ///< D: azimuth of the tip's radius, from south, west positive
+    double radius = 250;   ///< r
+    double zeiger = 51;    ///< g: tip to surface
+    double abweichung = 0; ///< D: azimuth of the tip's radius, from south, west positive
+    double sinD = 0;
+    double cosD = 1;
     double reichweite = 0;          ///< θ: half angle (radians) of the part of the surface the tip can shade
     double polDeklination = -89.95; ///< the celestial pole on the tip's side
     Blattpunkt pol;                 ///< where the style meets the surface (0, 0 when it does not)
 };
 Polstabgeometrie PolstabgeometrieAus(const Konfig& k);
 
-/// Where the ray of a sun of altitude `hoehe` and azimuth `azimut` through the tip meets the post, on
-/// the unrolled surface (mm); nothing when it misses the post or falls beyond the reach θ.
+/// A unit vector towards the sun in the horizon: west, south and up components.
+struct Sonnenrichtung {
+    double west = 0;
+    double sued = 0;
+    double oben = 0;
+};
+
+/// The sun of hour angle h and declination δ at latitude φ, from their sines and cosines.
+inline Sonnenrichtung RichtungAus(double sinH, double cosH, double sinDekl, double cosDekl, double sinPhi,
+                                  double cosPhi) {
+    return {cosDekl * sinH, sinPhi * cosDekl * cosH - cosPhi * sinDekl,
+            sinPhi * sinDekl + cosPhi * cosDekl * cosH};
+}
+
+/// Where the ray of the sun through the tip meets the post, on the unrolled surface (mm); nothing when
+/// it misses the post or the sun stands within a degree of the zenith or nadir (its shadow would fall
+/// far off the sheet).
+std::optional<Blattpunkt> ZylinderSchatten(const Polstabgeometrie& g, const Sonnenrichtung& s);
+
+/// The same for a sun of altitude `hoehe` and azimuth `azimut` (degrees).
 std::optional<Blattpunkt> ZylinderSchatten(const Polstabgeometrie& g, double hoehe, double azimut);
 
 /// The lines of the dial in millimetres (x, y as above) into `aus`; the mean-time lines of 21 June to
