@@ -4,8 +4,8 @@
 #include "config/konfig.h"
 #include "dials/konstruktionen.h"
 #include "dials/punktliste.h"
-#include "dials/zylinder/punktzeilen.h"
 #include "dials/zylinder/zylinder_plot2.h"
+#include "dials/zylinder/zylinder_testhilfe.h"
 #include "lang/sprache.h"
 #include "plot/aufzeichnung.h"
 #include "plot/hpgl.h"
@@ -185,20 +185,8 @@ Konfig Dial(int art) {
     return FallKonfig({"", art, 47.25, 0, 250, 51, true});
 }
 
-std::vector<std::string> Texte(const Aufzeichnung& a) {
-    std::vector<std::string> t;
-    for (const Grundelement& e : a.Elemente()) {
-        if (e.form == Grundform::Text || e.form == Grundform::TextGedreht) {
-            t.emplace_back(e.text);
-        }
-    }
-    return t;
-}
-
-bool Enthaelt(const std::vector<std::string>& texte, const std::string& s) {
-    return std::any_of(texte.begin(), texte.end(),
-                       [&](const std::string& t) { return t.find(s) != std::string::npos; });
-}
+using test::Enthaelt;
+using test::Texte;
 
 TEST(Hutuhr, AzimuthLabelsPutTheMeridianInTheMiddle) {
     for (const double breite : {47.0, -35.0}) {

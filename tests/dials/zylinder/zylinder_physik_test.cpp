@@ -4,7 +4,7 @@
 #include "config/konfig.h"
 #include "dials/konstruktionen.h"
 #include "dials/punktliste.h"
-#include "dials/zylinder/punktzeilen.h"
+#include "dials/zylinder/zylinder_testhilfe.h"
 #include "support/rueckfragen_attrappe.h"
 
 #include <cmath>

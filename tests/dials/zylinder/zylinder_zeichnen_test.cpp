@@ -5,6 +5,7 @@
 #include "dials/konstruktionen.h"
 #include "dials/zylinder/zylinder_plot.h"
 #include "dials/zylinder/zylinder_plot2.h"
+#include "dials/zylinder/zylinder_testhilfe.h"
 #include "lang/sprache.h"
 #include "plot/aufzeichnung.h"
 #include "plot/hpgl.h"
@@ -37,20 +38,8 @@ Konfig Brett() {
     return k;
 }
 
-std::vector<std::string> Texte(const Aufzeichnung& a) {
-    std::vector<std::string> t;
-    for (const Grundelement& e : a.Elemente()) {
-        if (e.form == Grundform::Text || e.form == Grundform::TextGedreht) {
-            t.emplace_back(e.text);
-        }
-    }
-    return t;
-}
-
-bool Enthaelt(const std::vector<std::string>& texte, const std::string& s) {
-    return std::any_of(texte.begin(), texte.end(),
-                       [&](const std::string& t) { return t.find(s) != std::string::npos; });
-}
+using test::Enthaelt;
+using test::Texte;
 
 std::string Plotten(const Konfig& k, int faktor, test::RueckfragenAttrappe& r) {
     std::ostringstream aus;
