@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace umbrix {
 
@@ -32,9 +33,8 @@ Polstabgeometrie PolstabgeometrieAus(const Konfig& k) {
 std::optional<Blattpunkt> ZylinderSchatten(const Polstabgeometrie& g, const Sonnenrichtung& s) {
     // Within a degree of the zenith or nadir the shadow falls far off the sheet.
     constexpr double kSin89 = 0.99984769515639124;
-    const double w2 = s.west * s.west + s.sued * s.sued;
-    const double waagrecht = std::sqrt(w2);
-    if (!(std::fabs(s.oben) < kSin89 * std::sqrt(w2 + s.oben * s.oben))) {
+    const double waagrecht = std::sqrt(s.west * s.west + s.sued * s.sued);
+    if (!(std::fabs(s.oben) < kSin89)) {
         return std::nullopt;
     }
     // In the horizontal plane: the tip T at r + g along d = (sin D, cos D); the sun's direction k at the
@@ -95,8 +95,22 @@ private:
 
 // An hour line of apparent or temporal time over the declination from `von` to `bis` in steps of
 // 0.15 degrees; its hour number at the last point drawn (the solstice end, away from the pole).
+// The half day arcs (degrees) of the declinations a line from `von` to `bis` steps through.
+std::vector<double> Halbboegen(double breite, double von, double bis) {
+    const double richtung = bis >= von ? 1 : -1;
+    const int schritte = static_cast<int>(std::ceil(std::fabs(bis - von) / 0.15));
+    std::vector<double> h;
+    for (int i = 0; i <= schritte; ++i) {
+        h.push_back(Halbbogen(i == schritte ? bis : von + richtung * 0.15 * i, breite));
+    }
+    return h;
+}
+
+// Temporal lines take the hour angle from the day arc of each declination, `halbboegen` (of the same
+// steps); the others keep `stundenwinkel`.
 void Deklinationslinie(const Polstabgeometrie& g, double breite, Linienfamilie familie, double t,
-                       double stundenwinkel, double von, double bis, int nummer, Zylinderausgabe& aus) {
+                       double stundenwinkel, double von, double bis, int nummer,
+                       const std::vector<double>* halbboegen, Zylinderausgabe& aus) {
     Lauf lauf(g, &aus, familie, Zeitbeschriftung(t));
     const double richtung = bis >= von ? 1 : -1;
     const int schritte = static_cast<int>(std::ceil(std::fabs(bis - von) / 0.15));
@@ -116,8 +130,8 @@ void Deklinationslinie(const Polstabgeometrie& g, double breite, Linienfamilie f
             sinDekl = std::sin(bis * kGrad);
             cosDekl = std::cos(bis * kGrad);
         }
-        if (familie == Linienfamilie::Temporal) {
-            const double h = (t - 6) * Halbbogen(delta, breite) / 6 * kGrad;
+        if (halbboegen != nullptr && static_cast<std::size_t>(i) < halbboegen->size()) {
+            const double h = (t - 6) * (*halbboegen)[static_cast<std::size_t>(i)] / 6 * kGrad;
             sinH = std::sin(h);
             cosH = std::cos(h);
         }
@@ -136,7 +150,7 @@ void Deklinationslinie(const Polstabgeometrie& g, double breite, Linienfamilie f
 
 // The shadow of a sun of the tracer's samples, where the sun is up.
 std::optional<Blattpunkt> Schatten(const Polstabgeometrie& g, const Sonnenprobe& p) {
-    return p.sichtbar ? ZylinderSchatten(g, p.hoehe, p.azimut) : std::nullopt;
+    return p.sichtbar ? ZylinderSchatten(g, p.richtung) : std::nullopt;
 }
 
 } // namespace
@@ -179,9 +193,11 @@ void PolstablinienVerfolgen(const Konfig& k, const Polstabgeometrie& g, bool plo
                  });
     }
     if (k.TemporalAn) {
+        const std::vector<double> halbboegen = Halbboegen(breite, pol * eps, -pol * eps);
         JedeZeit(Temporalstunden(k), [&](int, double t, bool voll) {
             aus.StiftWaehlen(voll ? 10 : (plot ? 9 : 5));
-            Deklinationslinie(g, breite, Linienfamilie::Temporal, t, 0, pol * eps, -pol * eps, -1, aus);
+            Deklinationslinie(g, breite, Linienfamilie::Temporal, t, 0, pol * eps, -pol * eps, -1,
+                              &halbboegen, aus);
         });
     }
     if (k.StundenAn) {
@@ -192,7 +208,7 @@ void PolstablinienVerfolgen(const Konfig& k, const Polstabgeometrie& g, bool plo
             // there; the others span the year only.
             const double von = voll ? pol * 89.7 : pol * eps;
             Deklinationslinie(g, breite, Linienfamilie::Stunde, t, (t - 12) * 15 - versatz, von, -pol * eps,
-                              voll ? n : -1, aus);
+                              voll ? n : -1, nullptr, aus);
         });
     }
     for (const Linienfamilie f : {Linienfamilie::Babylonisch, Linienfamilie::Italienisch}) {

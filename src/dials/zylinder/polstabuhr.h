@@ -27,23 +27,9 @@ struct Polstabgeometrie {
 };
 Polstabgeometrie PolstabgeometrieAus(const Konfig& k);
 
-/// A unit vector towards the sun in the horizon: west, south and up components.
-struct Sonnenrichtung {
-    double west = 0;
-    double sued = 0;
-    double oben = 0;
-};
-
-/// The sun of hour angle h and declination δ at latitude φ, from their sines and cosines.
-inline Sonnenrichtung RichtungAus(double sinH, double cosH, double sinDekl, double cosDekl, double sinPhi,
-                                  double cosPhi) {
-    return {cosDekl * sinH, sinPhi * cosDekl * cosH - cosPhi * sinDekl,
-            sinPhi * sinDekl + cosPhi * cosDekl * cosH};
-}
-
-/// Where the ray of the sun through the tip meets the post, on the unrolled surface (mm); nothing when
-/// it misses the post or the sun stands within a degree of the zenith or nadir (its shadow would fall
-/// far off the sheet).
+/// Where the ray of the sun (a unit vector) through the tip meets the post, on the unrolled surface
+/// (mm); nothing when it misses the post or the sun stands within a degree of the zenith or nadir (its shadow
+/// would fall far off the sheet).
 std::optional<Blattpunkt> ZylinderSchatten(const Polstabgeometrie& g, const Sonnenrichtung& s);
 
 /// The same for a sun of altitude `hoehe` and azimuth `azimut` (degrees).

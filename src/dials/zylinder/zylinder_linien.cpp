@@ -94,7 +94,9 @@ void Sonnentafel::Werte(double tageswert, double& deklination, double& zeitgleic
 Sonnenwahl SonnenwahlAus(const Konfig& k) {
     Sonnenwahl s;
     s.jahr = k.Jahr;
-    s.breite = std::clamp(k.Breite, -90.0, 90.0);
+    s.breite = std::isfinite(k.Breite) ? std::clamp(k.Breite, -90.0, 90.0) : 0;
+    s.sinBreite = std::sin(s.breite * kGrad);
+    s.cosBreite = std::cos(s.breite * kGrad);
     s.laenge = k.Laenge;
     s.zonenmeridian = k.Zonenmeridian;
     s.ortszeit = k.Ortszeitanzeige;
@@ -137,8 +139,14 @@ Sonnenprobe SonneFuer(const Sonnenwahl& s, Linienfamilie f, double t, int tag) {
         DeklinationZeitgleichung(s, Tageswert(tag, t, s.zonenmeridian), delta, zgl);
         const double stundenwinkel =
             (t - 12) * 15 - (bezug - s.zonenmeridian) + (s.mitZeitgleichung ? zgl : 0);
-        const HoeheAzimut ha = HoeheUndAzimut(stundenwinkel, delta, s.breite);
-        p = {ha.hoehe, ha.azimut, delta, ha.hoehe > 0};
+        const double h = Reduziere180(stundenwinkel) * kGrad;
+        const double dk = delta * kGrad;
+        p.richtung =
+            RichtungAus(std::sin(h), std::cos(h), std::sin(dk), std::cos(dk), s.sinBreite, s.cosBreite);
+        p.hoehe = std::asin(std::clamp(p.richtung.oben, -1.0, 1.0)) / kGrad;
+        p.azimut = std::atan2(p.richtung.west, p.richtung.sued) / kGrad;
+        p.deklination = delta;
+        p.sichtbar = p.hoehe > 0;
         return p;
     }
     // The other systems count from the day's sunrise and sunset: declination of the day at noon.
@@ -160,16 +168,13 @@ Sonnenprobe SonneFuer(const Sonnenwahl& s, Linienfamilie f, double t, int tag) {
         stundenwinkel = (12 + h0 / 15 - (24 - t) - 12) * 15;
     }
     const double h = Reduziere180(stundenwinkel);
-    const double phi = s.breite * kGrad;
-    const double sp = std::sin(phi);
-    const double cp = std::cos(phi);
-    const double sh = std::sin(h * kGrad);
-    const double ch = std::cos(h * kGrad);
-    const double c = sp * d.sinDekl + cp * d.cosDekl * ch;
-    const double hoehe = std::asin(std::clamp(c, -1.0, 1.0)) / kGrad;
-    // Azimut from south, west positive; due south or north at noon as HoeheUndAzimut has it.
-    const double azimut = std::atan2(sh * d.cosDekl, ch * d.cosDekl * sp - d.sinDekl * cp) / kGrad;
-    p = {hoehe, azimut, delta, hoehe > 0};
+    p.richtung =
+        RichtungAus(std::sin(h * kGrad), std::cos(h * kGrad), d.sinDekl, d.cosDekl, s.sinBreite, s.cosBreite);
+    p.hoehe = std::asin(std::clamp(p.richtung.oben, -1.0, 1.0)) / kGrad;
+    // Azimuth from south, west positive; due south or north at noon as HoeheUndAzimut has it.
+    p.azimut = std::atan2(p.richtung.west, p.richtung.sued) / kGrad;
+    p.deklination = delta;
+    p.sichtbar = p.hoehe > 0;
     if (s.vormittag && (f == Linienfamilie::Babylonisch || f == Linienfamilie::Italienisch)) {
         // Shown for the forenoon only, the sun east of the meridian (or due south at noon): afternoon
         // points would lie on the same curves.
@@ -301,7 +306,7 @@ void DatumslinieVerfolgen(const Sonnenwahl& s, const Schattenbild& bild, double 
         const double stundenwinkel = -180.0 + 3.0 * schritt;
         const HoeheAzimut ha = HoeheUndAzimut(stundenwinkel, deklination, s.breite);
         Probe jetzt;
-        jetzt.sonne = {ha.hoehe, ha.azimut, deklination, ha.hoehe > 0};
+        jetzt.sonne = {ha.hoehe, ha.azimut, deklination, ha.hoehe > 0, {}};
         jetzt.p = {QuerLage(bild, nullptr, jetzt.sonne, 0), bild.V(ha.hoehe)};
         if (jetzt.sonne.sichtbar && jetzt.p.v >= 0 && jetzt.p.v <= grenze) {
             aus.Gelistet({familie, beschriftung, std::nullopt, deklination, 12 + stundenwinkel / 15,

@@ -83,6 +83,8 @@ struct Sonnenwahl {
     double breite = 0;
     double laenge = 0;
     double zonenmeridian = 0;
+    double sinBreite = 0;
+    double cosBreite = 1;
     bool ortszeit = true;          ///< ordinary hours in local apparent time, else zone time
     bool mitZeitgleichung = false; ///< ordinary hours of mean time
     bool vormittag = true;         ///< Babylonian and Italian hours in the forenoon only (their afternoon
@@ -100,12 +102,27 @@ struct Sonnenwahl {
 };
 Sonnenwahl SonnenwahlAus(const Konfig& k);
 
+/// A unit vector towards the sun in the horizon: west, south and up components.
+struct Sonnenrichtung {
+    double west = 0;
+    double sued = 0;
+    double oben = 0;
+};
+
+/// The sun of hour angle h and declination δ at latitude φ, from their sines and cosines.
+inline Sonnenrichtung RichtungAus(double sinH, double cosH, double sinDekl, double cosDekl, double sinPhi,
+                                  double cosPhi) {
+    return {cosDekl * sinH, sinPhi * cosDekl * cosH - cosPhi * sinDekl,
+            sinPhi * sinDekl + cosPhi * cosDekl * cosH};
+}
+
 /// The sun for a line of family `f` at time `t` of day `tag`.
 struct Sonnenprobe {
     double hoehe = -90;
     double azimut = 0; ///< from south, west positive
     double deklination = 0;
     bool sichtbar = false; ///< above the horizon (and, for Babylonian and Italian hours, before noon)
+    Sonnenrichtung richtung;
 };
 Sonnenprobe SonneFuer(const Sonnenwahl& s, Linienfamilie f, double t, int tag);
 
