@@ -19,6 +19,11 @@ Anfangspositionen AnfangspositionenFuer(char uhrtyp, double breiteGrad, int brei
         p.textY = r(0.85 * h);
         return p;
     }
+    if (uhrtyp == 'z') {
+        // The polar-style cylinder dial: the shadow falls mostly below the tip.
+        p.fussY = r(h / 3);
+        return p;
+    }
     p.fussY = r(std::fabs(breiteGrad) > 30 ? 3 * h / 4 : h / 2);
     if (breiteGrad < 0) {
         // Southern sites: the dial is mirrored top to bottom.

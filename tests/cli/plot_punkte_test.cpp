@@ -1,4 +1,4 @@
-// umbrix-cli plot for the shepherd's dial and the horizontal altitude dial, and the point list of every
+// umbrix-cli plot for the cylinder dials and the horizontal altitude dial, and the point list of every
 // kind, end to end.
 #include "cli/cli_lauf.h"
 #include "support/temp_ordner.h"
@@ -35,6 +35,8 @@ int Befehl(const std::string& befehl, std::string& aus) {
 const std::vector<std::vector<std::string>> kArten = {
     {"--set", "Uhrtyp=z", "--set", "Zylinderart=0", "--set", "HoeheAn=j"},
     {"--set", "Uhrtyp=k", "--set", "Jahresskala=j"},
+    {"--set", "Uhrtyp=z", "--set", "Zylinderart=1", "--set", "HoeheAn=j"},
+    {"--set", "Uhrtyp=z", "--set", "Zylinderart=2", "--set", "Wandabweichung=-30"},
 };
 
 TEST(UmbrixCliPlot, CylinderFamilyInEveryFormat) {

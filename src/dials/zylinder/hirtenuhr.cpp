@@ -22,9 +22,6 @@ using zylindertext::Wort;
 
 namespace {
 
-constexpr Farbe kPurpur{128, 0, 128};
-constexpr Farbe kCreme{245, 245, 203};
-
 double Runden(double x) {
     return std::round(x);
 }
@@ -62,27 +59,6 @@ struct Blatt {
         return {"Arial", hoehe, kSchriftNormal, Stiftfarbe(k.Stiftfarben, 4)};
     }
 };
-
-void Hoehenskala(Blatt& b) {
-    Zeichenflaeche& f = b.f;
-    const double rechts = b.X + b.breite;
-    f.SetzePinsel({kCreme, Fuellart::Voll});
-    f.SetzeStift({Stiftfarbe(b.k.Stiftfarben, 8), 1, Linienart::Voll});
-    f.Rechteck({rechts, b.T}, {rechts + 2 * b.h, b.B});
-    f.SetzeSchrift(b.Arial(b.h));
-    f.SetzeSchriftfarbe(Stiftfarbe(b.k.Stiftfarben, 8));
-    for (const Hoehenmarke& m : Hoehenmarken(b.G, b.B - b.T)) {
-        const double y = b.T + m.v;
-        if (m.grad % 5 == 0) {
-            f.Linie({b.X, y}, {rechts + 2 * b.h, y});
-            f.Text({rechts + 2.5 * b.h, y - 0.5 * b.fh}, std::to_string(m.grad) + " °");
-        } else {
-            f.Linie({rechts + b.h, y}, {rechts + 2 * b.h, y});
-        }
-    }
-    f.SetzePinsel({kWeiss, Fuellart::Leer});
-    f.SetzeStift({Stiftfarbe(b.k.Stiftfarben, 1), 1, Linienart::Voll});
-}
 
 void Monatsachse(Blatt& b) {
     Zeichenflaeche& f = b.f;
@@ -138,18 +114,7 @@ void Stundenlinien(Blatt& b, Rueckfragen& rueckfragen) {
                             Symbol::Fehler);
         return;
     }
-    if (k.BabylonAn) {
-        const Stundenbereich r{Linienfamilie::Babylonisch, k.BabylonVon, k.BabylonBis,
-                               TeileAus(k.BabylonTakt)};
-        StundenVerfolgen(
-            sonne, b.achse, bild, r, N::Keine, [](int, double, bool v) { return v ? 6 : 7; }, aus);
-    }
-    if (k.ItalienAn) {
-        const Stundenbereich r{Linienfamilie::Italienisch, k.ItalienVon, k.ItalienBis,
-                               TeileAus(k.ItalienTakt)};
-        StundenVerfolgen(
-            sonne, b.achse, bild, r, N::Keine, [](int, double, bool v) { return v ? 5 : 7; }, aus);
-    }
+    BabylonItalienVerfolgen(k, sonne, b.achse, bild, aus);
 }
 
 void Texte(Blatt& b) {
@@ -164,47 +129,28 @@ void Texte(Blatt& b) {
     const double x = b.x0 + 0.7 * b.W + 10;
     const std::string grad(Texttabelle(105, k.Sprache));
     f.Text({x, b.y0 + b.H - 2.6 * einheit}, zylindertext::Ortszeile(k, 6, 5, grad));
-    std::string zeile;
-    if (k.StundenAn) {
-        zeile = k.Ortszeitanzeige ? std::string(Wort(Text::Ortszeit, k.Sprache))
-                                  : std::string(zylindertext::WozZonenmeridian(k.Sprache));
-        zeile += " ";
-        zeile += zylindertext::Zeitgleichungswort(k);
-        zeile += ", ";
-    }
-    if (k.TemporalAn) {
-        zeile += Texttabelle(18, k.Sprache);
-    }
+    const std::string zeile = zylindertext::Zeitsystem(k);
     f.Text({x, b.y0 + b.H - 1.5 * einheit}, zeile);
 }
 
 void Zeigersymbol(Blatt& b) {
-    Zeichenflaeche& f = b.f;
     const double m = Runden(1.5 * b.fh);
-    const double unten = b.y0 + b.H - 2 * b.fh;
-    const double x = b.x0 + m;
-    f.SetzeStift({kPurpur, 1, Linienart::Voll});
-    const Punkt pfeil[] = {{b.x0 + 1.5 * m, unten - b.G},
-                           {x, unten - b.G},
-                           {x, unten},
-                           {x + b.G, unten},
-                           {x + b.G, unten - m / 2}};
-    f.Polylinie(pfeil);
-    Schrift s = b.Arial(b.fh);
-    s.farbe = kPurpur;
-    f.SetzeSchrift(s);
-    f.Text({x, b.y0 + b.H - 1.5 * b.fh}, std::string(Wort(Text::Zeigerlaenge, b.k.Sprache)) +
-                                             Str(static_cast<double>(b.k.ZylZeigerlaenge), 5, 0) + " mm");
+    ZeigersymbolZeichnen(b.f, b.x0 + m, b.y0 + b.H - 2 * b.fh, m, b.G, {b.x0 + m, b.y0 + b.H - 1.5 * b.fh},
+                         b.Arial(b.fh),
+                         std::string(Wort(Text::Zeigerlaenge, b.k.Sprache)) +
+                             Str(static_cast<double>(b.k.ZylZeigerlaenge), 5, 0) + " mm");
 }
 
 } // namespace
 
 void HirtenuhrZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen) {
     Blatt b(k, flaeche);
-    b.druck = flaeche.IstDrucker();
-    b.x0 = b.y0 = b.druck ? 50 : 0;
-    b.W = std::max(1.0, flaeche.Breite() - 2 * b.x0);
-    b.H = std::max(1.0, flaeche.Hoehe() - 2 * b.y0);
+    const Blattbereich bereich = BlattbereichFuer(flaeche, true);
+    b.druck = bereich.druck;
+    b.x0 = bereich.x0;
+    b.y0 = bereich.y0;
+    b.W = bereich.W;
+    b.H = bereich.H;
 
     if (std::fabs(k.Breite) > 65 && k.TemporalAn) {
         TemporalNichtMoeglichZeichnen(flaeche, k.Sprache, {b.W / 10, b.H / 2 - 1.5 * 30}, {b.W / 6, b.H / 2},
@@ -245,7 +191,8 @@ void HirtenuhrZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& ru
     flaeche.Rechteck({b.X, b.T}, {b.X + b.breite, b.B});
     b.h = b.druck ? 27 : 12;
     if (k.HoeheAn) {
-        Hoehenskala(b);
+        flaeche.SetzeSchrift(b.Arial(b.h));
+        HoehenskalaZeichnen(flaeche, k.Stiftfarben, b.X, b.X + b.breite, b.T, b.B, b.G, b.h, b.fh);
     }
     Monatsachse(b);
     Stundenlinien(b, rueckfragen);

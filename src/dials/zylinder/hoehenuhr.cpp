@@ -73,11 +73,7 @@ void Texte(const Konfig& k, Zeichenflaeche& f, bool druck, double x0, double W, 
 } // namespace
 
 void HoehenuhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfragen) {
-    const bool druck = f.IstDrucker();
-    const double x0 = druck ? 50 : 0;
-    const double y0 = x0;
-    const double W = std::max(1.0, f.Breite() - x0);
-    const double H = std::max(1.0, f.Hoehe() - y0);
+    const auto [druck, x0, y0, W, H] = BlattbereichFuer(f, false);
     if (std::fabs(k.Breite) > 65 && k.HoehenTemporallinien) {
         TemporalNichtMoeglichZeichnen(f, k.Sprache, {W / 8, H / 2 - 1.5 * 30}, {W / 5, H / 2}, {W / 3, H / 8},
                                       Wort(Text::Hoehensonnenuhr, k.Sprache));

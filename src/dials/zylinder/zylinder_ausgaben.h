@@ -75,17 +75,23 @@ private:
     Blattpunkt ende_;
 };
 
-/// Hands every traced point to the point list, in sheet millimetres.
+/// Hands every traced point to the point list, in sheet millimetres times `massstab`.
 class ZylinderListe : public Zylinderausgabe {
 public:
-    explicit ZylinderListe(Punktliste& liste) : liste_(liste) {}
+    explicit ZylinderListe(Punktliste& liste, double massstab = 1) : liste_(liste), massstab_(massstab) {}
     void StiftWaehlen(int) override {}
     void Strecke(Blattpunkt, Blattpunkt) override {}
     void Stundenzahl(Blattpunkt, int, Linienfamilie) override {}
-    void Gelistet(const Listenpunkt& p) override { liste_.Hinzufuegen(p); }
+    void Gelistet(const Listenpunkt& p) override {
+        Listenpunkt q = p;
+        q.x *= massstab_;
+        q.y *= massstab_;
+        liste_.Hinzufuegen(q);
+    }
 
 private:
     Punktliste& liste_;
+    double massstab_;
 };
 
 } // namespace umbrix

@@ -2,7 +2,10 @@
 
 #include "dials/zylinder/hirtenuhr.h"
 #include "dials/zylinder/hoehenuhr.h"
+#include "dials/zylinder/hutuhr.h"
+#include "dials/zylinder/polstabuhr.h"
 #include "dials/zylinder/zylinder_plot.h"
+#include "dials/zylinder/zylinder_plot2.h"
 #include "lang/meldungen.h"
 #include "plot/plotdatei.h"
 
@@ -54,6 +57,43 @@ void HoeheZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckf
     HoehenuhrZeichnen(k, flaeche, rueckfragen);
 }
 
+// The hat dial (`Hut`) and the polar-style cylinder dial share one plot routine.
+template <bool Hut>
+Plotergebnis Plotten2(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& lage,
+                      Rueckfragen& rueckfragen) {
+    Plotergebnis ergebnis;
+    if (!Konstruierbar(k, k.TemporalAn, rueckfragen)) {
+        return ergebnis;
+    }
+    std::optional<Plotpunkt> fuss;
+    if (lage.fuss && lage.bildBreite > 0 && lage.bildHoehe > 0) {
+        fuss = BildNachPlotter(lage.fuss->x, lage.fuss->y, lage.bildBreite, lage.bildHoehe);
+    }
+    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
+    ergebnis.gespeichert = PlotdateiSpeichern(
+        ziel, [&](HpglStrom& strom) { ZylinderPlot2(k, strom, Hut, fuss, rueckfragen); }, rueckfragen,
+        ergebnis.infoliste);
+    return ergebnis;
+}
+
+template <bool Hut>
+bool Punkte2(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
+    if (!Konstruierbar(k, k.TemporalAn, rueckfragen)) {
+        return false;
+    }
+    return ZylinderPunkte2(k, Hut, liste);
+}
+
+void HutZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen,
+                 const Stundenwinkeltabelle* /*stundenwinkel*/) {
+    HutuhrZeichnen(k, flaeche, rueckfragen);
+}
+
+void PolstabZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen,
+                     const Stundenwinkeltabelle* /*stundenwinkel*/) {
+    PolstabuhrZeichnen(k, flaeche, rueckfragen);
+}
+
 // Help topics and rows of the title table.
 constexpr int kHilfeZylinder = 17;
 constexpr int kHilfeHoehenuhr = 19;
@@ -65,16 +105,31 @@ constexpr Konstruktion kHirtenuhr{HirteZeichnen, Plotten<true>, Punkte<true>,   
 constexpr Konstruktion kHoehenuhr{HoeheZeichnen, Plotten<false>, Punkte<false>,   false,
                                   false,         false,          kHilfeHoehenuhr, kTitelHoehenuhr};
 
+constexpr Konstruktion kHutuhr{HutZeichnen, Plotten2<true>, Punkte2<true>,  false,
+                               false,       false,          kHilfeZylinder, kTitelZylinder};
+// The user places the tip's foot point with the mouse.
+constexpr Konstruktion kPolstabuhr{PolstabZeichnen, Plotten2<false>, Punkte2<false>, false, true,
+                                   false,           kHilfeZylinder,  kTitelZylinder};
+
 } // namespace
 
 const Konstruktion* ZylinderKonstruktion(const Konfig& k) {
     if (k.Uhrtyp == 'k') {
         return &kHoehenuhr;
     }
-    if ((k.Uhrtyp == 'z' || k.Uhrtyp == 'b') && k.Zylinderart == 0) {
-        return &kHirtenuhr;
+    if (k.Uhrtyp != 'z' && k.Uhrtyp != 'b') {
+        return nullptr;
     }
-    return nullptr;
+    switch (k.Zylinderart) {
+    case 0:
+        return &kHirtenuhr;
+    case 1:
+        return &kHutuhr;
+    case 2:
+        return &kPolstabuhr;
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace umbrix

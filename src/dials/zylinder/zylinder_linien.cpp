@@ -2,6 +2,7 @@
 
 #include "astro/sonnenlage.h"
 #include "astro/zeitbasis.h"
+#include "lang/zahltext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,19 @@ double Schattenbild::V(double hoehe) const {
     return brett + zeiger - hoch;
 }
 
+double Schattenbild::Azimutlage(double azimut) const {
+    if (!sueden) {
+        return -azimut;
+    }
+    return azimut >= 0 ? 180 - azimut : -azimut - 180;
+}
+
+double AzimutDerLage(const Schattenbild& bild, double e) {
+    // Azimutlage is its own inverse up to the sign: K = -Azimutlage(-e).
+    const double k = -bild.Azimutlage(-e);
+    return k <= -180 ? k + 360 : k;
+}
+
 double Schattenbild::Kritisch() const {
     if (art == Art::Zylinder) {
         return 0;
@@ -80,7 +94,9 @@ void Sonnentafel::Werte(double tageswert, double& deklination, double& zeitgleic
 Sonnenwahl SonnenwahlAus(const Konfig& k) {
     Sonnenwahl s;
     s.jahr = k.Jahr;
-    s.breite = std::clamp(k.Breite, -90.0, 90.0);
+    s.breite = std::isfinite(k.Breite) ? std::clamp(k.Breite, -90.0, 90.0) : 0;
+    s.sinBreite = std::sin(s.breite * kGrad);
+    s.cosBreite = std::cos(s.breite * kGrad);
     s.laenge = k.Laenge;
     s.zonenmeridian = k.Zonenmeridian;
     s.ortszeit = k.Ortszeitanzeige;
@@ -100,14 +116,6 @@ Sonnenwahl SonnenwahlAus(const Konfig& k) {
 }
 
 namespace {
-
-// The sun's altitude (degrees) at latitude phi and hour angle h (degrees) for a declination given by
-// its sine and cosine: sin a = sin phi sin delta + cos phi cos delta cos h. Only the altitude is needed
-// on these dials, so the azimuth is not computed.
-double Sonnenhoehe(double phi, double sinDekl, double cosDekl, double h) {
-    const double c = std::sin(phi * kGrad) * sinDekl + std::cos(phi * kGrad) * cosDekl * std::cos(h * kGrad);
-    return std::asin(std::clamp(c, -1.0, 1.0)) / kGrad;
-}
 
 void DeklinationZeitgleichung(const Sonnenwahl& s, double tageswert, double& delta, double& zgl) {
     if (s.tafel) {
@@ -131,9 +139,14 @@ Sonnenprobe SonneFuer(const Sonnenwahl& s, Linienfamilie f, double t, int tag) {
         DeklinationZeitgleichung(s, Tageswert(tag, t, s.zonenmeridian), delta, zgl);
         const double stundenwinkel =
             (t - 12) * 15 - (bezug - s.zonenmeridian) + (s.mitZeitgleichung ? zgl : 0);
-        const double hoehe = Sonnenhoehe(s.breite, std::sin(delta * kGrad), std::cos(delta * kGrad),
-                                         Reduziere180(stundenwinkel));
-        p = {hoehe, delta, hoehe > 0};
+        const double h = Reduziere180(stundenwinkel) * kGrad;
+        const double dk = delta * kGrad;
+        p.richtung =
+            RichtungAus(std::sin(h), std::cos(h), std::sin(dk), std::cos(dk), s.sinBreite, s.cosBreite);
+        p.hoehe = std::asin(std::clamp(p.richtung.oben, -1.0, 1.0)) / kGrad;
+        p.azimut = std::atan2(p.richtung.west, p.richtung.sued) / kGrad;
+        p.deklination = delta;
+        p.sichtbar = p.hoehe > 0;
         return p;
     }
     // The other systems count from the day's sunrise and sunset: declination of the day at noon.
@@ -154,11 +167,15 @@ Sonnenprobe SonneFuer(const Sonnenwahl& s, Linienfamilie f, double t, int tag) {
     } else {
         stundenwinkel = (12 + h0 / 15 - (24 - t) - 12) * 15;
     }
-    // For Babylonian and Italian hours the side of the meridian matters too: the sign of h.
     const double h = Reduziere180(stundenwinkel);
-    const double hoehe = Sonnenhoehe(s.breite, d.sinDekl, d.cosDekl, h);
-    p = {hoehe, delta, hoehe > 0};
-    if (f == Linienfamilie::Babylonisch || f == Linienfamilie::Italienisch) {
+    p.richtung =
+        RichtungAus(std::sin(h * kGrad), std::cos(h * kGrad), d.sinDekl, d.cosDekl, s.sinBreite, s.cosBreite);
+    p.hoehe = std::asin(std::clamp(p.richtung.oben, -1.0, 1.0)) / kGrad;
+    // Azimuth from south, west positive; due south or north at noon as HoeheUndAzimut has it.
+    p.azimut = std::atan2(p.richtung.west, p.richtung.sued) / kGrad;
+    p.deklination = delta;
+    p.sichtbar = p.hoehe > 0;
+    if (s.vormittag && (f == Linienfamilie::Babylonisch || f == Linienfamilie::Italienisch)) {
         // Shown for the forenoon only, the sun east of the meridian (or due south at noon): afternoon
         // points would lie on the same curves.
         p.sichtbar = p.sichtbar && (h < 0 || (h == 0 && delta <= s.breite));
@@ -208,10 +225,43 @@ bool InsBand(Blattpunkt& a, Blattpunkt& b, double grenze) {
 
 } // namespace
 
+namespace {
+
+// u of a sample: along the date axis, or on the hat dial along the azimuth axis.
+double QuerLage(const Schattenbild& bild, const Datumsachse* achse, const Sonnenprobe& sonne, int tag) {
+    if (bild.mmProGrad > 0 || achse == nullptr) {
+        return bild.Azimutlage(sonne.azimut) * bild.mmProGrad;
+    }
+    return achse->U(tag);
+}
+
+// Joins two successive samples of a line inside the band 0 <= v <= grenze.
+void Verbinden(const Probe& vorher, const Probe& jetzt, const Schattenbild& bild, double grenze,
+               Zylinderausgabe& aus) {
+    // Below the horizon a point is still joined, so the line starts or ends where the sun rises or
+    // sets; a point hidden for another reason is not.
+    const bool verbinden = (vorher.sonne.sichtbar || jetzt.sonne.sichtbar) &&
+                           (vorher.sonne.sichtbar || vorher.sonne.hoehe <= 0) &&
+                           (jetzt.sonne.sichtbar || jetzt.sonne.hoehe <= 0);
+    // On the unrolled wall of the hat dial a jump across the sheet's ends is no segment.
+    const bool ueberRand = bild.mmProGrad > 0 && std::fabs(jetzt.p.u - vorher.p.u) > 180 * bild.mmProGrad;
+    Blattpunkt a = vorher.p;
+    Blattpunkt b = jetzt.p;
+    if (verbinden && !ueberRand && InsBand(a, b, grenze)) {
+        aus.Strecke(a, b);
+    }
+}
+
+double Grenze(const Schattenbild& bild) {
+    return std::isfinite(bild.grenze) ? std::max(bild.grenze, 0.0) : 0.0;
+}
+
+} // namespace
+
 void ZeitlinieVerfolgen(const Sonnenwahl& s, const Datumsachse& achse, const Schattenbild& bild,
                         const Zeitlinie& linie, Zylinderausgabe& aus) {
     aus.StiftWaehlen(linie.stift);
-    const double grenze = std::isfinite(bild.grenze) ? std::max(bild.grenze, 0.0) : 0.0;
+    const double grenze = Grenze(bild);
     const std::string beschriftung = Zeitbeschriftung(linie.zeit);
     const std::string_view familie = Familienname(linie.familie);
     Probe vorher;
@@ -221,23 +271,14 @@ void ZeitlinieVerfolgen(const Sonnenwahl& s, const Datumsachse& achse, const Sch
         Probe jetzt;
         jetzt.tag = tag;
         jetzt.sonne = SonneFuer(s, linie.familie, linie.zeit, tag);
-        jetzt.p = {achse.U(tag), bild.V(jetzt.sonne.hoehe)};
+        jetzt.p = {QuerLage(bild, &achse, jetzt.sonne, tag), bild.V(jetzt.sonne.hoehe)};
         const bool imBand = jetzt.sonne.sichtbar && jetzt.p.v >= 0 && jetzt.p.v <= grenze;
         if (imBand) {
             aus.Gelistet(
                 {familie, beschriftung, tag, jetzt.sonne.deklination, linie.zeit, jetzt.p.u, jetzt.p.v});
         }
         if (!erste) {
-            // Below the horizon a point is still joined, so the line starts or ends where the sun
-            // rises or sets; a point hidden for another reason is not.
-            const bool verbinden = (vorher.sonne.sichtbar || jetzt.sonne.sichtbar) &&
-                                   (vorher.sonne.sichtbar || vorher.sonne.hoehe <= 0) &&
-                                   (jetzt.sonne.sichtbar || jetzt.sonne.hoehe <= 0);
-            Blattpunkt a = vorher.p;
-            Blattpunkt b = jetzt.p;
-            if (verbinden && InsBand(a, b, grenze)) {
-                aus.Strecke(a, b);
-            }
+            Verbinden(vorher, jetzt, bild, grenze, aus);
         }
         const bool nummerHier = linie.nummer == Zeitlinie::Nummer::AmAnfang ? erste
                                 : linie.nummer == Zeitlinie::Nummer::ImJuni
@@ -252,6 +293,45 @@ void ZeitlinieVerfolgen(const Sonnenwahl& s, const Datumsachse& achse, const Sch
         if (tag >= achse.d1) {
             break;
         }
+    }
+}
+
+void DatumslinieVerfolgen(const Sonnenwahl& s, const Schattenbild& bild, double deklination,
+                          Zylinderausgabe& aus) {
+    const double grenze = Grenze(bild);
+    const std::string beschriftung = Str(deklination, 0, 2);
+    const std::string_view familie = Familienname(Linienfamilie::Datum);
+    Probe vorher;
+    for (int schritt = 0; schritt <= 121; ++schritt) {
+        const double stundenwinkel = -180.0 + 3.0 * schritt;
+        const HoeheAzimut ha = HoeheUndAzimut(stundenwinkel, deklination, s.breite);
+        Probe jetzt;
+        jetzt.sonne = {ha.hoehe, ha.azimut, deklination, ha.hoehe > 0, {}};
+        jetzt.p = {QuerLage(bild, nullptr, jetzt.sonne, 0), bild.V(ha.hoehe)};
+        if (jetzt.sonne.sichtbar && jetzt.p.v >= 0 && jetzt.p.v <= grenze) {
+            aus.Gelistet({familie, beschriftung, std::nullopt, deklination, 12 + stundenwinkel / 15,
+                          jetzt.p.u, jetzt.p.v});
+        }
+        if (schritt > 0) {
+            Verbinden(vorher, jetzt, bild, grenze, aus);
+        }
+        vorher = jetzt;
+    }
+}
+
+void BabylonItalienVerfolgen(const Konfig& k, const Sonnenwahl& s, const Datumsachse& achse,
+                             const Schattenbild& bild, Zylinderausgabe& aus) {
+    if (k.BabylonAn) {
+        const Stundenbereich r{Linienfamilie::Babylonisch, k.BabylonVon, k.BabylonBis,
+                               TeileAus(k.BabylonTakt)};
+        StundenVerfolgen(
+            s, achse, bild, r, Zeitlinie::Nummer::Keine, [](int, double, bool v) { return v ? 6 : 7; }, aus);
+    }
+    if (k.ItalienAn) {
+        const Stundenbereich r{Linienfamilie::Italienisch, k.ItalienVon, k.ItalienBis,
+                               TeileAus(k.ItalienTakt)};
+        StundenVerfolgen(
+            s, achse, bild, r, Zeitlinie::Nummer::Keine, [](int, double, bool v) { return v ? 5 : 7; }, aus);
     }
 }
 

@@ -1,8 +1,9 @@
-// Tracing the lines of the altitude dials of this family (shepherd's dial, horizontal altitude dial):
-// every point of an hour line is the shadow of a tip for the sun's altitude on one day. The tracer
-// works in sheet millimetres: u along the date axis from its first day, v across it from the line
-// of the shadow-casting tip or edge. Sinks map (u, v) to the screen, the printer page, the plot file
-// or the point list, so all of them share the mathematics here.
+// Tracing the lines of the dials of this family whose shadow depth follows the sun's altitude
+// (shepherd's dial, horizontal altitude dial, hat dial): every point of an hour line is the shadow of
+// a tip or edge for the sun on one day. The tracer works in sheet millimetres: u along the date axis
+// from its first day (on the hat dial: along the azimuth axis), v across it from the line of the
+// shadow-casting tip or edge. Sinks map (u, v) to the screen, the printer page, the plot file or the
+// point list, so all of them share the mathematics here.
 #pragma once
 
 #include "config/konfig.h"
@@ -50,6 +51,14 @@ struct Schattenbild {
     double V(double hoehe) const;
     /// The board's critical altitude: above it the shadow falls on the board (degrees).
     double Kritisch() const;
+    /// Hat dial: u follows the azimuth of the wall line that faces the sun, `mmProGrad` millimetres
+    /// per degree (0: u follows the date axis). The sheet is the unrolled wall, so a line that crosses
+    /// the sheet's ends is broken there.
+    double mmProGrad = 0;
+    bool sueden = false; ///< southern site: north in the middle of the azimuth axis
+    /// The position e (degrees) of sun azimuth K on the azimuth axis: south in the middle and west to
+    /// the left at northern sites, north in the middle and west to the right at southern ones.
+    double Azimutlage(double azimut) const;
 };
 
 /// Declination and equation of time at every whole day value of a year, for the many samples of one
@@ -73,8 +82,12 @@ struct Sonnenwahl {
     double breite = 0;
     double laenge = 0;
     double zonenmeridian = 0;
-    bool ortszeit = true;                     ///< ordinary hours in local apparent time, else zone time
-    bool mitZeitgleichung = false;            ///< ordinary hours of mean time
+    double sinBreite = 0;
+    double cosBreite = 1;
+    bool ortszeit = true;          ///< ordinary hours in local apparent time, else zone time
+    bool mitZeitgleichung = false; ///< ordinary hours of mean time
+    bool vormittag = true;         ///< Babylonian and Italian hours in the forenoon only (their afternoon
+                                   ///< points fall on the same curves where only the altitude counts)
     std::shared_ptr<const Sonnentafel> tafel; ///< of `jahr`
     /// Per day of the year: the noon declination and half day arc that temporal, Babylonian and
     /// Italian hours count from.
@@ -88,11 +101,27 @@ struct Sonnenwahl {
 };
 Sonnenwahl SonnenwahlAus(const Konfig& k);
 
+/// A unit vector towards the sun in the horizon: west, south and up components.
+struct Sonnenrichtung {
+    double west = 0;
+    double sued = 0;
+    double oben = 0;
+};
+
+/// The sun of hour angle h and declination δ at latitude φ, from their sines and cosines.
+inline Sonnenrichtung RichtungAus(double sinH, double cosH, double sinDekl, double cosDekl, double sinPhi,
+                                  double cosPhi) {
+    return {cosDekl * sinH, sinPhi * cosDekl * cosH - cosPhi * sinDekl,
+            sinPhi * sinDekl + cosPhi * cosDekl * cosH};
+}
+
 /// The sun for a line of family `f` at time `t` of day `tag`.
 struct Sonnenprobe {
     double hoehe = -90;
+    double azimut = 0; ///< from south, west positive
     double deklination = 0;
     bool sichtbar = false; ///< above the horizon (and, for Babylonian and Italian hours, before noon)
+    Sonnenrichtung richtung;
 };
 Sonnenprobe SonneFuer(const Sonnenwahl& s, Linienfamilie f, double t, int tag);
 
@@ -132,10 +161,10 @@ struct Stundenbereich {
     int bis = 0;
     int teile = 1;
 };
-template <class StiftWahl>
-void StundenVerfolgen(const Sonnenwahl& s, const Datumsachse& achse, const Schattenbild& bild,
-                      const Stundenbereich& b, Zeitlinie::Nummer nummer, StiftWahl stift,
-                      Zylinderausgabe& aus) {
+/// Calls `linie(n, t, voll)` for every line of the range: the hours n from `von` to `bis` (clamped to
+/// -1 .. 25), each split into `teile` lines (1 .. 60) at t = n + i/teile, none beyond `bis`.
+template <class Linie>
+void JedeZeit(const Stundenbereich& b, Linie linie) {
     const int teile = b.teile < 1 ? 1 : (b.teile > 60 ? 60 : b.teile);
     const int von = b.von < -1 ? -1 : b.von;
     const int bis = b.bis > 25 ? 25 : b.bis;
@@ -145,17 +174,39 @@ void StundenVerfolgen(const Sonnenwahl& s, const Datumsachse& achse, const Schat
             if (t > bis) {
                 break;
             }
-            Zeitlinie z;
-            z.familie = b.familie;
-            z.zeit = t;
-            z.stunde = n;
-            z.voll = i == 0;
-            z.stift = stift(n, t, z.voll);
-            z.nummer = z.voll ? nummer : Zeitlinie::Nummer::Keine;
-            ZeitlinieVerfolgen(s, achse, bild, z, aus);
+            linie(n, t, i == 0);
         }
     }
 }
+
+template <class StiftWahl>
+void StundenVerfolgen(const Sonnenwahl& s, const Datumsachse& achse, const Schattenbild& bild,
+                      const Stundenbereich& b, Zeitlinie::Nummer nummer, StiftWahl stift,
+                      Zylinderausgabe& aus) {
+    JedeZeit(b, [&](int n, double t, bool voll) {
+        Zeitlinie z;
+        z.familie = b.familie;
+        z.zeit = t;
+        z.stunde = n;
+        z.voll = voll;
+        z.stift = stift(n, t, voll);
+        z.nummer = voll ? nummer : Zeitlinie::Nummer::Keine;
+        ZeitlinieVerfolgen(s, achse, bild, z, aus);
+    });
+}
+
+/// The Babylonian and Italian hours of `k` that are switched on, without numbers: full hours in pens
+/// 6 and 5, the lines between them in pen 7.
+void BabylonItalienVerfolgen(const Konfig& k, const Sonnenwahl& s, const Datumsachse& achse,
+                             const Schattenbild& bild, Zylinderausgabe& aus);
+
+/// The azimuth (-180, 180] that the position e of the hat dial's azimuth axis stands for: its label.
+double AzimutDerLage(const Schattenbild& bild, double e);
+
+/// Traces the date line of declination `deklination` over one whole day on the hat dial's sheet
+/// (`bild.mmProGrad` > 0): hour angles -180 .. 183 in steps of 3 degrees, clipped as the hour lines.
+void DatumslinieVerfolgen(const Sonnenwahl& s, const Schattenbild& bild, double deklination,
+                          Zylinderausgabe& aus);
 
 /// Lines per hour of a numeric interval field: its value + 1 (at most 60).
 int TeileAus(int takt);

@@ -2,10 +2,22 @@
 
 #include "astro/zeitbasis.h"
 #include "dials/zylinder/zylinder_texte.h"
+#include "plot/stiftfarben.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace umbrix {
+
+Blattbereich BlattbereichFuer(const Zeichenflaeche& f, bool beidseitig) {
+    Blattbereich b;
+    b.druck = f.IstDrucker();
+    b.x0 = b.y0 = b.druck ? 50 : 0;
+    const double abzug = beidseitig ? 2 * b.x0 : b.x0;
+    b.W = std::max(1.0, f.Breite() - abzug);
+    b.H = std::max(1.0, f.Hoehe() - abzug);
+    return b;
+}
 
 std::vector<Datumsmarke> Datumsmarken(const Datumsachse& achse, bool ganzesJahr, bool nurErste,
                                       int letzterTag) {
@@ -53,6 +65,39 @@ void TemporalNichtMoeglichZeichnen(Zeichenflaeche& f, int sprache, Punkt erste, 
     f.Text(erste, m.erste);
     f.Text(zweite, m.zweite.substr(0, 65));
     f.Text(titelOrt, titel);
+}
+
+void HoehenskalaZeichnen(Zeichenflaeche& f, const Stifttabelle& farben, double links, double rechts,
+                         double oben, double unten, double G, double h, double fh) {
+    f.SetzePinsel({kCreme, Fuellart::Voll});
+    f.SetzeStift({Stiftfarbe(farben, 8), 1, Linienart::Voll});
+    f.Rechteck({rechts, oben}, {rechts + 2 * h, unten});
+    Schrift s = f.AktuelleSchrift();
+    s.hoehe = h;
+    s.farbe = Stiftfarbe(farben, 8);
+    f.SetzeSchrift(s);
+    for (const Hoehenmarke& m : Hoehenmarken(G, unten - oben)) {
+        const double y = oben + m.v;
+        if (m.grad % 5 == 0) {
+            f.Linie({links, y}, {rechts + 2 * h, y});
+            f.Text({rechts + 2.5 * h, y - 0.5 * fh}, std::to_string(m.grad) + " °");
+        } else {
+            f.Linie({rechts + h, y}, {rechts + 2 * h, y});
+        }
+    }
+    f.SetzePinsel({kWeiss, Fuellart::Leer});
+    f.SetzeStift({Stiftfarbe(farben, 1), 1, Linienart::Voll});
+}
+
+void ZeigersymbolZeichnen(Zeichenflaeche& f, double x, double unten, double m, double G, Punkt textOrt,
+                          Schrift s, std::string_view text) {
+    f.SetzeStift({kPurpur, 1, Linienart::Voll});
+    const Punkt pfeil[] = {
+        {x + m / 2, unten - G}, {x, unten - G}, {x, unten}, {x + G, unten}, {x + G, unten - m / 2}};
+    f.Polylinie(pfeil);
+    s.farbe = kPurpur;
+    f.SetzeSchrift(s);
+    f.Text(textOrt, text);
 }
 
 void SkalenpunkteListen(const Datumsachse& achse, const std::vector<Datumsmarke>& marken, double tiefe,

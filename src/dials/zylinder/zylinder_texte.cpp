@@ -16,7 +16,7 @@ struct Paar {
     std::string_view en;
 };
 
-constexpr std::array<Paar, 11> kTexte{{
+constexpr std::array<Paar, 17> kTexte{{
     {"ZYLINDER - SONNENUHR ", "CYLINDER - SUNDIAL"},
     {"horizontale Monatsachse zu groß, wurde verkleinert",
      "Horizontal month axis too long, therefore reduced"},
@@ -30,6 +30,12 @@ constexpr std::array<Paar, 11> kTexte{{
      "The scale should rather be \r\nplotted in 2 parts for forenoon and afternoon !"},
     {"Höhensonnenuhr (horiz.)", "Altitude Sundial (horiz.)"},
     {"Höhe der Schattenkante =", "Shadow casting edge (height ="},
+    {" (Hutsonnenuhr)", " (Hat Dial)"},
+    {" (Polstab)", " (Polar Style)"},
+    {"Umfang des Zylinders ", "Cylinder Circumference "},
+    {"Zylinderradius", "Cylinder Radius"},
+    {"Südabweichung = ", "Deviation = "},
+    {"Zeiger ist zu lang! Bitte verkleinern.", "Horizontal Gnomon too long! Please change it."},
 }};
 
 // Rows of the text table.
@@ -78,6 +84,21 @@ Zweizeiler Meldungszeilen(int zeile, int sprache) {
 std::string BabylonItalienUnmoeglich(int sprache) {
     return std::string(Texttabelle(kItalBabylon, sprache)) + "\r" +
            std::string(Texttabelle(kNichtMoeglich, sprache));
+}
+
+std::string Zeitsystem(const Konfig& k) {
+    std::string zeile;
+    if (k.StundenAn) {
+        zeile = k.Ortszeitanzeige ? std::string(Wort(Text::Ortszeit, k.Sprache))
+                                  : std::string(WozZonenmeridian(k.Sprache));
+        zeile += " ";
+        zeile += Zeitgleichungswort(k);
+        zeile += ", ";
+    }
+    if (k.TemporalAn) {
+        zeile += Texttabelle(18, k.Sprache);
+    }
+    return zeile;
 }
 
 std::string_view WozZonenmeridian(int sprache) {

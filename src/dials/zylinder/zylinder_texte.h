@@ -1,4 +1,4 @@
-// Texts of the altitude dials of this family in both languages, and the lines they share: the site
+// Texts of the dials of this family in both languages, and the lines they share: the site
 // line, the time-system line, the messages about temporal and Babylonian/Italian hours.
 #pragma once
 
@@ -21,6 +21,12 @@ enum class Text {
     ZweiTeile,             ///< the advice to plot forenoon and afternoon apart
     Hoehensonnenuhr,       ///< "Höhensonnenuhr (horiz.)"
     Schattenkante,         ///< "Höhe der Schattenkante ="
+    Hutsonnenuhr,          ///< " (Hutsonnenuhr)"
+    Polstab,               ///< " (Polstab)"
+    Zylinderumfang,        ///< "Umfang des Zylinders "
+    Zylinderradius,        ///< "Zylinderradius"
+    Suedabweichung,        ///< "Südabweichung = "
+    ZeigerZuLang,          ///< "Zeiger ist zu lang! Bitte verkleinern."
 };
 
 /// The text in language `sprache` (1 German, 2 English).
@@ -31,6 +37,10 @@ std::string Ortszeile(const Konfig& k, int breiteStellen, int laengeStellen, std
 
 /// " mit Zeitgl." or " ohne Zeitgl." after the time system.
 std::string_view Zeitgleichungswort(const Konfig& k);
+
+/// The time-system line under the site line of the screen: the ordinary hours' system with or
+/// without the equation of time, and the temporal hours.
+std::string Zeitsystem(const Konfig& k);
 
 /// " WOZ am Zonenmeridian".
 std::string_view WozZonenmeridian(int sprache);

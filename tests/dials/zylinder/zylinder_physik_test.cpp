@@ -4,6 +4,7 @@
 #include "config/konfig.h"
 #include "dials/konstruktionen.h"
 #include "dials/punktliste.h"
+#include "dials/zylinder/zylinder_testhilfe.h"
 #include "support/rueckfragen_attrappe.h"
 
 #include <cmath>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr double kRad = 3.14159265358979323846 / 180;
 
+// Rows of hour lines: they all have a day.
 struct Zeile {
     std::string familie;
     std::string beschriftung;
@@ -30,19 +32,9 @@ struct Zeile {
 
 std::vector<Zeile> Lesen(const std::string& text) {
     std::vector<Zeile> zeilen;
-    std::istringstream ein(text);
-    std::string z;
-    std::getline(ein, z); // header
-    while (std::getline(ein, z)) {
-        std::vector<std::string> f;
-        std::istringstream feld(z);
-        std::string s;
-        while (std::getline(feld, s, ',')) {
-            f.push_back(s);
-        }
-        if (f.size() == 7 && !f[2].empty() && !f[4].empty()) {
-            zeilen.push_back({f[0], f[1], std::stoi(f[2]), std::stod(f[3]), std::stod(f[4]), std::stod(f[5]),
-                              std::stod(f[6])});
+    for (const test::Punktzeile& p : test::PunktzeilenLesen(text)) {
+        if (p.tag) {
+            zeilen.push_back({p.familie, p.beschriftung, *p.tag, p.deklination, p.zeit, p.x, p.y});
         }
     }
     return zeilen;

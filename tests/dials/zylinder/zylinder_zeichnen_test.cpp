@@ -1,14 +1,18 @@
 // Drawing, plotting and listing the shepherd's dial and the horizontal altitude dial: what the sheet
-// shows, the messages, and that no input makes them fail or write a number that is not finite.
+// shows, the messages, and that no input makes them (or the hat dial and the polar-style cylinder
+// dial) fail or write a number that is not finite.
 #include "config/konfig.h"
 #include "dials/konstruktionen.h"
 #include "dials/zylinder/zylinder_plot.h"
+#include "dials/zylinder/zylinder_plot2.h"
+#include "dials/zylinder/zylinder_testhilfe.h"
 #include "lang/sprache.h"
 #include "plot/aufzeichnung.h"
 #include "plot/hpgl.h"
 #include "support/rueckfragen_attrappe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -34,25 +38,17 @@ Konfig Brett() {
     return k;
 }
 
-std::vector<std::string> Texte(const Aufzeichnung& a) {
-    std::vector<std::string> t;
-    for (const Grundelement& e : a.Elemente()) {
-        if (e.form == Grundform::Text || e.form == Grundform::TextGedreht) {
-            t.emplace_back(e.text);
-        }
-    }
-    return t;
-}
-
-bool Enthaelt(const std::vector<std::string>& texte, const std::string& s) {
-    return std::any_of(texte.begin(), texte.end(),
-                       [&](const std::string& t) { return t.find(s) != std::string::npos; });
-}
+using test::Enthaelt;
+using test::Texte;
 
 std::string Plotten(const Konfig& k, int faktor, test::RueckfragenAttrappe& r) {
     std::ostringstream aus;
     HpglStrom strom(aus, faktor);
-    ZylinderPlot(k, strom, k.Uhrtyp == 'k' ? k.HoehenZeigerhoehe : k.ZylZeigerlaenge, k.Uhrtyp != 'k', r);
+    if (k.Uhrtyp == 'z' && k.Zylinderart != 0) {
+        ZylinderPlot2(k, strom, k.Zylinderart == 1, std::nullopt, r);
+    } else {
+        ZylinderPlot(k, strom, k.Uhrtyp == 'k' ? k.HoehenZeigerhoehe : k.ZylZeigerlaenge, k.Uhrtyp != 'k', r);
+    }
     return aus.str();
 }
 
@@ -200,10 +196,12 @@ struct Grenzfall {
 class ZylinderGrenzen : public testing::TestWithParam<Grenzfall> {};
 
 TEST_P(ZylinderGrenzen, NeverANumberThatIsNotFinite) {
-    for (const char typ : {'z', 'k'}) {
+    // Shepherd's dial, horizontal altitude dial, hat dial, polar-style cylinder dial.
+    for (const int typ : {0, 3, 1, 2}) {
         for (const double breite : {0.0, 23.4, -23.4, 66.5, -66.5, 89.0, -89.0, 90.0}) {
             for (const bool jahr : {false, true}) {
-                Konfig k = typ == 'z' ? Hirte() : Brett();
+                Konfig k = typ == 3 ? Brett() : Hirte();
+                k.Zylinderart = typ == 3 ? 0 : typ;
                 k.Breite = breite;
                 k.Jahresskala = jahr;
                 k.TemporalAn = true;
@@ -211,7 +209,7 @@ TEST_P(ZylinderGrenzen, NeverANumberThatIsNotFinite) {
                 k.Expertenmodus = true;
                 k.BabylonAn = k.ItalienAn = true;
                 GetParam().setzen(k);
-                SCOPED_TRACE(std::string(1, typ) + " latitude " + std::to_string(breite));
+                SCOPED_TRACE("kind " + std::to_string(typ) + " latitude " + std::to_string(breite));
                 test::RueckfragenAttrappe r;
                 Aufzeichnung bild(1200, 800);
                 KonstruktionFuer(k)->zeichnen(k, bild, r, nullptr);
@@ -274,6 +272,39 @@ INSTANTIATE_TEST_SUITE_P(
                       k.MitZeitgleichung = true;
                       k.Laenge = 179;
                       k.Zonenmeridian = -180;
+                  }},
+        Grenzfall{"OhneTemporalstunden",
+                  [](Konfig& k) {
+                      k.TemporalAn = false;
+                      k.MitZeitgleichung = true;
+                  }},
+        Grenzfall{"PfostenKlein",
+                  [](Konfig& k) {
+                      k.Zylinderzeiger = 3;
+                      k.Zylinderradius = 4;
+                      k.Zoom = 0.001;
+                      SetzeWandabweichung(k, -180);
+                  }},
+        Grenzfall{"PfostenGross",
+                  [](Konfig& k) {
+                      k.Zylinderzeiger = 220;
+                      k.Zylinderradius = 500;
+                      k.Zoom = 1000;
+                      SetzeWandabweichung(k, 90);
+                  }},
+        Grenzfall{"PfostenJenseits",
+                  [](Konfig& k) {
+                      k.Zylinderzeiger = -1e300;
+                      k.Zylinderradius = 0;
+                      k.Zoom = 0;
+                      k.Wandabweichung = 1e9;
+                  }},
+        Grenzfall{"PfostenNichtEndlich",
+                  [](Konfig& k) {
+                      k.Zylinderzeiger = std::nan("");
+                      k.Zylinderradius = INFINITY;
+                      k.Zoom = -INFINITY;
+                      k.Wandabweichung = std::nan("");
                   }},
         Grenzfall{"LinienbreiteUndStift",
                   [](Konfig& k) {

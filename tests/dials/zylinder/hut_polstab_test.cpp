@@ -1,0 +1,307 @@
+// The hat dial and the polar-style cylinder dial: their points against the sky (the sun's direction
+// from spherical astronomy and the instrument's geometry, computed here independently of the
+// construction code), and what their sheets and plot file show.
+#include "config/konfig.h"
+#include "dials/konstruktionen.h"
+#include "dials/punktliste.h"
+#include "dials/zylinder/zylinder_plot2.h"
+#include "dials/zylinder/zylinder_testhilfe.h"
+#include "lang/sprache.h"
+#include "plot/aufzeichnung.h"
+#include "plot/hpgl.h"
+#include "support/rueckfragen_attrappe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace umbrix {
+namespace {
+
+constexpr double kRad = 3.14159265358979323846 / 180;
+
+using Zeile = test::Punktzeile;
+
+// The sun seen from latitude phi: altitude and azimuth (from south, west positive), degrees, from
+// the horizon components of its unit vector.
+struct Himmel {
+    double hoehe;
+    double azimut;
+};
+Himmel Sonne(double delta, double stundenwinkel, double phi) {
+    const double d = delta * kRad;
+    const double h = stundenwinkel * kRad;
+    const double p = phi * kRad;
+    const double oben = std::sin(p) * std::sin(d) + std::cos(p) * std::cos(d) * std::cos(h);
+    const double west = std::cos(d) * std::sin(h);
+    const double sued = std::sin(p) * std::cos(d) * std::cos(h) - std::cos(p) * std::sin(d);
+    return {std::asin(oben) / kRad, std::atan2(west, sued) / kRad};
+}
+
+// Half the day arc, degrees.
+double Halbbogen(double delta, double phi) {
+    const double c = -std::tan(phi * kRad) * std::tan(delta * kRad);
+    return std::acos(std::clamp(c, -1.0, 1.0)) / kRad;
+}
+
+// Hour angle of a point from its line's time system.
+double Stundenwinkel(const Zeile& z, const Konfig& k) {
+    const double h0 = Halbbogen(z.deklination, k.Breite);
+    if (z.familie == "temporal") {
+        return (z.zeit - 6) * h0 / 6;
+    }
+    if (z.familie == "babylonian") {
+        return -h0 + 15 * z.zeit;
+    }
+    if (z.familie == "italian") {
+        return h0 - 15 * (24 - z.zeit);
+    }
+    if (z.familie == "date") {
+        return 15 * (z.zeit - 12);
+    }
+    const double versatz = k.Ortszeitanzeige ? 0 : k.Zonenmeridian - k.Laenge;
+    return 15 * (z.zeit - 12) + versatz;
+}
+
+struct Fall {
+    const char* name;
+    int art;
+    double breite;
+    double abweichung;
+    double radius;
+    double zeiger;
+    bool ortszeit;
+};
+
+Konfig FallKonfig(const Fall& f) {
+    Konfig k = KonfigStart();
+    k.Uhrtyp = 'z';
+    k.Zylinderart = f.art;
+    k.Breite = f.breite;
+    k.Laenge = -9.6;
+    k.Zonenmeridian = -15;
+    k.Ortszeitanzeige = f.ortszeit;
+    k.MitZeitgleichung = false;
+    k.StundenAn = true;
+    k.TemporalAn = true;
+    k.BabylonAn = k.ItalienAn = true;
+    k.ZylStundeVon = 5;
+    k.ZylStundeBis = 19;
+    k.ZylStundenTakt = '1';
+    k.HoehenTemporalVon = 0;
+    k.HoehenTemporalBis = 12;
+    k.Zoom = 1;
+    k.ZylZeigerlaenge = static_cast<int>(f.zeiger);
+    k.Zylinderzeiger = f.zeiger;
+    k.Zylinderradius = f.radius;
+    SetzeWandabweichung(k, f.abweichung);
+    return k;
+}
+
+class HutPolstabPhysik : public testing::TestWithParam<Fall> {};
+
+TEST_P(HutPolstabPhysik, PointsLieWhereTheShadowFalls) {
+    const Fall& f = GetParam();
+    const Konfig k = FallKonfig(f);
+    const Konstruktion* c = KonstruktionFuer(k);
+    ASSERT_NE(c, nullptr);
+    Punktliste liste;
+    test::RueckfragenAttrappe r;
+    ASSERT_TRUE(c->punkte(k, {}, liste, r));
+    int geprueft = 0;
+    std::vector<std::string> familien;
+    for (const Zeile& z : test::PunktzeilenLesen(liste.Text())) {
+        SCOPED_TRACE(z.familie + " time " + std::to_string(z.zeit) + " decl " +
+                     std::to_string(z.deklination));
+        const Himmel s = Sonne(z.deklination, Stundenwinkel(z, k), k.Breite);
+        if (f.art == 1) {
+            // The brim's shadow on the wall line that faces the sun, g*tan(a) deep; that line's
+            // azimuth along the unrolled wall, south (north) in the middle and west to the left
+            // (right) at northern (southern) sites.
+            ASSERT_GT(s.hoehe, -1e-9); // temporal hours 0 and 12 lie on the horizon
+            double e = -s.azimut;
+            if (k.Breite < 0) {
+                e = s.azimut >= 0 ? 180 - s.azimut : -s.azimut - 180;
+            }
+            EXPECT_NEAR(z.x, e * k.ZylSkalenlaenge / 360.0, 0.002 + 1e-5 * std::fabs(z.x));
+            EXPECT_NEAR(z.y, f.zeiger * std::tan(s.hoehe * kRad), 0.002 + 1e-5 * z.y);
+        } else {
+            // The ray from the sun through the tip, followed to the post: in the horizontal plane
+            // (west, south) the tip stands at (r + g) in direction D; the shadow point Q is the first
+            // point of the post's circle on the ray T - mu*k.
+            const double r0 = f.radius;
+            const double D = f.abweichung * kRad;
+            const double K = s.azimut * kRad;
+            const double tw = (r0 + f.zeiger) * std::sin(D);
+            const double ts = (r0 + f.zeiger) * std::cos(D);
+            const double kw = std::sin(K);
+            const double ks = std::cos(K);
+            const double tk = tw * kw + ts * ks;
+            const double disk = tk * tk - ((r0 + f.zeiger) * (r0 + f.zeiger) - r0 * r0);
+            ASSERT_GE(disk, 0);
+            const double mu = tk - std::sqrt(disk);
+            ASSERT_GT(mu, 0);
+            const double qw = tw - mu * kw;
+            const double qs = ts - mu * ks;
+            // Arc length from the foot, positive to the right of a viewer outside facing the tip.
+            const double winkel =
+                std::atan2(-qw * std::cos(D) + qs * std::sin(D), qw * std::sin(D) + qs * std::cos(D));
+            // The list's declination and time have four decimals; near the edge of the reach the
+            // shadow moves fast with them.
+            EXPECT_NEAR(z.x, r0 * winkel, 0.01 + 1e-4 * std::fabs(z.x));
+            EXPECT_NEAR(z.y, mu * std::tan(s.hoehe * kRad), 0.01 + 1e-4 * std::fabs(z.y));
+            if (z.familie != "hour") {
+                // Only the style's own line reaches where the sun never is.
+                EXPECT_GT(s.hoehe, -1e-9);
+            }
+        }
+        if (std::find(familien.begin(), familien.end(), z.familie) == familien.end()) {
+            familien.push_back(z.familie);
+        }
+        ++geprueft;
+    }
+    EXPECT_GT(geprueft, 200);
+    for (const char* fam : {"hour", "temporal", "date", "babylonian", "italian"}) {
+        EXPECT_NE(std::find(familien.begin(), familien.end(), fam), familien.end()) << fam;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orte, HutPolstabPhysik,
+                         testing::Values(Fall{"HutNordOrtszeit", 1, 47.25, 0, 0, 70, true},
+                                         Fall{"HutNordZonenzeit", 1, 52.5, 0, 0, 40, false},
+                                         Fall{"HutSued", 1, -33.9, 0, 0, 70, true},
+                                         Fall{"HutTropen", 1, 10, 0, 0, 20, true},
+                                         Fall{"PolstabNordSueden", 2, 47.25, 0, 250, 51, true},
+                                         Fall{"PolstabNordSuedwest", 2, 47.25, 35, 120, 60, false},
+                                         Fall{"PolstabSuedNorden", 2, -33.9, 180, 250, 51, true},
+                                         Fall{"PolstabSuedNordnordwest", 2, -33.9, 150, 80, 30, true}),
+                         [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+Konfig Dial(int art) {
+    return FallKonfig({"", art, 47.25, 0, 250, 51, true});
+}
+
+using test::Enthaelt;
+using test::Texte;
+
+TEST(Hutuhr, AzimuthLabelsPutTheMeridianInTheMiddle) {
+    for (const double breite : {47.0, -35.0}) {
+        Konfig k = Dial(1);
+        k.Breite = breite;
+        Aufzeichnung a(1400, 900);
+        test::RueckfragenAttrappe r;
+        KonstruktionFuer(k)->zeichnen(k, a, r, nullptr);
+        // The labels of the azimuth scale stand left to right in one row above the frame.
+        std::vector<std::pair<double, std::string>> reihe;
+        double zeileY = 1e9;
+        for (const Grundelement& e : a.Elemente()) {
+            if (e.form == Grundform::Text && !e.punkte.empty()) {
+                zeileY = std::min(zeileY, e.punkte[0].y);
+            }
+        }
+        for (const Grundelement& e : a.Elemente()) {
+            if (e.form == Grundform::Text && !e.punkte.empty() && e.punkte[0].y == zeileY) {
+                reihe.emplace_back(e.punkte[0].x, std::string(e.text));
+            }
+        }
+        std::sort(reihe.begin(), reihe.end());
+        ASSERT_EQ(reihe.size(), 19u) << breite;
+        const std::string mitte = breite > 0 ? "0" : "180";
+        EXPECT_EQ(reihe[9].second, mitte);
+        EXPECT_EQ(std::abs(std::stoi(reihe.front().second)), breite > 0 ? 180 : 0);
+        // West (positive azimuth) lies left of the middle in the north, right of it in the south.
+        EXPECT_EQ(std::stoi(reihe[8].second) > 0, breite > 0) << reihe[8].second;
+    }
+}
+
+TEST(Hutuhr, WideCircumferenceIsDrawnAt300WithARedNoteButLabelledAsEntered) {
+    Konfig k = Dial(1);
+    k.ZylSkalenlaenge = 301;
+    Aufzeichnung a(1400, 900);
+    test::RueckfragenAttrappe r;
+    KonstruktionFuer(k)->zeichnen(k, a, r, nullptr);
+    const std::vector<std::string> t = Texte(a);
+    EXPECT_TRUE(Enthaelt(t, "horizontale Monatsachse zu groß, wurde verkleinert"));
+    EXPECT_TRUE(Enthaelt(t, "Umfang des Zylinders  =   301 mm"));
+    EXPECT_TRUE(Enthaelt(t, " (Hutsonnenuhr)"));
+}
+
+TEST(Polstabuhr, ReachLineSpansTheShadedArcAndTextsNameTheDial) {
+    Konfig k = Dial(2);
+    k.Sprache = kEnglisch;
+    k.FussX = 600;
+    k.FussY = 300;
+    Aufzeichnung a(1400, 900);
+    test::RueckfragenAttrappe r;
+    KonstruktionFuer(k)->zeichnen(k, a, r, nullptr);
+    // g = 51, r = 250: the tip shades 2*acos(250/301) = 1.18135 rad of the circumference.
+    const double v = 1400.0 / 280;
+    bool gefunden = false;
+    for (const Grundelement& e : a.Elemente()) {
+        if (e.form == Grundform::Linie && e.punkte.size() == 2 && e.punkte[0].y == 300 &&
+            e.punkte[1].y == 300 && std::fabs(e.punkte[1].x - e.punkte[0].x - 1.18135 * 250 * v) < 0.5) {
+            gefunden = true;
+        }
+    }
+    EXPECT_TRUE(gefunden);
+    const std::vector<std::string> t = Texte(a);
+    EXPECT_TRUE(Enthaelt(t, " (Polar Style)"));
+    EXPECT_TRUE(Enthaelt(t, "Cylinder Radius =   250 mm"));
+}
+
+TEST(Polstabuhr, TipDistanceCountsToTheHundredth) {
+    Konfig a = Dial(2);
+    a.Zylinderzeiger = 50.004;
+    Konfig b = Dial(2);
+    b.Zylinderzeiger = 50.0;
+    Punktliste la;
+    Punktliste lb;
+    test::RueckfragenAttrappe r;
+    ASSERT_TRUE(ZylinderPunkte2(a, false, la));
+    ASSERT_TRUE(ZylinderPunkte2(b, false, lb));
+    EXPECT_EQ(la.Text(), lb.Text());
+}
+
+std::string Plotten(const Konfig& k, int faktor, test::RueckfragenAttrappe& r) {
+    std::ostringstream aus;
+    HpglStrom strom(aus, faktor);
+    ZylinderPlot2(k, strom, k.Zylinderart == 1, std::nullopt, r);
+    return aus.str();
+}
+
+TEST(ZylinderPlot2, HatDialLinesLieInsideItsFrame) {
+    Konfig k = Dial(1);
+    test::RueckfragenAttrappe r;
+    const std::string plot = Plotten(k, 1, r);
+    EXPECT_EQ(plot.rfind("IN;", 0), 0u);
+    EXPECT_NE(plot.find("Zylindersonnenuhr  (Hutsonnenuhr)"), std::string::npos);
+    EXPECT_EQ(plot.substr(plot.size() - 4), ";IN;");
+    // Every drawn point of the apparent full hours (pen 3) lies inside the frame of 366 degrees of
+    // the circumference around x = 8200, below the brim at y = 9700.
+    const double halb = 183 * k.ZylSkalenlaenge * 40 / 360.0;
+    const std::regex lauf(";PD([-0-9 ]+)");
+    int n = 0;
+    for (std::size_t a = plot.find(";SP 3;"); a != std::string::npos; a = plot.find(";SP 3;", a + 4)) {
+        const std::string stift3 = plot.substr(a, plot.find(";SP", a + 4) - a);
+        for (auto i = std::sregex_iterator(stift3.begin(), stift3.end(), lauf); i != std::sregex_iterator();
+             ++i) {
+            std::istringstream zahlen((*i)[1].str());
+            double x = 0;
+            double y = 0;
+            while (zahlen >> x >> y) {
+                EXPECT_LE(std::fabs(x - 8200), halb + 1);
+                EXPECT_LE(y, 9700);
+                EXPECT_GE(y, 100);
+                ++n;
+            }
+        }
+    }
+    EXPECT_GT(n, 20);
+}
+
+} // namespace
+} // namespace umbrix
