@@ -101,6 +101,7 @@ void KonfigZuruecksetzen(Konfig& k) {
     k.ZylStundeVon = 10;
     k.ZylStundeBis = 18;
     k.ZylStundenTakt = '0';
+    k.ZylDatumslinien = false;
     k.HoehenTemporalVon = 1;
     k.HoehenTemporalBis = 6;
 

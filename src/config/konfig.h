@@ -149,6 +149,7 @@ struct Konfig {
     int ZylStundeVon = 0;
     int ZylStundeBis = 0;
     char ZylStundenTakt = '0';
+    bool ZylDatumslinien = false; // hat and polar-style dials: 3 date lines instead of 7; not saved
     int HoehenTemporalVon = 0;
     int HoehenTemporalBis = 0;
     int HoehenTemporalTakt = 0;

@@ -116,6 +116,7 @@ constexpr std::array kFelder{
     UMBRIX_ZAHL(ZylStundeVon, 0, 24),
     UMBRIX_ZAHL(ZylStundeBis, 0, 24),
     UMBRIX_ZEICHEN(ZylStundenTakt, "0123"),
+    UMBRIX_FELD(ZylDatumslinien),
     UMBRIX_ZAHL(HoehenTemporalVon, 0, 12),
     UMBRIX_ZAHL(HoehenTemporalBis, 0, 12),
     UMBRIX_ZAHL(HoehenTemporalTakt, 0, 3),

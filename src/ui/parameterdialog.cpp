@@ -2,6 +2,7 @@
 
 #include "config/einstellungen.h"
 #include "lang/meldungen.h"
+#include "lang/sprache.h"
 #include "lang/texttabellen.h"
 #include "lang/zahltext.h"
 #include "ui/qtext.h"
@@ -382,6 +383,9 @@ void Parameterdialog::SeiteZeigen() {
     zeigen(habermelTeil_, k_.Quadrantart != 0);
     zeigen(polstabTeil_, k_.Zylinderart == 2);
     zeigen(hirtenTeil_, k_.Zylinderart != 2);
+    if (zylDatumslinien_) {
+        zylDatumslinien_->setVisible(k_.Zylinderart == 1 || k_.Zylinderart == 2);
+    }
     zeigen(sawyerTeil_, t != 'p');
     zeigen(peauTeil_, t == 'p');
     if (temporalVerlaengern_) {
@@ -457,6 +461,12 @@ void Parameterdialog::SpracheAnwenden(const Konfig& k) {
             markierung_->addItem(Rtext(663 + i, k.Sprache));
         }
         markierung_->setCurrentIndex(alt);
+    }
+    if (zylDatumslinien_) {
+        const bool englisch = k.Sprache == kEnglisch;
+        zylDatumslinien_->EintraegeSetzen(
+            {englisch ? QStringLiteral("  3 date lines") : QStringLiteral("  3 Datumslinien"),
+             englisch ? QStringLiteral("  7 date lines") : QStringLiteral("  7 Datumslinien")});
     }
     for (QObject* o : findChildren<QObject*>()) {
         // Groups without a tag of their own take their items from two resource rows.

@@ -147,6 +147,7 @@ private:
     QLabel* umfang_ = nullptr;
     QComboBox* markierung_ = nullptr;
     Radiogruppe* quadrantZeit_ = nullptr;
+    Radiogruppe* zylDatumslinien_ = nullptr;
     QCheckBox* quadrantZgl_ = nullptr;
     int bifilarHilfe_ = 12;
 };

@@ -223,6 +223,11 @@ void Parameterdialog::SeiteZylinder(QWidget* seite) {
     gruppen->addWidget(Gruppe(
         seite, "rgZyl", 537, [this] { return k_.Zonenzeit ? 1 : 0; },
         [this](int i) { k_.Zonenzeit = i == 1; }));
+    // Hat and polar-style dials: the solstices and the equinoxes only, or every zodiac boundary.
+    zylDatumslinien_ = Gruppe(
+        seite, "rgZ3", 0, [this] { return k_.ZylDatumslinien ? 0 : 1; },
+        [this](int i) { k_.ZylDatumslinien = i == 0; });
+    gruppen->addWidget(zylDatumslinien_);
     gruppen->addStretch();
     s.spalte->addWidget(Haken(seite, "ChBZ1", 521, &Konfig::MitZeitgleichung));
     s.spalte->addStretch();

@@ -157,6 +157,7 @@ constexpr std::string_view kNichtInDatei[] = {
     "BifilarArt",
     "KlassischMichnik",
     "MaxSchattenlaenge",
+    "ZylDatumslinien",
     "Beobachterabstand",
     "Grundplatte",
 };

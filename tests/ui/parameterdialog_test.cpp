@@ -1,5 +1,6 @@
 // The dial parameter dialog: field checks, the own date lines, the page checks, saving and loading.
 #include "config/einstellungen.h"
+#include "lang/sprache.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/temp_ordner.h"
 #include "ui/parameterdialog.h"
@@ -171,6 +172,32 @@ TEST_F(ParameterdialogTest, SawyerAndPeaucellierSwitchAndTheParameterZero) {
     EXPECT_EQ(k.SawyerArt, 3);
     EXPECT_TRUE(k.SawyerGerade);
     EXPECT_TRUE(k.MitZeitgleichung);
+}
+
+TEST_F(ParameterdialogTest, CylinderDateLineChoiceOnlyForHatAndPolarStyleDials) {
+    for (const int art : {0, 1, 2}) {
+        SCOPED_TRACE(art);
+        k.Zylinderart = art;
+        k.ZylDatumslinien = false;
+        k.Sprache = kDeutsch;
+        Oeffnen('z');
+        auto* g = dialog->findChild<Radiogruppe*>(QStringLiteral("rgZ3"));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->isVisibleTo(dialog.get()), art != 0);
+        EXPECT_EQ(g->Eintraege(),
+                  (QStringList{QStringLiteral("  3 Datumslinien"), QStringLiteral("  7 Datumslinien")}));
+        EXPECT_EQ(g->Index(), 1);
+        Waehlen("rgZ3", 0);
+        EXPECT_TRUE(k.ZylDatumslinien);
+        Waehlen("rgZ3", 1);
+        EXPECT_FALSE(k.ZylDatumslinien);
+    }
+    k.Sprache = kEnglisch;
+    Oeffnen('z');
+    auto* g = dialog->findChild<Radiogruppe*>(QStringLiteral("rgZ3"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Eintraege(),
+              (QStringList{QStringLiteral("  3 date lines"), QStringLiteral("  7 date lines")}));
 }
 
 TEST_F(ParameterdialogTest, DeskUmbrellaDialChecksDiscAndInclination) {

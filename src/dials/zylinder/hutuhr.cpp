@@ -86,7 +86,7 @@ void HutlinienVerfolgen(const Konfig& k, const Hutlinien& h, Zylinderausgabe& au
             mittel, herbst, bild, b, nummer, [](int, double, bool v) { return v ? 2 : 6; }, sommer);
     }
     aus.StiftWaehlen(4);
-    for (const double d : ZylinderDatumslinien(k, false)) {
+    for (const double d : ZylinderDatumslinien(k, k.ZylDatumslinien)) {
         DatumslinieVerfolgen(sonne, bild, d, aus);
     }
     if (!k.BabylonAn && !k.ItalienAn) {

@@ -238,7 +238,7 @@ void PolstablinienVerfolgen(const Konfig& k, const Polstabgeometrie& g, bool plo
     aus.StiftWaehlen(4);
     const double sinPhi = std::sin(breite * kGrad);
     const double cosPhi = std::cos(breite * kGrad);
-    for (const double delta : ZylinderDatumslinien(k, false)) {
+    for (const double delta : ZylinderDatumslinien(k, k.ZylDatumslinien)) {
         Lauf lauf(g, &aus, Linienfamilie::Datum, Str(delta, 0, 2));
         const double sinDekl = std::sin(delta * kGrad);
         const double cosDekl = std::cos(delta * kGrad);

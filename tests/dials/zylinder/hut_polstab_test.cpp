@@ -266,6 +266,47 @@ TEST(Polstabuhr, TipDistanceCountsToTheHundredth) {
     EXPECT_EQ(la.Text(), lb.Text());
 }
 
+TEST(HutPolstab, DateLineChoiceGivesTheSolsticesAndEquinoxesOrEveryZodiacBoundary) {
+    const struct {
+        const char* fall;
+        int art;
+        bool drei;
+        std::vector<int> tierkreis; // indexes into Tierkreisdeklination
+    } faelle[] = {
+        {"hat dial, 7 lines", 1, false, {1, 2, 3, 4, 5, 6, 7}},
+        {"hat dial, 3 lines", 1, true, {1, 4, 7}},
+        {"polar style, 7 lines", 2, false, {1, 2, 3, 4, 5, 6, 7}},
+        {"polar style, 3 lines", 2, true, {1, 4, 7}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Konfig k = Dial(f.art);
+        k.ZylDatumslinien = f.drei;
+        Punktliste liste;
+        ASSERT_TRUE(ZylinderPunkte2(k, f.art == 1, liste));
+        std::vector<double> linien;
+        for (const Zeile& z : test::PunktzeilenLesen(liste.Text())) {
+            if (z.familie == "date" && std::none_of(linien.begin(), linien.end(), [&](double d) {
+                    return std::fabs(d - z.deklination) < 1e-3;
+                })) {
+                linien.push_back(z.deklination);
+            }
+        }
+        std::sort(linien.begin(), linien.end());
+        std::vector<double> erwartet;
+        for (const int i : f.tierkreis) {
+            erwartet.push_back(k.Tierkreisdeklination[static_cast<std::size_t>(i)]);
+        }
+        std::sort(erwartet.begin(), erwartet.end());
+        ASSERT_EQ(linien.size(), erwartet.size());
+        for (std::size_t i = 0; i < erwartet.size(); ++i) {
+            EXPECT_NEAR(linien[i], erwartet[i], 0.01) << i;
+        }
+        EXPECT_NEAR(linien[linien.size() / 2], 0, 0.01) << "the equinox line lies in the middle";
+        EXPECT_NEAR(linien.back(), k.Ekliptikschiefe, 0.01);
+    }
+}
+
 std::string Plotten(const Konfig& k, int faktor, test::RueckfragenAttrappe& r) {
     std::ostringstream aus;
     HpglStrom strom(aus, faktor);
