@@ -144,31 +144,6 @@ void RahmenZeichnen(const Bild& b) {
     b.f.Rechteck({b.o, b.o}, {b.W - b.o, b.H - b.o});
 }
 
-void GitterZeichnen(const Bild& b) {
-    const double abstand = b.bildschirm ? 10 * (b.W - b.o) / (b.k.FormatA3 ? 420 : 280) : 100;
-    const Punkt fuss = b.geo.fuss;
-    StiftSetzen(b, Stiftfarbe(b, 9));
-    const double halb = b.bildschirm ? b.W / 160 : 10;
-    b.f.Rechteck({fuss.x - halb, fuss.y - halb}, {fuss.x + halb, fuss.y + halb});
-    if (!(abstand >= 1e-3)) {
-        return;
-    }
-    const double links = 70;
-    const double oben = 50;
-    const double rechts = b.W - b.o - 20;
-    const double unten = b.H - b.o - 20;
-    // Lines through the foot point, counted from the first one at or after the left (top) edge.
-    const double ersteX = fuss.x + std::ceil((links - fuss.x) / abstand) * abstand;
-    for (int n = 0; ersteX + n * abstand <= rechts && n < 10000; ++n) {
-        const double x = ersteX + n * abstand;
-        b.f.Linie({x, oben}, {x, unten});
-    }
-    const double ersteY = fuss.y + std::ceil((oben - fuss.y) / abstand) * abstand;
-    for (int n = 0; ersteY + n * abstand <= unten && n < 10000; ++n) {
-        WaagrechteLinie(b.f, links, ersteY + n * abstand, rechts);
-    }
-}
-
 void HorizontZeichnen(const Bild& b) {
     const Konfig& k = b.k;
     double y = 0;

@@ -26,7 +26,6 @@ struct Bild {
 Schrift Grundschrift(const Bild& b, Farbe farbe);
 
 void RahmenZeichnen(const Bild& b);
-void GitterZeichnen(const Bild& b);
 void HorizontZeichnen(const Bild& b);
 /// Foot point marks, title and data lines, hour numbers and the legend line.
 void Beschriftung(const Bild& b);

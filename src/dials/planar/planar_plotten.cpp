@@ -1,17 +1,16 @@
 #include "dials/planar/planar_plotten.h"
 
 #include "astro/zeitbasis.h"
+#include "dials/koordinatennetz.h"
 #include "dials/planar/hpgl_ausgabe.h"
 #include "dials/planar/planar_linien.h"
 #include "dials/planar/planar_texte.h"
 #include "dials/planar/stundenlinien_tabelle.h"
-#include "lang/meldungen.h"
 #include "lang/sprache.h"
 #include "lang/texttabellen.h"
 #include "lang/zahltext.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -82,57 +81,6 @@ Punkt Fusspunkt(const Konfig& k, const PlanarPlotOptionen& o, double S, double G
         y = 11000 - y;
     }
     return {8200 * S, y * S};
-}
-
-// The grid spacing in millimetres when the user wants the grid.
-std::optional<double> NetzFragen(const Konfig& k, Rueckfragen& rueckfragen) {
-    const Antwort a =
-        rueckfragen.Frage(Titel::Frage, std::string(Meldung(16, k.Sprache)), Symbol::Frage, Knoepfe::JaNein);
-    if (a != Antwort::Ja) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> e = rueckfragen.Eingabe(PlotText(Plottext::NetzTitel, k.Sprache),
-                                                             PlotText(Plottext::NetzFrage, k.Sprache), "10");
-    double n = 10;
-    if (e) {
-        std::string s = *e;
-        std::replace(s.begin(), s.end(), ',', '.');
-        const std::size_t a0 = s.find_first_not_of(' ');
-        const std::size_t a1 = s.find_last_not_of(' ');
-        if (a0 != std::string::npos) {
-            double wert = 0;
-            const char* ende = s.data() + a1 + 1;
-            const auto r = std::from_chars(s.data() + a0, ende, wert);
-            if (r.ec == std::errc() && r.ptr == ende && std::isfinite(wert) && wert > 0) {
-                n = wert;
-            }
-        }
-    }
-    // Finer than half a millimetre would only blacken the sheet.
-    return std::max(n, 0.5);
-}
-
-void NetzSchreiben(const Plot& p, double mm) {
-    const Punkt f = p.geo.fuss;
-    const double d = mm * 40 * p.S;
-    std::string s = ";IW 0 0 " + Z(16150 * p.S) + " " + Z(11030 * p.S) + ";SP 9;PU " + P(f) + ";CI 80;";
-    // The lines through the foot point's multiples that fall on the page, counted in whole steps so
-    // that a far foot point cannot stall the loop in the precision of its coordinate.
-    const auto linien = [d](double fuss, double bis, auto&& linie) {
-        const double erste = std::ceil(-fuss / d);
-        const double letzte = std::floor((bis - fuss) / d);
-        if (!(erste <= letzte) || letzte - erste > bis / d + 1) {
-            return;
-        }
-        const auto n = static_cast<long>(letzte - erste);
-        for (long j = 0; j <= n; ++j) {
-            linie(fuss + (erste + static_cast<double>(j)) * d);
-        }
-    };
-    linien(f.x, p.W, [&](double x) { s += "PU " + Z(x) + " 0;PD " + Z(x) + " " + Z(p.H) + ";"; });
-    linien(f.y, p.H, [&](double y) { s += "PU 0 " + Z(y) + ";PD " + Z(p.W) + " " + Z(y) + ";"; });
-    s += "PU ;";
-    p(s);
 }
 
 std::string Zeitsystem(const Konfig& k) {
@@ -500,8 +448,8 @@ PlanarPlotErgebnis PlanaruhrPlotten(const Konfig& k, HpglStrom& strom, Rueckfrag
     }
 
     // 4: the coordinate grid on request.
-    if (const std::optional<double> netz = NetzFragen(k, rueckfragen)) {
-        NetzSchreiben(p, *netz);
+    if (const std::optional<double> netz = KoordinatennetzFragen(k, rueckfragen)) {
+        KoordinatennetzSchreiben(strom, p.geo.fuss, *netz, p.W, p.H);
         ergebnis.netz = true;
     }
     const bool breit = k.Stiftbreite != 1;

@@ -1,10 +1,12 @@
 #include "dials/planar/planar_zeichnen.h"
 
 #include "astro/zeitbasis.h"
+#include "dials/koordinatennetz.h"
 #include "dials/planar/flaechenausgabe.h"
 #include "dials/planar/planar_bild.h"
 #include "dials/planar/planar_linien.h"
 #include "lang/meldungen.h"
+#include "plot/stiftfarben.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +60,8 @@ PlanarErgebnis PlanaruhrZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueck
 
     RahmenZeichnen(b);
     if (k.Gitter) {
-        GitterZeichnen(b);
+        const Netzblatt blatt{b.W, b.H, b.o, b.bildschirm, k.FormatA3};
+        KoordinatennetzZeichnen(flaeche, blatt, b.geo.fuss, Stiftfarbe(k.Stiftfarben, 9));
     }
     const int linienbreite = std::clamp(k.Linienbreite, 1, 100);
     flaeche.SetzeStiftbreite(linienbreite);

@@ -23,7 +23,7 @@ struct Zweisprachig {
 };
 
 // In the order of Plottext.
-constexpr std::array<Zweisprachig, 21> kPlottexte = {{
+constexpr std::array<Zweisprachig, 19> kPlottexte = {{
     {"Stundenlinien zeigen ", "Hour lines show "},
     {"Kreisscheibe r = ", "Circular disk r = "},
     {" x Höhe", " x height"},
@@ -32,8 +32,6 @@ constexpr std::array<Zweisprachig, 21> kPlottexte = {{
     {"Stundenlinien ( ohne EoT,", "Hour lines (without EoT,"},
     {"(Ost-Abweichungen sind negativ!)", "(Eastern deviations are negative!)"},
     {"Gnomonhoehe = ", "Gnomon height = "},
-    {"Koordinatennetz zeichnen", "Display Grid of Coordinates"},
-    {"Grösse von 1 Längeneinheit (Default=10 [mm]) :", "Grösse von 1 Längeneinheit (Default=10 [mm]) :"},
     {"Beginn der Deklinationlinien (Datumslinien):", "Beginning of the declination lines (date lines):"},
     {"Linie ", "Line "},
     {" Sonnendeklination", " Sun declination"},

@@ -26,8 +26,6 @@ enum class Plottext {
     StundenlinienOhneZgl,  ///< "Stundenlinien ( ohne EoT,"
     OstAbweichung,         ///< "(Ost-Abweichungen sind negativ!)"
     Gnomonhoehe,           ///< "Gnomonhoehe = "
-    NetzTitel,             ///< "Koordinatennetz zeichnen"
-    NetzFrage,             ///< "Grösse von 1 Längeneinheit (Default=10 [mm]) :"
     Datumslinienbeginn,    ///< "Beginn der Deklinationlinien (Datumslinien):"
     Linie,                 ///< "Linie "
     Sonnendeklination,     ///< " Sonnendeklination"

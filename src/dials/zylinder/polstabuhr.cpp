@@ -1,6 +1,7 @@
 #include "dials/zylinder/polstabuhr.h"
 
 #include "astro/zeitbasis.h"
+#include "dials/koordinatennetz.h"
 #include "dials/zylinder/zylinder_ausgaben.h"
 #include "dials/zylinder/zylinder_skalen.h"
 #include "dials/zylinder/zylinder_texte.h"
@@ -53,6 +54,11 @@ void PolstabuhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& /*rueck
     f.SetzeStift({Stiftfarbe(k.Stiftfarben, 1), 1, Linienart::Voll});
     f.SetzeSchrift(arial(16));
     f.Rechteck({x0, y0}, {x0 + W, y0 + H});
+    if (k.Gitter) {
+        const Netzblatt blatt{f.Breite(), f.Hoehe(), x0, !druck, k.FormatA3};
+        KoordinatennetzZeichnen(f, blatt, O, Stiftfarbe(k.Stiftfarben, 9));
+        f.SetzeStiftfarbe(Stiftfarbe(k.Stiftfarben, 1));
+    }
     const double r1 = Runden(v);
     f.Ellipse({O.x - r1, O.y - r1}, {O.x + r1, O.y + r1});
     const double bezug = druck ? 35 : 16;

@@ -2,6 +2,7 @@
 
 #include "astro/sonnenlage.h"
 #include "astro/zeitbasis.h"
+#include "dials/koordinatennetz.h"
 #include "dials/zylinder/hutuhr.h"
 #include "dials/zylinder/polstabuhr.h"
 #include "dials/zylinder/zylinder_ausgaben.h"
@@ -160,6 +161,11 @@ bool ZylinderPlot2(const Konfig& k, HpglStrom& strom, bool hut, std::optional<Pl
     const double zoom = Zoom(k);
     // Plotter units per millimetre of the sheet.
     const double s = hut ? 40 : 40 * zoom;
+    if (const std::optional<double> netz = KoordinatennetzFragen(k, rueckfragen)) {
+        // The grid leaves pen 9 selected; the marks that follow are drawn with the head's pen.
+        KoordinatennetzSchreiben(strom, {X0 * p.f, Y0 * p.f}, *netz, 16150 * p.f, 11030 * p.f);
+        p(";SP 4;");
+    }
     if (hut) {
         HutRahmen(k, p, h);
     }

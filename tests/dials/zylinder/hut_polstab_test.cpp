@@ -253,6 +253,47 @@ TEST(Polstabuhr, ReachLineSpansTheShadedArcAndTextsNameTheDial) {
     EXPECT_TRUE(Enthaelt(t, "Cylinder Radius =   250 mm"));
 }
 
+TEST(Polstabuhr, GridRunsThroughTheFootPointEvery10mm) {
+    for (const bool gitter : {false, true}) {
+        SCOPED_TRACE(gitter);
+        Konfig k = Dial(2);
+        k.Gitter = gitter;
+        k.FussX = 613;
+        k.FussY = 307;
+        k.Stiftfarben[9] = Farbe{1, 2, 3}; // no other pen of the dial has this colour
+        Aufzeichnung a(1400, 900);
+        test::RueckfragenAttrappe r;
+        KonstruktionFuer(k)->zeichnen(k, a, r, nullptr);
+        std::vector<double> senkrecht;
+        std::vector<double> waagrecht;
+        for (const Grundelement& e : a.Elemente()) {
+            if (e.form != Grundform::Linie || !(e.zustand->stift.farbe == k.Stiftfarben[9])) {
+                continue;
+            }
+            if (e.punkte[0].x == e.punkte[1].x) {
+                senkrecht.push_back(e.punkte[0].x);
+            } else if (e.punkte[0].y == e.punkte[1].y) {
+                waagrecht.push_back(e.punkte[0].y);
+            }
+        }
+        if (!gitter) {
+            EXPECT_TRUE(senkrecht.empty() && waagrecht.empty());
+            continue;
+        }
+        // 10 mm of an A4 sheet are 1400/28 = 50 pixels; the lines cover the sheet inside its margins.
+        ASSERT_EQ(senkrecht.size(), 26u);
+        ASSERT_EQ(waagrecht.size(), 17u);
+        for (const double x : senkrecht) {
+            EXPECT_DOUBLE_EQ(std::remainder(x - 613, 50), 0) << x;
+        }
+        for (const double y : waagrecht) {
+            EXPECT_DOUBLE_EQ(std::remainder(y - 307, 50), 0) << y;
+        }
+        EXPECT_NE(std::find(senkrecht.begin(), senkrecht.end(), 613.0), senkrecht.end());
+        EXPECT_NE(std::find(waagrecht.begin(), waagrecht.end(), 307.0), waagrecht.end());
+    }
+}
+
 TEST(Polstabuhr, TipDistanceCountsToTheHundredth) {
     Konfig a = Dial(2);
     a.Zylinderzeiger = 50.004;
@@ -342,6 +383,66 @@ TEST(ZylinderPlot2, HatDialLinesLieInsideItsFrame) {
         }
     }
     EXPECT_GT(n, 20);
+}
+
+TEST(ZylinderPlot2, GridOnRequestThroughTheOriginLeavesTheRestAlone) {
+    const struct {
+        const char* fall;
+        int art;
+        std::optional<Plotpunkt> fuss;
+        std::string start; // the grid's first commands
+    } faelle[] = {
+        {"hat dial", 1, std::nullopt, ";IW 0 0 16150 11030;SP 9;PU 8200 9700;CI 80;"},
+        {"polar style, placed foot", 2, Plotpunkt{5010, 6000},
+         ";IW 0 0 16150 11030;SP 9;PU 5010 6000;CI 80;"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const Konfig k = Dial(f.art);
+        const auto plotten = [&](Antwort antwort, test::RueckfragenAttrappe& r) {
+            r.antworten.push_back(antwort);
+            r.eingaben.push_back("5");
+            std::ostringstream aus;
+            HpglStrom strom(aus, 1);
+            EXPECT_TRUE(ZylinderPlot2(k, strom, f.art == 1, f.fuss, r));
+            return aus.str();
+        };
+        test::RueckfragenAttrappe nein;
+        const std::string ohne = plotten(Antwort::Nein, nein);
+        ASSERT_FALSE(nein.meldungen.empty());
+        EXPECT_EQ(nein.meldungen[0].text, "Soll zusätzlich das Koordinatennetz gezeichnet werden?");
+        EXPECT_TRUE(nein.eingabeaufrufe.empty());
+        EXPECT_EQ(ohne.find("CI 80"), std::string::npos);
+
+        test::RueckfragenAttrappe ja;
+        const std::string mit = plotten(Antwort::Ja, ja);
+        ASSERT_EQ(ja.eingabeaufrufe.size(), 1u);
+        EXPECT_EQ(ja.eingabeaufrufe[0].titel, "Koordinatennetz zeichnen");
+        const std::size_t a = mit.find(f.start);
+        ASSERT_NE(a, std::string::npos);
+        const std::size_t e = mit.find("PU ;", a);
+        ASSERT_NE(e, std::string::npos);
+        // Lines 5 mm (200 units) apart through the origin, first the vertical ones.
+        const std::string netz = mit.substr(a + f.start.size(), e - a - f.start.size());
+        const std::regex senkrecht("PU (-?[0-9]+) 0;PD \\1 11030;");
+        std::vector<long> x;
+        for (auto i = std::sregex_iterator(netz.begin(), netz.end(), senkrecht); i != std::sregex_iterator();
+             ++i) {
+            x.push_back(std::stol((*i)[1].str()));
+        }
+        ASSERT_GE(x.size(), 70u);
+        for (std::size_t i = 1; i < x.size(); ++i) {
+            EXPECT_EQ(x[i] - x[i - 1], 200);
+        }
+        const long fx = f.fuss ? f.fuss->x : 8200;
+        EXPECT_EQ((fx - x[0]) % 200, 0);
+        EXPECT_NE(netz.find("PU 0 " + std::to_string(f.fuss ? f.fuss->y : 9700) + ";PD 16150 "),
+                  std::string::npos);
+        // Without the grid and the pen it leaves behind, the file is the one written without it.
+        const std::string rest = mit.substr(0, a) + mit.substr(e + 4 + std::string(";SP 4;").size());
+        EXPECT_EQ(mit.substr(e + 4, 6), ";SP 4;");
+        EXPECT_EQ(rest, ohne);
+    }
 }
 
 } // namespace
