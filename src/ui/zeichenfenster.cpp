@@ -295,7 +295,9 @@ void Zeichenfenster::Neuzeichnen() {
                             stundenwinkelGueltig_ ? &stundenwinkel_ : nullptr)) {
         QPainter maler(&bild_->Bild());
         maler.drawText(bild_->Bild().rect(), Qt::AlignCenter, Rtext(896, k_.Sprache));
-    } else if (hinweisImBild_ && !k_.FussGesetzt) {
+    } else if (const Konstruktion* c = KonstruktionFuer(k_);
+               hinweisImBild_ && !k_.FussGesetzt && c != nullptr && c->fusspunkt) {
+        // Only where a click places the foot does the image ask for one.
         QPainter maler(&bild_->Bild());
         maler.setPen(Qt::red);
         maler.drawText(QPoint(k_.FussX - 130, k_.FussY + 30), Qs(Meldung(43, k_.Sprache)));

@@ -1,6 +1,7 @@
 // The drawing window: placing the foot point, zooming, saving the same files as the command line,
 // printing to a PDF file.
 #include "cli/cli_lauf.h"
+#include "render/konstruktion_malen.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/temp_ordner.h"
 #include "ui/bildflaeche.h"
@@ -204,6 +205,30 @@ TEST_F(ZeichenfensterTest, PlotButtonsOnlyForKindsThatCanBeDrawn) {
     fenster->Ursprung_zeigen();
     EXPECT_FALSE(fenster->HpglKnopf()->isEnabled());
     EXPECT_FALSE(fenster->DxfKnopf()->isEnabled());
+}
+
+TEST_F(ZeichenfensterTest, TheImageAsksForTheFootOnlyWhereAClickPlacesIt) {
+    const struct {
+        const char* fall;
+        char typ;
+        int zylinderart;
+    } faelle[] = {{"vertical dial", 'v', 0},
+                  {"polar-style cylinder dial", 'z', 2},
+                  {"shepherd's dial", 'z', 0},
+                  {"hat dial", 'z', 1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        k.Uhrtyp = f.typ;
+        k.Zylinderart = f.zylinderart;
+        fenster->Ursprung_zeigen();
+        const Konstruktion* c = KonstruktionFuer(k);
+        ASSERT_NE(c, nullptr);
+        // Without the hint the window shows exactly the construction.
+        QImage nurKonstruktion(fenster->Bild()->Bild().size(), fenster->Bild()->Bild().format());
+        test::RueckfragenAttrappe r;
+        ASSERT_TRUE(KonstruktionInBild(nurKonstruktion, k, r));
+        EXPECT_EQ(fenster->Bild()->Bild() != nurKonstruktion, c->fusspunkt);
+    }
 }
 
 TEST_F(ZeichenfensterTest, AReopenedWindowStartsAtZoomOneWithoutTheGrid) {
