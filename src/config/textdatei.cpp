@@ -50,24 +50,6 @@ char NachCp1252(char32_t c) {
     return '?';
 }
 
-std::string Grund(const std::filesystem::path& pfad, int fehlernummer) {
-    return pfad.string() + ": " + std::strerror(fehlernummer);
-}
-
-bool AllesSchreiben(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 // Whether an open character device is one a user writes a file into: a terminal or the null device.
 bool StromGeraet(int fd, const struct stat& st) {
     struct stat null {};
@@ -120,6 +102,24 @@ void OrdnerSichern(const std::filesystem::path& ordner) {
 }
 
 } // namespace
+
+std::string Grund(const std::filesystem::path& pfad, int fehlernummer) {
+    return pfad.string() + ": " + std::strerror(fehlernummer);
+}
+
+bool AllesSchreiben(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
 
 std::string Cp1252NachUtf8(std::string_view bytes) {
     std::string s;

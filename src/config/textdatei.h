@@ -35,6 +35,13 @@ std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path&
 bool ZeilenSchreiben(const std::filesystem::path& pfad, const std::vector<std::string>& zeilen,
                      std::string* fehler = nullptr);
 
+/// "path: reason" for a failed file operation with `errno` value `fehlernummer`.
+std::string Grund(const std::filesystem::path& pfad, int fehlernummer);
+
+/// Writes all of `bytes` to the open descriptor `fd`, going on after interruptions; false on an error
+/// (then `errno` says which).
+bool AllesSchreiben(int fd, std::string_view bytes);
+
 /// Replaces the file at `pfad` by `bytes` through a new file in the same folder, synced to the disk
 /// before it takes the name; a link is followed, a missing file is created. A pipe, a terminal or the
 /// null device (as /dev/stdout or /dev/null) is written into instead; a folder or any other device is

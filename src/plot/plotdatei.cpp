@@ -32,24 +32,6 @@ private:
     std::filesystem::path pfad_;
 };
 
-std::string Grund(const std::filesystem::path& pfad, int nummer) {
-    return pfad.string() + ": " + std::strerror(nummer);
-}
-
-bool AllesSchreiben(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 void Speicherfehler(Rueckfragen& rf, int sprache, const std::string& grund) {
     rf.Hinweis(Titel::Fehler, std::string(Meldung(53, sprache)) + "\n\r" + grund, Symbol::Fehler);
 }
