@@ -43,6 +43,7 @@
 #include <QRawFont>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace umbrix {
 
@@ -548,6 +549,13 @@ void Hauptfenster::UnterfensterZeigen(QMdiSubWindow* unter) {
     unter->resize(unter->sizeHint().boundedTo(mdi_->viewport()->size()));
     unter->move(0, 0);
     unter->show();
+    // A panel hidden just now gives its room back only once the main window has laid itself out
+    // again; then the window may grow to what it needs.
+    QTimer::singleShot(0, unter, [this, unter] {
+        if (!unter->isMaximized()) {
+            unter->resize(unter->sizeHint().boundedTo(mdi_->viewport()->size()));
+        }
+    });
 }
 
 Rechenfenster* Hauptfenster::RechnenOeffnen(int modus) {
