@@ -66,4 +66,21 @@ inline Lauf Starte(const std::vector<std::string>& argumente, const std::string&
     return lauf;
 }
 
+/// Runs `befehl` in the shell; its standard output and error go to `aus`. The exit status, -1 when
+/// it could not run or did not exit.
+inline int Shell(const std::string& befehl, std::string& aus) {
+    aus.clear();
+    FILE* p = popen((befehl + " 2>&1").c_str(), "r");
+    if (p == nullptr) {
+        return -1;
+    }
+    char puffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(puffer, 1, sizeof puffer, p)) > 0) {
+        aus.append(puffer, n);
+    }
+    const int s = pclose(p);
+    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+}
+
 } // namespace umbrix::test

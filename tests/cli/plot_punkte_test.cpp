@@ -15,22 +15,8 @@ namespace umbrix {
 namespace {
 
 using test::DateiInhalt;
+using test::Shell;
 using test::Starte;
-
-int Befehl(const std::string& befehl, std::string& aus) {
-    aus.clear();
-    FILE* p = popen((befehl + " 2>&1").c_str(), "r");
-    if (p == nullptr) {
-        return -1;
-    }
-    char puffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(puffer, 1, sizeof puffer, p)) > 0) {
-        aus.append(puffer, n);
-    }
-    const int s = pclose(p);
-    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-}
 
 const std::vector<std::vector<std::string>> kArten = {
     {"--set", "Uhrtyp=z", "--set", "Zylinderart=0", "--set", "HoeheAn=j"},
@@ -97,7 +83,7 @@ TEST(UmbrixCliPlot, NoCylinderDialWhereTemporalHoursFail) {
 
 TEST(UmbrixCliPlot, RealReadersOpenTheCylinderFamily) {
     std::string aus;
-    if (Befehl("/usr/bin/python3 -c 'import ezdxf'", aus) != 0 || Befehl("command -v hp2xx", aus) != 0) {
+    if (Shell("/usr/bin/python3 -c 'import ezdxf'", aus) != 0 || Shell("command -v hp2xx", aus) != 0) {
         GTEST_SKIP() << "python3-ezdxf or hp2xx is not installed (scripts/setup installs both)";
     }
     test::TempOrdner ordner;
@@ -115,9 +101,9 @@ TEST(UmbrixCliPlot, RealReadersOpenTheCylinderFamily) {
             a.insert(a.end(), {"plot", "--out", datei});
             ASSERT_EQ(Starte(a).status, 0) << datei;
         }
-        EXPECT_EQ(Befehl("/usr/bin/python3 '" + skript + "' '" + dxf + "'", aus), 0) << aus;
+        EXPECT_EQ(Shell("/usr/bin/python3 '" + skript + "' '" + dxf + "'", aus), 0) << aus;
         EXPECT_EQ(aus.find("error"), std::string::npos) << aus;
-        EXPECT_EQ(Befehl("hp2xx -m eps -f '" + plt + ".eps' '" + plt + "'", aus), 0) << aus;
+        EXPECT_EQ(Shell("hp2xx -m eps -f '" + plt + ".eps' '" + plt + "'", aus), 0) << aus;
         EXPECT_EQ(aus.find("rror"), std::string::npos) << aus;
     }
 }

@@ -16,6 +16,7 @@ namespace umbrix {
 namespace {
 
 using test::DateiInhalt;
+using test::Shell;
 using test::Starte;
 
 TEST(UmbrixCliSonne, PrintsTheCalculationAndAsksAboutFarSites) {
@@ -141,20 +142,6 @@ TEST(UmbrixCliPlot, PlotFilesAsTheDrawingWindowSavesThem) {
     const std::string vorher = DateiInhalt(plt);
     EXPECT_EQ(Starte({"--set", "Uhrtyp=h", "plot", "--out", plt, "--table", plt}).status, 2);
     EXPECT_EQ(DateiInhalt(plt), vorher);
-}
-
-int Shell(const std::string& befehl, std::string& aus) {
-    aus.clear();
-    if (FILE* p = popen((befehl + " 2>&1").c_str(), "r")) {
-        char puffer[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(puffer, 1, sizeof puffer, p)) > 0) {
-            aus.append(puffer, n);
-        }
-        const int s = pclose(p);
-        return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    }
-    return -1;
 }
 
 TEST(UmbrixCliPlot, RealReadersOpenThePlanarDials) {
