@@ -35,7 +35,9 @@ Plotergebnis PlanarPlotten(const Konfig& k, const std::filesystem::path& datei, 
     ergebnis.gespeichert = PlotdateiSpeichern(
         ziel,
         [&](HpglStrom& strom) {
-            ergebnis.tabelle = PlanaruhrPlotten(k, strom, rueckfragen, optionen).tabelle;
+            PlanarPlotErgebnis planar = PlanaruhrPlotten(k, strom, rueckfragen, optionen);
+            ergebnis.tabelle = std::move(planar.tabelle);
+            ergebnis.tabellenkopf = planar.tabellenkopf;
         },
         rueckfragen, ergebnis.infoliste);
     return ergebnis;

@@ -8,6 +8,7 @@
 #include "lang/rueckfragen.h"
 #include "plot/zeichenflaeche.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ struct Bildlage {
 struct Plotergebnis {
     bool gespeichert = false;
     std::vector<std::string> tabelle;   ///< the coordinate table when `TabelleAusgeben` was set
+    std::size_t tabellenkopf = 0;       ///< lines of its header, printed larger than the coordinates
     std::vector<std::string> infoliste; ///< the converter's diagnostics
 };
 

@@ -468,6 +468,14 @@ void Parameterdialog::SpracheAnwenden(const Konfig& k) {
             {englisch ? QStringLiteral("  3 date lines") : QStringLiteral("  3 Datumslinien"),
              englisch ? QStringLiteral("  7 date lines") : QStringLiteral("  7 Datumslinien")});
     }
+    if (zeitOhneZgl_) {
+        const bool englisch = k.Sprache == kEnglisch;
+        const QString titel = Rtext(512, k.Sprache);
+        zeitOhneZgl_->setTitle(titel + (englisch ? QStringLiteral(" (lines without EoT)")
+                                                 : QStringLiteral(" (Linien ohne Zeitgl.)")));
+        zeitMitZgl_->setTitle(titel + (englisch ? QStringLiteral(" (lines with EoT)")
+                                                : QStringLiteral(" (Linien mit Zeitgl.)")));
+    }
     for (QObject* o : findChildren<QObject*>()) {
         // Groups without a tag of their own take their items from two resource rows.
         const QVariant zeilen = o->property("umxEintraege");

@@ -143,6 +143,8 @@ private:
     QCheckBox* temporalVerlaengern_ = nullptr;
     QListWidget* datumsliste_ = nullptr;
     QLineEdit* datumsmaske_ = nullptr;
+    Radiogruppe* zeitOhneZgl_ = nullptr;
+    Radiogruppe* zeitMitZgl_ = nullptr;
     QLabel* schirmradius_ = nullptr;
     QLabel* umfang_ = nullptr;
     QComboBox* markierung_ = nullptr;

@@ -53,6 +53,14 @@ int Tagescode(const std::string& eintrag) {
 
 constexpr double kGradJeBogen = 180.0 / std::numbers::pi;
 
+// The own-date list grows into whatever room the page has; it asks for little, so that the page's
+// other columns decide its height.
+class Datumsliste : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    QSize sizeHint() const override { return {QListWidget::sizeHint().width(), 100}; }
+};
+
 } // namespace
 
 void Parameterdialog::SeitePlanar(QWidget* seite) {
@@ -210,12 +218,15 @@ void Parameterdialog::SeitePlanar(QWidget* seite) {
     // Time of the straight hour lines and of the figure-eight lines.
     auto* zeiten = new QHBoxLayout;
     links->addLayout(zeiten);
-    zeiten->addWidget(Gruppe(
+    // Both groups carry the same caption; `SpracheAnwenden` adds the lines each belongs to.
+    zeitOhneZgl_ = Gruppe(
         seite, "rgWOZ", 537, [this] { return k_.WahreOrtszeit ? 0 : 1; },
-        [this](int i) { k_.WahreOrtszeit = i == 0; }));
-    zeiten->addWidget(Gruppe(
+        [this](int i) { k_.WahreOrtszeit = i == 0; });
+    zeitMitZgl_ = Gruppe(
         seite, "RG3", 537, [this] { return k_.MittlereOrtszeit ? 0 : 1; },
-        [this](int i) { k_.MittlereOrtszeit = i == 0; }));
+        [this](int i) { k_.MittlereOrtszeit = i == 0; });
+    zeiten->addWidget(zeitOhneZgl_);
+    zeiten->addWidget(zeitMitZgl_);
     zeiten->addStretch();
     links->addStretch();
 
@@ -245,7 +256,7 @@ void Parameterdialog::SeitePlanar(QWidget* seite) {
     eingabe->addWidget(uebernehmen);
     eingabe->addStretch();
     rechts->addLayout(eingabe);
-    datumsliste_ = new QListWidget(seite);
+    datumsliste_ = new Datumsliste(seite);
     datumsliste_->setObjectName(QStringLiteral("ListBox2"));
     datumsliste_->setMinimumHeight(100);
     rechts->addWidget(datumsliste_, 1);

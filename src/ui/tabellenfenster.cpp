@@ -10,6 +10,7 @@
 #include "ui/qtext.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -59,7 +60,7 @@ struct Satz {
     double titelhoehe = 0;
 };
 
-Satz SatzFuer(double pixel, double titelpixel, QPaintDevice* geraet) {
+Satz SatzFuer(double pixel, double titelpixel, const QPaintDevice* geraet) {
     Satz s{Tabellenschrift(pixel, false, false), Tabellenschrift(titelpixel, true, false),
            Tabellenschrift(pixel, false, true)};
     s.zeilenhoehe = QFontMetricsF(s.normal, geraet).height();
@@ -67,7 +68,7 @@ Satz SatzFuer(double pixel, double titelpixel, QPaintDevice* geraet) {
     return s;
 }
 
-QSizeF Ausdehnung(const std::vector<std::string>& zeilen, const Satz& s, QPaintDevice* geraet) {
+QSizeF Ausdehnung(const std::vector<std::string>& zeilen, const Satz& s, const QPaintDevice* geraet) {
     const std::size_t titel = Titelzeilen(zeilen);
     const QFontMetricsF mn(s.normal, geraet);
     const QFontMetricsF mt(s.titel, geraet);
@@ -81,7 +82,7 @@ QSizeF Ausdehnung(const std::vector<std::string>& zeilen, const Satz& s, QPaintD
 
 // The largest size from `pixel` downwards, one `schritt` at a time, at which the table fits `platz`.
 Satz Einpassen(const std::vector<std::string>& zeilen, double pixel, double titelpixel, double schritt,
-               QSizeF platz, QPaintDevice* geraet) {
+               QSizeF platz, const QPaintDevice* geraet) {
     Satz s = SatzFuer(pixel, titelpixel, geraet);
     while (pixel - schritt >= 4 * schritt) {
         const QSizeF noetig = Ausdehnung(zeilen, s, geraet);
@@ -112,12 +113,21 @@ class Tabellenbild : public QWidget {
 public:
     explicit Tabellenbild(QWidget* eltern) : QWidget(eltern) { setMinimumSize(320, 240); }
 
-    // Room for a month in a readable size.
-    QSize sizeHint() const override { return {860, 660}; }
+    // Room for the table in its full size; the window opening it bounds this by the work area.
+    QSize sizeHint() const override {
+        if (zeilen_.empty()) {
+            return {860, 660};
+        }
+        const double pixel = punkte_ * logicalDpiY() / 72.0;
+        const QSizeF a = Ausdehnung(zeilen_, SatzFuer(pixel, pixel, this), this);
+        return {static_cast<int>(std::ceil(a.width() + 3 * kRand)),
+                static_cast<int>(std::ceil(a.height() + 3 * kRand))};
+    }
 
     void Setzen(const std::vector<std::string>& zeilen, double punkte) {
         zeilen_ = zeilen;
         punkte_ = punkte;
+        updateGeometry();
         update();
     }
 
@@ -128,7 +138,6 @@ protected:
         if (zeilen_.empty()) {
             return;
         }
-        constexpr double kRand = 8;
         const double proPunkt = logicalDpiY() / 72.0;
         const Satz s = Einpassen(zeilen_, punkte_ * proPunkt, punkte_ * proPunkt, proPunkt,
                                  QSizeF(width() - 2 * kRand, height() - 2 * kRand), this);
@@ -152,6 +161,7 @@ protected:
     }
 
 private:
+    static constexpr double kRand = 8;
     std::vector<std::string> zeilen_;
     double punkte_ = 12;
 };

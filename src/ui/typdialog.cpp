@@ -124,6 +124,10 @@ Typdialog::Typdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QW
     TagSetzen(experte_, 322);
     experte_->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
     mitte->addWidget(experte_);
+    // The picture sits under the fields so that the dialog fits beside the picture panel.
+    bild_->setFixedSize(320, 230);
+    bild_->setFrameShape(QFrame::StyledPanel);
+    mitte->addWidget(bild_);
     mitte->addStretch();
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(abbruch_);
@@ -131,13 +135,6 @@ Typdialog::Typdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QW
     knoepfe->addWidget(schliessen_);
     mitte->addLayout(knoepfe);
     zeilen->addLayout(mitte);
-
-    bild_->setFixedSize(360, 260);
-    bild_->setFrameShape(QFrame::StyledPanel);
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(bild_);
-    rechts->addStretch();
-    zeilen->addLayout(rechts);
 
     connect(RG1_, &Radiogruppe::gewaehlt, this, &Typdialog::EintragWaehlen);
     connect(rgSchirm_, &Radiogruppe::gewaehlt, this, [this](int i) {

@@ -509,7 +509,8 @@ bool Zeichenfenster::BtnWeiterClick() {
                                  grund + " :\r\n" + std::string(Meldung(53, k_.Sprache)), Symbol::Fehler);
         }
     } else {
-        if (Druckdialog(this, QPageLayout::Portrait) && !ZeilenDrucken(Programmdrucker(), ergebnis.tabelle)) {
+        if (Druckdialog(this, QPageLayout::Portrait) &&
+            !TabelleDrucken(Programmdrucker(), ergebnis.tabelle, ergebnis.tabellenkopf)) {
             rueckfragen_.Hinweis(umbrix::Titel::Fehler, std::string(Meldung(42, k_.Sprache)), Symbol::Fehler);
         }
     }

@@ -3,6 +3,8 @@
 #include "render/qt_flaeche.h"
 #include "ui/qtext.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -52,6 +54,13 @@ bool Textdruck::Schreiben(const std::vector<std::string>& zeilen) {
     return true;
 }
 
+void Textdruck::Groesse(double punkte) {
+    font_.setPointSizeF(punkte);
+    if (maler_) {
+        maler_->setFont(font_);
+    }
+}
+
 bool Textdruck::Beenden() {
     if (!maler_) {
         return true;
@@ -65,6 +74,17 @@ bool ZeilenDrucken(QPrinter& drucker, const std::vector<std::string>& zeilen, co
                    double punkte) {
     Textdruck druck(drucker, schrift, punkte);
     return druck.Schreiben(zeilen) && druck.Beenden();
+}
+
+bool TabelleDrucken(QPrinter& drucker, const std::vector<std::string>& zeilen, std::size_t kopf) {
+    kopf = std::min(kopf, zeilen.size());
+    const auto mitte = zeilen.begin() + static_cast<std::ptrdiff_t>(kopf);
+    Textdruck druck(drucker, "Courier", 11);
+    if (!druck.Schreiben({zeilen.begin(), mitte})) {
+        return false;
+    }
+    druck.Groesse(9);
+    return druck.Schreiben({mitte, zeilen.end()}) && druck.Beenden();
 }
 
 } // namespace umbrix

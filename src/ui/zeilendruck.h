@@ -1,6 +1,7 @@
 // Printing lines of text in a fixed-pitch font, page after page.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     /// Writes `zeilen`, beginning a job when none is open; false when the printer cannot start or a
     /// page cannot be begun (the job is then abandoned).
     bool Schreiben(const std::vector<std::string>& zeilen);
+    /// The size of the lines written from now on.
+    void Groesse(double punkte);
     /// Ends an open job, which ejects its page; false when the printer reports a failure. Without an
     /// open job nothing happens and the result is true.
     bool Beenden();
@@ -43,5 +46,8 @@ private:
 /// own. False when the printer cannot start or a page cannot be begun.
 bool ZeilenDrucken(QPrinter& drucker, const std::vector<std::string>& zeilen, const char* schrift = "Courier",
                    double punkte = 11);
+
+/// Prints a table whose first `kopf` lines are set at 11 points and the rest at 9, as one job.
+bool TabelleDrucken(QPrinter& drucker, const std::vector<std::string>& zeilen, std::size_t kopf);
 
 } // namespace umbrix

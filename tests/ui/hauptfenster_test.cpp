@@ -132,6 +132,57 @@ TEST_F(HauptfensterTest, EveryWindowAnswersHelpWithItsTopic) {
     }
 }
 
+TEST_F(HauptfensterTest, EveryWindowOpensWholeOnASmallScreen) {
+    struct Fall {
+        const char* fenster;
+        char uhrtyp;
+        std::function<void(Hauptfenster&)> oeffnen;
+        bool passtSich = false; // the content adapts to the room (tables fit their font to it)
+    };
+    const auto typ = [](Hauptfenster& h) { h.TypOeffnen(); };
+    const auto parameter = [](Hauptfenster& h) { h.ParameterOeffnen(); };
+    const Fall faelle[] = {
+        {"site dialog", 'h', [](Hauptfenster& h) { h.OrtOeffnen(); }},
+        {"type dialog, horizontal", 'h', typ},
+        {"type dialog, cylinder", 'z', typ},
+        {"type dialog, quadrant", 'q', typ},
+        {"parameters, planar", 'h', parameter},
+        {"parameters, bifilar", 'f', parameter},
+        {"parameters, cylinder", 'z', parameter},
+        {"parameters, ring", 'r', parameter},
+        {"parameters, Sawyer", 'w', parameter},
+        {"calculation window", 'h', [](Hauptfenster& h) { h.RechnenOeffnen(1); }},
+        {"monthly table", 'h', [](Hauptfenster& h) { h.TabelleOeffnen(1, 0); }, true},
+        {"yearly table", 'h', [](Hauptfenster& h) { h.TabelleOeffnen(8, 0); }, true},
+    };
+    Starten();
+    // The main window's client area on a 1280x800 screen.
+    fenster->resize(1280, 780);
+    QApplication::processEvents();
+    for (const int sprache : {kDeutsch, kEnglisch}) {
+        fenster->SpracheWaehlen(sprache);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.fenster) + (sprache == kEnglisch ? " (English)" : ""));
+            fenster->FensterSchliessen();
+            QApplication::processEvents();
+            k.Uhrtyp = f.uhrtyp;
+            f.oeffnen(*fenster);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            QMdiSubWindow* unter = fenster->Mdi()->activeSubWindow();
+            ASSERT_NE(unter, nullptr);
+            const QWidget* inhalt = unter->widget();
+            const QSize noetig = f.passtSich ? inhalt->minimumSizeHint()
+                                             : inhalt->minimumSizeHint().expandedTo(inhalt->sizeHint());
+            EXPECT_GE(inhalt->width(), noetig.width());
+            EXPECT_GE(inhalt->height(), noetig.height());
+            const QRect platz = fenster->Mdi()->viewport()->rect();
+            EXPECT_TRUE(platz.contains(unter->geometry()))
+                << unter->geometry().width() << "x" << unter->geometry().height();
+        }
+    }
+}
+
 TEST_F(HauptfensterTest, ThePopupOffersTheDialogsAndTheOpenSiteDialogDisablesItsEntry) {
     Starten();
     QStringList texte;

@@ -445,6 +445,7 @@ PlanarPlotErgebnis PlanaruhrPlotten(const Konfig& k, HpglStrom& strom, Rueckfrag
                               PlotText(Plottext::MalHoehe, k.Sprache));
         }
         tabelle.push_back(PlotText(Plottext::Dateiname, k.Sprache) + optionen.plotdateiname);
+        ergebnis.tabellenkopf = tabelle.size();
     }
 
     // 4: the coordinate grid on request.

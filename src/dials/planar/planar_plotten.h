@@ -8,6 +8,7 @@
 #include "lang/rueckfragen.h"
 #include "plot/hpgl.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ struct PlanarPlotErgebnis {
     Punkt polstabpunkt;               ///< where the polar style meets the face, plotter units
     bool netz = false;                ///< the coordinate grid was written
     std::vector<std::string> tabelle; ///< the coordinate table when `TabelleAusgeben`, else empty
+    std::size_t tabellenkopf = 0;     ///< lines of the table's header (the dial's data)
 };
 
 /// Writes the dial of `k` (`Uhrtyp` 'h', 'v' or 'i', `Schirmuhr`) into `strom`, scaled by the
