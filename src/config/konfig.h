@@ -153,7 +153,7 @@ struct Konfig {
     int HoehenTemporalVon = 0;
     int HoehenTemporalBis = 0;
     int HoehenTemporalTakt = 0;
-    int MaxSchattenlaenge = 0; // shown beside the shepherd's dial gnomon; no construction reads it
+    int MaxSchattenlaenge = 160; // shown beside the shepherd's dial gnomon; no construction reads it
 
     // Cone (Hollander) dial and the desk of the inclined umbrella dial.
     double Kegelneigung = 0;

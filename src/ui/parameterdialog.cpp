@@ -7,11 +7,14 @@
 #include "lang/zahltext.h"
 #include "ui/qtext.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +24,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace umbrix {
@@ -52,6 +56,34 @@ public:
         const int rand = 2 * frameWidth();
         return widget()->sizeHint() + QSize(rand, rand);
     }
+};
+
+// A read-only note that asks for the room its lines need, so that it is never cut or scrolled.
+class Hinweistext : public QPlainTextEdit {
+public:
+    explicit Hinweistext(QWidget* eltern) : QPlainTextEdit(eltern) {
+        setReadOnly(true);
+        setFocusPolicy(Qt::NoFocus);
+        setLineWrapMode(QPlainTextEdit::NoWrap);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFrameShape(QFrame::NoFrame);
+        setStyleSheet(QStringLiteral("background: transparent"));
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        connect(this, &QPlainTextEdit::textChanged, this, [this] { updateGeometry(); });
+    }
+
+    QSize minimumSizeHint() const override {
+        const QFontMetrics m(font());
+        const QStringList zeilen = toPlainText().split(QLatin1Char('\n'));
+        int breite = 0;
+        for (const QString& z : zeilen) {
+            breite = std::max(breite, m.horizontalAdvance(z));
+        }
+        const int rand = 2 * static_cast<int>(document()->documentMargin()) + 4;
+        return {breite + rand, static_cast<int>(zeilen.size()) * m.lineSpacing() + rand};
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
 };
 
 } // namespace
@@ -98,13 +130,8 @@ Parameterdialog::Parameterdialog(Konfig& k, Rueckfragen& rueckfragen, std::files
     // Notes about the year and the input, and the common buttons.
     auto* unten = new QHBoxLayout;
     for (int tag : {610, 608}) {
-        auto* memo = new QPlainTextEdit(this);
+        auto* memo = new Hinweistext(this);
         TagSetzen(memo, tag);
-        memo->setReadOnly(true);
-        memo->setFocusPolicy(Qt::NoFocus);
-        memo->setMaximumHeight(52);
-        memo->setFrameShape(QFrame::NoFrame);
-        memo->setStyleSheet(QStringLiteral("background: transparent"));
         unten->addWidget(memo, 1);
     }
     spalte->addLayout(unten);
