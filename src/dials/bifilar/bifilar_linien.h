@@ -42,8 +42,8 @@ bool FaedenParallel(const Konfig& k);
 void FaedenParallelMelden(const Konfig& k, Rueckfragen& rueckfragen);
 
 /// The threads of `k` as the construction uses them: thread 1 aligned (silently), the heights of
-/// thread 2 from thread 1 for Michnik's classical dial (h1 sin φ), every height times the zoom, every
-/// value finite.
+/// thread 2 from thread 1 for Michnik's classical dial (h1 |sin φ|, above the plane at southern sites
+/// too), every height times the zoom, every value finite.
 Bifilargeometrie BifilargeometrieAus(const Konfig& k);
 
 /// A unit vector towards the sun in the horizon: east, north and up components.

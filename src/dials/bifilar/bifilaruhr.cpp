@@ -78,11 +78,12 @@ void BifilaruhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfr
         BifilarVerfolgen(k, g, {(W - 10) / s, (H - 10) / s}, aus);
     }
 
-    // Texts at the legend point.
-    const Punkt t{static_cast<double>(k.TextX), static_cast<double>(k.TextY)};
+    // Texts at the legend point, moved up where the block would run off the sheet's foot.
+    const double zeile = 1.2 * th;
+    const double unterkante = H - 2 * o - (kFadenzeilen.back() + 1.2) * zeile;
+    const Punkt t{static_cast<double>(k.TextX), std::min(static_cast<double>(k.TextY), unterkante)};
     f.SetzeSchrift(arial(1.5 * th, 4));
     f.Text(t, std::string(Wort(Text::Titelvorsatz, k.Sprache)) + std::string(Wort(Text::Titel, k.Sprache)));
-    const double zeile = 1.2 * th;
     f.SetzeSchrift(arial(th, 4));
     f.Text({t.x, t.y + 2.2 * zeile}, Ortszeile(k));
     f.SetzeSchriftfarbe(Stiftfarbe(k.Stiftfarben, 5));
@@ -153,8 +154,10 @@ bool BifilarPlot(const Konfig& k, HpglStrom& strom, Punkt fuss, Punkt text, Ruec
     strom.Schreiben(";PU " + P(W / 3, 0.98 * H) + ";LB" + Umlautfrei(Wort(Text::PlotTitel, k.Sprache)) +
                     kEtx);
     groesse(0.24, 0.27);
-    // Rows 1.5 character heights apart (0.27 cm), below the legend point.
+    // Rows 1.5 character heights apart (0.27 cm), below the legend point, which moves up where the
+    // block would run off the page's foot.
     const double zeile = 1.5 * 0.27 * 10 * 40;
+    text.y = std::max(text.y, (kFadenzeilen.back() + 1) * zeile);
     strom.Schreiben(";PU " + P(text.x, text.y - 2.2 * zeile) + ";LB" + Umlautfrei(Ortszeile(k)) + kEtx);
     const std::array<std::string, 6> zeilen = Fadenzeilen(g);
     for (std::size_t i = 0; i < zeilen.size(); ++i) {

@@ -10,8 +10,9 @@
 namespace umbrix {
 
 /// Draws the bifilar dial of `k` on the screen image or a printer page around the foot point
-/// (`FussX`, `FussY`) with the legend at (`TextX`, `TextY`). Thread 1 out of its plane is reported
-/// (and drawn aligned); parallel threads are reported and only the frame is drawn.
+/// (`FussX`, `FussY`) with the legend at (`TextX`, `TextY`), moved up as far as it must to stay on the
+/// sheet. Thread 1 out of its plane is reported (and drawn aligned); parallel threads are reported and
+/// only the frame is drawn.
 void BifilaruhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfragen);
 
 /// Plot page of the bifilar dial before the unit factor: the lines are kept inside it.
