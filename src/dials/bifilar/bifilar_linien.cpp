@@ -209,7 +209,7 @@ void BifilarVerfolgen(const Konfig& k, const Bifilargeometrie& g, const Sichtfel
     // Date lines: the crossing point over one day, 1:00 to 23:00 in steps of 0.03 h.
     const std::vector<Datumsstrich> striche = Datumsstriche(k);
     const int mitte = static_cast<int>(striche.size()) > 0 ? (static_cast<int>(striche.size()) - 1) / 2 : -1;
-    constexpr int kDatumsschritte = 733; // T = 1 + 0.03 i < 23
+    constexpr int kDatumsschritte = 734; // T = 1 + 0.03 n < 23
     for (std::size_t i = 0; i < striche.size(); ++i) {
         const Datumsstrich& d = striche[i];
         aus.StiftWaehlen(static_cast<int>(i) == mitte ? 10 : 1);
@@ -238,8 +238,11 @@ void BifilarVerfolgen(const Konfig& k, const Bifilargeometrie& g, const Sichtfel
         aus.Pol(*pol);
     }
 
-    // Hour lines: the crossing point over the year, declination -ε .. +ε in steps of 0.2 degrees.
+    // Hour lines: the crossing point over the year, declination in steps of 0.2 degrees from the
+    // solstice away from the visible pole to the one towards it, where the line ends on the side of
+    // the common point.
     const double eps = std::clamp(k.Deklinationstabelle[0], 0.0, 45.0);
+    const double seite = phi < 0 ? -1 : 1;
     const int schritte = static_cast<int>(std::ceil(2 * eps / 0.2 - 1e-9));
     const int teile = TeilungAusTakt(k.StundenTakt);
     const double versatz = k.WahreOrtszeit ? 0 : Wert(k.Laenge) - Wert(k.Zonenmeridian);
@@ -254,11 +257,11 @@ void BifilarVerfolgen(const Konfig& k, const Bifilargeometrie& g, const Sichtfel
             const double sinH = std::sin(stundenwinkel * kGrad);
             const double cosH = std::cos(stundenwinkel * kGrad);
             Lauf lauf(aus, sicht, "hour", Zeitbeschriftung(t));
-            Schritt d = SchrittAus(-eps, 0.2);
+            Schritt d = SchrittAus(-seite * eps, seite * 0.2);
             for (int n = 0; n <= schritte; ++n) {
-                const double delta = n == schritte ? eps : -eps + 0.2 * n;
+                const double delta = n == schritte ? seite * eps : seite * (-eps + 0.2 * n);
                 if (n == schritte) {
-                    d = SchrittAus(eps, 0);
+                    d = SchrittAus(delta, 0);
                 }
                 lauf.Probe(Kreuzungspunkt(g, Vektor(sinH, cosH, d.sin, d.cos, sinPhi, cosPhi)), std::nullopt,
                            delta, t);

@@ -15,8 +15,10 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace umbrix {
@@ -184,6 +186,49 @@ TEST(BifilarZeichnen, IntermediateLinesFollowTheIntervalList) {
     for (const char* zeit : {"9:10", "9:20", "9:30", "9:40", "9:50"}) {
         EXPECT_TRUE(std::ranges::any_of(punkte, [&](const auto& p) { return p.beschriftung == zeit; }))
             << zeit;
+    }
+}
+
+// Records the pieces of the lines and where the common point and the numbers go.
+class Strecken : public Bifilarausgabe {
+public:
+    void StiftWaehlen(int) override {}
+    void Strecke(Punkt a, Punkt b) override { strecken.push_back({a, b}); }
+    void Stundenzahl(Punkt p, int) override { nummern.push_back(p); }
+    void Pol(Punkt p) override { pol = p; }
+    void Gelistet(const Listenpunkt& p) override { punkte.push_back(p); }
+    std::vector<std::pair<Punkt, Punkt>> strecken;
+    std::vector<Punkt> nummern;
+    std::vector<Listenpunkt> punkte;
+    std::optional<Punkt> pol;
+};
+
+TEST(BifilarZeichnen, FullHoursRunOnToTheCommonPointFromTheirEndNearIt) {
+    for (const double breite : {47.25, -33.9}) {
+        SCOPED_TRACE(breite);
+        Konfig k = Bifilar();
+        k.Breite = breite;
+        k.BisPolstabfuss = true;
+        k.StundenTakt = '0';
+        k.Datumslinienwahl = '3';
+        Strecken s;
+        BifilarVerfolgen(k, BifilargeometrieAus(k), {400, 400}, s);
+        ASSERT_TRUE(s.pol.has_value());
+        const auto zumPol =
+            std::ranges::count_if(s.strecken, [&](const auto& st) { return st.second == *s.pol; });
+        EXPECT_EQ(zumPol, 13) << "one piece for each full hour from 6 to 18";
+        // Each runs from the hour line's point at the solstice on the side of the visible pole.
+        const double eps = k.Deklinationstabelle[0];
+        for (const auto& [a, b] : s.strecken) {
+            if (!(b == *s.pol)) {
+                continue;
+            }
+            const auto p = std::ranges::find_if(
+                s.punkte, [&](const Listenpunkt& l) { return l.x == a.x && l.y == a.y; });
+            ASSERT_NE(p, s.punkte.end());
+            EXPECT_NEAR(*p->deklination, breite > 0 ? eps : -eps, 1e-9);
+        }
+        EXPECT_EQ(s.nummern.size(), 7u) << "numbers at 6, 8, .. 18 h";
     }
 }
 
