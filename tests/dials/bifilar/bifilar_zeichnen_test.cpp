@@ -219,12 +219,13 @@ TEST(BifilarZeichnen, FullHoursRunOnToTheCommonPointFromTheirEndNearIt) {
         EXPECT_EQ(zumPol, 13) << "one piece for each full hour from 6 to 18";
         // Each runs from the hour line's point at the solstice on the side of the visible pole.
         const double eps = k.Deklinationstabelle[0];
-        for (const auto& [a, b] : s.strecken) {
-            if (!(b == *s.pol)) {
+        for (const auto& strecke : s.strecken) {
+            if (!(strecke.second == *s.pol)) {
                 continue;
             }
-            const auto p = std::ranges::find_if(
-                s.punkte, [&](const Listenpunkt& l) { return l.x == a.x && l.y == a.y; });
+            const auto p = std::ranges::find_if(s.punkte, [&](const Listenpunkt& l) {
+                return l.x == strecke.first.x && l.y == strecke.first.y;
+            });
             ASSERT_NE(p, s.punkte.end());
             EXPECT_NEAR(*p->deklination, breite > 0 ? eps : -eps, 1e-9);
         }
