@@ -147,8 +147,8 @@ std::string PlotHilfe() {
            "                  [--size WxH] [--foot X,Y]\n"
            "                  [--text X,Y] [--zoom Z] [--grid [N]] [--a3] [--table FILE.txt] [--pen-width "
            "1|2|3]\n"
-           "Draws the configured dial (Uhrtyp h, v or i, also with Schirmuhr=j; k; z with Zylinderart=0, 1 "
-           "or 2).\n"
+           "Draws the configured dial (Uhrtyp h, v or i, also with Schirmuhr=j; f; k; z with Zylinderart=0, "
+           "1 or 2).\n"
            "PNG and SVG hold the drawing window's image (default 1600x1100 pixels), PDF the printout on an\n"
            "A4 landscape page at 10 units per millimetre. --foot and --text are image pixels\n"
            "(default: where the drawing window first puts\n"
@@ -229,7 +229,7 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     }
     if (!Zeichenbar(k)) {
         return Fehler(fehler, std::string("the dial kind '") + k.Uhrtyp +
-                                  "' cannot be drawn yet (kinds: h, v, i, k, z with Zylinderart=0)");
+                                  "' cannot be drawn yet (kinds: h, v, i, f, k, z)");
     }
 
     // Like a click into the drawing window, a point lies on the image.
@@ -249,6 +249,7 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     }
     BildpunkteSetzen(k, lage);
     DatumslinienBilden(k, rueckfragen);
+    KonstruktionVorbereiten(k, rueckfragen);
 
     if (!punkte.empty()) {
         const Konstruktion* c = KonstruktionFuer(k);

@@ -138,6 +138,13 @@ void KonfigZuruecksetzen(Konfig& k) {
     k.BifiP2 = {0, -50, 25};
     k.BifiP3 = {50, 0, 15};
     k.BifiP4 = {-50, 0, 15};
+
+    k.Schinkenmodus = false;
+    k.HamStreckung = 2.0;
+    k.HamAequinox = 0;
+    k.HamPunkteZeigen = false;
+    k.HamPunkte = {};
+    k.HamPunktAnzahl = 0;
 }
 
 void JahrestabellenSetzen(Konfig& k, int jahr) {

@@ -32,6 +32,17 @@ struct Datumslinie {
 
 inline constexpr int kMaxDatumslinien = 30;
 
+/// An hour point the user marked on the ham construction: image pixels, and its distance from the
+/// construction's centre (divided by the size) and direction angle (degrees).
+struct Stundenpunkt {
+    double x = 0;
+    double y = 0;
+    double abstand = 0;
+    double winkel = 0;
+};
+
+inline constexpr int kMaxStundenpunkte = 8;
+
 struct Konfig {
     // Site and time.
     double Breite = 0;
@@ -206,6 +217,15 @@ struct Konfig {
     std::array<double, 3> BifiP4{};
     int BifilarArt = 0;
     bool KlassischMichnik = false; // heights of thread 2 follow from thread 1
+
+    // Ham dial construction aid, drawn before the dial of the current kind; not saved. Its size is
+    // HabermelZeiger.
+    bool Schinkenmodus = false;
+    double HamStreckung = 2.0; // stretch factor of the date angles
+    double HamAequinox = 0;    // angle of the equinox point on the circle, degrees
+    bool HamPunkteZeigen = false;
+    std::array<Stundenpunkt, kMaxStundenpunkte> HamPunkte{};
+    int HamPunktAnzahl = 0;
 };
 
 /// Gives every field its default value; the pen colours are left as they are.

@@ -30,7 +30,7 @@ namespace {
 // umbrella disk takes values that only the construction can judge, as a loaded file may hold them.
 // Left out on purpose: DatumslinienAnzahl counts the entries of the date-line table, which every
 // construction rebuilds, and a value beyond the table would only do harm; the bifilar thread ends
-// BifiP1..BifiP4 are points, not single values.
+// BifiP1..BifiP4 are points, not single values: their coordinates follow in a table of their own.
 constexpr std::array kFelder{
     UMBRIX_ZAHL(Breite, -90, 90),
     UMBRIX_ZAHL(Laenge, -180, 180),
@@ -156,9 +156,35 @@ constexpr std::array kFelder{
     UMBRIX_ZAHL(Datumsskala, 0, 2),
     UMBRIX_ZAHL(BifilarArt, 0, 9),
     UMBRIX_FELD(KlassischMichnik),
+    UMBRIX_FELD(Schinkenmodus),
     UMBRIX_ZAHL(MaxSchattenlaenge, 0, 200),
     UMBRIX_ZAHL(Beobachterabstand, 10, 400),
     UMBRIX_ZAHL(Grundplatte, 3, 200),
+};
+
+// The coordinates of the bifilar thread ends, "BifiP1.x" .. "BifiP4.z", with the ranges of the
+// parameter page (P2 has the height of P1).
+struct Punktfeld {
+    std::string_view name;
+    std::array<double, 3> Konfig::*punkt;
+    std::size_t achse;
+    double min;
+    double max;
+};
+
+constexpr std::array kPunktfelder{
+    Punktfeld{"BifiP1.x", &Konfig::BifiP1, 0, -500, 500},
+    Punktfeld{"BifiP1.y", &Konfig::BifiP1, 1, -500, 500},
+    Punktfeld{"BifiP1.z", &Konfig::BifiP1, 2, 5, 500},
+    Punktfeld{"BifiP2.x", &Konfig::BifiP2, 0, -500, 500},
+    Punktfeld{"BifiP2.y", &Konfig::BifiP2, 1, -500, 500},
+    Punktfeld{"BifiP2.z", &Konfig::BifiP2, 2, 5, 500},
+    Punktfeld{"BifiP3.x", &Konfig::BifiP3, 0, -500, 500},
+    Punktfeld{"BifiP3.y", &Konfig::BifiP3, 1, -500, 500},
+    Punktfeld{"BifiP3.z", &Konfig::BifiP3, 2, 0.5, 500},
+    Punktfeld{"BifiP4.x", &Konfig::BifiP4, 0, -500, 500},
+    Punktfeld{"BifiP4.y", &Konfig::BifiP4, 1, -500, 500},
+    Punktfeld{"BifiP4.z", &Konfig::BifiP4, 2, 0.5, 500},
 };
 
 #undef UMBRIX_ZAHL
@@ -248,6 +274,17 @@ const KonfigFeld* FeldSuchen(std::string_view name) {
 }
 
 std::optional<std::string> FeldSetzen(Konfig& k, std::string_view name, std::string_view wert) {
+    if (const auto p = std::ranges::find(kPunktfelder, name, &Punktfeld::name); p != kPunktfelder.end()) {
+        const auto d = EndlicheZahlLesen(wert);
+        if (!d) {
+            return Unpassend(name, wert, "finite number");
+        }
+        if (*d < p->min || *d > p->max) {
+            return Unpassend(name, wert, Bereich(p->min, p->max));
+        }
+        (k.*(p->punkt))[p->achse] = *d;
+        return std::nullopt;
+    }
     const KonfigFeld* feld = FeldSuchen(name);
     if (feld == nullptr) {
         return "unknown field: \"" + std::string(name) + '"';

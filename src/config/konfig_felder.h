@@ -37,7 +37,8 @@ const KonfigFeld* FeldSuchen(std::string_view name);
 
 /// Sets field `name` from the text `wert`: numbers with a decimal point within the field's range for
 /// double fields, whole numbers within it for int fields, j/n/true/false/1/0 (any case) for bool
-/// fields, exactly one of the field's characters for char fields, any text for string fields. Returns an
+/// fields, exactly one of the field's characters for char fields, any text for string fields; also the
+/// coordinates of the bifilar thread ends, "BifiP1.x" .. "BifiP4.z", as numbers. Returns an
 /// error text when the field is unknown or the value does not fit; the record is then unchanged.
 std::optional<std::string> FeldSetzen(Konfig& k, std::string_view name, std::string_view wert);
 

@@ -1,6 +1,8 @@
 #include "dials/konstruktionen.h"
 
 #include "dials/anfangspositionen.h"
+#include "dials/bifilar/bifilar_konstruktion.h"
+#include "dials/bifilar/bifilar_linien.h"
 #include "dials/planar/planar_plotten.h"
 #include "dials/planar/planar_zeichnen.h"
 #include "dials/zylinder/zylinder_konstruktionen.h"
@@ -94,8 +96,16 @@ const Konstruktion* KonstruktionFuer(const Konfig& k) {
     case 'b':
     case 'k':
         return ZylinderKonstruktion(k);
+    case 'f':
+        return BifilarKonstruktion();
     default:
         return nullptr;
+    }
+}
+
+void KonstruktionVorbereiten(Konfig& k, Rueckfragen& rueckfragen) {
+    if (k.Uhrtyp == 'f') {
+        Faden1Ausrichten(k, rueckfragen);
     }
 }
 
@@ -118,6 +128,10 @@ void SeitenpunkteSetzen(Konfig& k, int bildBreite, int bildHoehe, double seitenB
     k.FussY = round(k.FussY * sy);
     k.TextX = round(k.TextX * sx);
     k.TextY = round(k.TextY * sy);
+    for (Stundenpunkt& p : k.HamPunkte) {
+        p.x *= sx;
+        p.y *= sy;
+    }
 }
 
 } // namespace umbrix

@@ -58,12 +58,16 @@ inline bool Zeichenbar(const Konfig& k) {
     return KonstruktionFuer(k) != nullptr;
 }
 
+/// The corrections a kind makes to the record before it is drawn, each told to the user once (the
+/// bifilar dial brings its first thread into the plane x = 0).
+void KonstruktionVorbereiten(Konfig& k, Rueckfragen& rueckfragen);
+
 /// The record as the screen image shows it: foot and text points where the user placed them or at
 /// their default places on an image of the given size.
 void BildpunkteSetzen(Konfig& k, const Bildlage& lage);
 
-/// The record for a printer page of `seitenBreite` x `seitenHoehe` units: the image points scaled from
-/// the image to the page.
+/// The record for a printer page of `seitenBreite` x `seitenHoehe` units: the image points (also the
+/// marked hour points of the ham construction) scaled from the image to the page.
 void SeitenpunkteSetzen(Konfig& k, int bildBreite, int bildHoehe, double seitenBreite, double seitenHoehe);
 
 } // namespace umbrix

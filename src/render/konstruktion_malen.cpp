@@ -1,5 +1,6 @@
 #include "render/konstruktion_malen.h"
 
+#include "dials/bifilar/schinken.h"
 #include "render/qt_flaeche.h"
 
 #include <QFileInfo>
@@ -14,12 +15,18 @@ bool KonstruktionInBild(QImage& bild, const Konfig& k, Rueckfragen& rueckfragen,
                         const Stundenwinkeltabelle* stundenwinkel) {
     bild.fill(Qt::white);
     const Konstruktion* c = KonstruktionFuer(k);
-    if (!c) {
+    if (!c && !k.Schinkenmodus) {
         return false;
     }
     QPainter maler(&bild);
     QtFlaeche flaeche(maler, bild.width(), bild.height(), false);
-    c->zeichnen(k, flaeche, rueckfragen, stundenwinkel);
+    // The ham construction aid comes first, the dial of the current kind over it.
+    if (k.Schinkenmodus) {
+        SchinkenZeichnen(k, flaeche);
+    }
+    if (c) {
+        c->zeichnen(k, flaeche, rueckfragen, stundenwinkel);
+    }
     return true;
 }
 
@@ -27,13 +34,18 @@ bool KonstruktionAufSeite(QPainter& maler, const QRectF& druckbereichMm, Konfig 
                           int bildHoehe, Rueckfragen& rueckfragen,
                           const Stundenwinkeltabelle* stundenwinkel) {
     const Konstruktion* c = KonstruktionFuer(k);
-    if (!c) {
+    if (!c && !k.Schinkenmodus) {
         return false;
     }
     const QSizeF seite = DruckseiteEinrichten(maler, druckbereichMm);
     SeitenpunkteSetzen(k, bildBreite, bildHoehe, seite.width(), seite.height());
     QtFlaeche flaeche(maler, seite.width(), seite.height(), true);
-    c->zeichnen(k, flaeche, rueckfragen, stundenwinkel);
+    if (k.Schinkenmodus) {
+        SchinkenZeichnen(k, flaeche);
+    }
+    if (c) {
+        c->zeichnen(k, flaeche, rueckfragen, stundenwinkel);
+    }
     return true;
 }
 

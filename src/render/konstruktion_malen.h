@@ -12,8 +12,8 @@
 
 namespace umbrix {
 
-/// Fills `bild` white and draws the construction of `k` on it (foot and text points in pixels).
-/// Returns false when the kind cannot be drawn.
+/// Fills `bild` white and draws the construction of `k` on it (foot and text points in pixels), with
+/// the ham construction aid first when `Schinkenmodus` is on. Returns false when nothing can be drawn.
 bool KonstruktionInBild(QImage& bild, const Konfig& k, Rueckfragen& rueckfragen,
                         const Stundenwinkeltabelle* stundenwinkel = nullptr);
 

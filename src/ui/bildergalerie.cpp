@@ -149,6 +149,7 @@ Konfig Bildergalerie::Beispielkonfig(int nummer) const {
     }
     b.Zoom = 1.0;
     b.Gitter = false;
+    b.Schinkenmodus = false; // the examples show each kind alone
     b.FussGesetzt = false;
     b.TextGesetzt = false;
     b.Bildbreite = kZeichengroesse;

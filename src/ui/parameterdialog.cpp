@@ -6,6 +6,7 @@
 #include "lang/texttabellen.h"
 #include "lang/zahltext.h"
 #include "ui/qtext.h"
+#include "ui/schinkenhilfe.h"
 
 #include <algorithm>
 
@@ -145,6 +146,7 @@ Parameterdialog::Parameterdialog(Konfig& k, Rueckfragen& rueckfragen, std::files
     TagSetzen(laden, 612);
     knoepfe->addWidget(speichern);
     knoepfe->addWidget(laden);
+    knoepfe->addWidget(new Schinkenschalter(k_, this));
     knoepfe->addStretch();
     knoepfe->addWidget(schliessen_);
     spalte->addLayout(knoepfe);

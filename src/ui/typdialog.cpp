@@ -183,7 +183,9 @@ QString Typdialog::Feldname(const QLabel* l) const {
 
 void Typdialog::EintragWaehlen(int eintrag) {
     if (eintrag == kSchinkenEintrag) {
-        // The ham construction aid is no kind of its own; the list keeps the current kind.
+        // The ham construction aid is no kind of its own: it is switched on, and the list keeps the
+        // current kind, which the drawing window draws over the aid.
+        k_.Schinkenmodus = true;
         RG1_->IndexSetzen(EintragVon(k_));
         return;
     }
@@ -195,7 +197,7 @@ void Typdialog::Anzeigen() {
     const int eintrag = EintragVon(k_);
     RG1_->IndexSetzen(eintrag);
     for (int i = 0; i < kUhrtypEintraege; ++i) {
-        RG1_->EintragFreigeben(i, i != kSchinkenEintrag && (k_.Expertenmodus || !NurImExpertenmodus(i)));
+        RG1_->EintragFreigeben(i, k_.Expertenmodus || !NurImExpertenmodus(i));
     }
     const char t = k_.Uhrtyp;
     const bool planar = t == 'h' || t == 'i' || t == 'v';

@@ -10,6 +10,7 @@
 #include "ui/bildflaeche.h"
 #include "ui/druckerstelle.h"
 #include "ui/qtext.h"
+#include "ui/schinkenhilfe.h"
 #include "ui/zeichenpanels.h"
 #include "ui/zeilendruck.h"
 
@@ -72,6 +73,9 @@ Zeichenfenster::Zeichenfenster(Konfig& k, Rueckfragen& rueckfragen, Hauptfenster
     zeilen->addWidget(leiste_);
     Knopfleiste();
     MenueBauen();
+    schinken_ = new Schinkenhilfe(
+        k_, rueckfragen_, this, popup_, [this] { return bild_->Bild().width(); },
+        [this] { return bild_->Bild().height(); }, [this] { Neuzeichnen(); }, [this] { Ursprung_zeigen(); });
 
     connect(bild_, &Bildflaeche::geklickt, this, &Zeichenfenster::Image1MouseDown);
     connect(bild_, &Bildflaeche::rad, this, &Zeichenfenster::FormMouseWheel);
@@ -288,6 +292,7 @@ void Zeichenfenster::Neuzeichnen() {
         return;
     }
     Sanduhr sanduhr;
+    KonstruktionVorbereiten(k_, rueckfragen_);
     bild_->BildAnpassen();
     // Qt's own drawing leaves the vector unit in a state that slows our arithmetic down.
     AvxZustandBereinigen();
@@ -334,7 +339,14 @@ void Zeichenfenster::FormMouseWheel(int delta) {
 
 void Zeichenfenster::Image1MouseDown(QPoint p, Qt::MouseButton knopf, Qt::KeyboardModifiers tasten) {
     const Konstruktion* c = KonstruktionFuer(k_);
-    if (!c || !bild_->Bild().rect().contains(p)) {
+    if (!bild_->Bild().rect().contains(p)) {
+        return;
+    }
+    // With the ham construction aid on, Ctrl, Shift and Alt with the left button are its own.
+    if (knopf == Qt::LeftButton && schinken_->Klick(p, tasten)) {
+        return;
+    }
+    if (!c) {
         return;
     }
     // Alt with the left button is the text block; many desktops keep Alt+drag for moving windows, so
@@ -363,6 +375,8 @@ void Zeichenfenster::Image1MouseDown(QPoint p, Qt::MouseButton knopf, Qt::Keyboa
 }
 
 void Zeichenfenster::contextMenuEvent(QContextMenuEvent* e) {
+    const QPoint ort = bild_->mapFrom(this, e->pos());
+    schinken_->MenueOrt(bild_->Bild().rect().contains(ort) ? std::optional<QPoint>(ort) : std::nullopt);
     popup_->exec(e->globalPos());
 }
 
@@ -387,7 +401,8 @@ void Zeichenfenster::BildDrucken() {
     }
     // The other kinds print nothing where their temporal hours fail.
     const Konstruktion* c = KonstruktionFuer(k_);
-    const bool temporal = k_.Uhrtyp == 'k' ? k_.HoehenTemporallinien : k_.TemporalAn;
+    // The bifilar dial has no temporal hours.
+    const bool temporal = k_.Uhrtyp == 'k' ? k_.HoehenTemporallinien : k_.Uhrtyp != 'f' && k_.TemporalAn;
     if (c && !c->planar && temporal && std::fabs(k_.Breite) > 63) {
         rueckfragen_.Hinweis(umbrix::Titel::Fehler, std::string(Meldung(64, k_.Sprache)), Symbol::Fehler);
         return;

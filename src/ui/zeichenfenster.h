@@ -24,6 +24,7 @@ namespace umbrix {
 
 class Bildflaeche;
 class Polstabpanel;
+class Schinkenhilfe;
 class Winkelpanel;
 
 /// What the drawing window asks of the main window.
@@ -82,6 +83,7 @@ public:
     QMenu* Kontextmenue() const { return popup_; }
     Polstabpanel* Polstab() const { return polstab_; }
     Winkelpanel* Winkel() const { return winkel_; }
+    Schinkenhilfe* Schinken() const { return schinken_; }
     /// The HP-GL and DXF buttons.
     QPushButton* HpglKnopf() const { return hpglKnopf_; }
     QPushButton* DxfKnopf() const { return dxfKnopf_; }
@@ -114,6 +116,7 @@ private:
     Polstabpanel* polstab_;
     Winkelpanel* winkel_;
     QMenu* popup_;
+    Schinkenhilfe* schinken_ = nullptr;
     QAction* bisFuss_ = nullptr;
     QAction* poldreieck_ = nullptr;
     QAction* polstabInfo_ = nullptr;

@@ -156,6 +156,7 @@ constexpr std::string_view kNichtInDatei[] = {
     "FarbLegendenStart",
     "BifilarArt",
     "KlassischMichnik",
+    "Schinkenmodus",
     "MaxSchattenlaenge",
     "ZylDatumslinien",
     "Beobachterabstand",

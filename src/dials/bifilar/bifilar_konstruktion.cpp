@@ -1,0 +1,52 @@
+#include "dials/bifilar/bifilar_konstruktion.h"
+
+#include "dials/bifilar/bifilaruhr.h"
+#include "plot/plotdatei.h"
+
+namespace umbrix {
+
+namespace {
+
+void Zeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen,
+              const Stundenwinkeltabelle* /*stundenwinkel*/) {
+    BifilaruhrZeichnen(k, flaeche, rueckfragen);
+}
+
+// The image point `p` placed by the user, else the record's one (its default place).
+Punkt Bildpunkt(const std::optional<Punkt>& p, int x, int y) {
+    return p ? *p : Punkt{static_cast<double>(x), static_cast<double>(y)};
+}
+
+Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& lage,
+                     Rueckfragen& rueckfragen) {
+    const Punkt f = Bildpunkt(lage.fuss, k.FussX, k.FussY);
+    const Punkt t = Bildpunkt(lage.text, k.TextX, k.TextY);
+    const Punkt fuss = BifilarPlotpunkt(f.x, f.y, lage.bildBreite, lage.bildHoehe);
+    const Punkt text = BifilarPlotpunkt(t.x, t.y, lage.bildBreite, lage.bildHoehe);
+    Plotergebnis ergebnis;
+    bool gezeichnet = false;
+    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
+    const bool gespeichert = PlotdateiSpeichern(
+        ziel, [&](HpglStrom& strom) { gezeichnet = BifilarPlot(k, strom, fuss, text, rueckfragen); },
+        rueckfragen, ergebnis.infoliste);
+    ergebnis.gespeichert = gespeichert && gezeichnet;
+    return ergebnis;
+}
+
+bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
+    return BifilarPunkte(k, liste, rueckfragen);
+}
+
+constexpr int kHilfeBifilar = 64;
+constexpr int kTitelBifilar = 26;
+
+// The user places the foot point (the dial's origin) and the legend with the mouse.
+constexpr Konstruktion kBifilar{Zeichnen, Plotten, Punkte, false, true, true, kHilfeBifilar, kTitelBifilar};
+
+} // namespace
+
+const Konstruktion* BifilarKonstruktion() {
+    return &kBifilar;
+}
+
+} // namespace umbrix
