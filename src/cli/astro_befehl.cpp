@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <system_error>
 #include <tuple>
 #include <type_traits>
@@ -403,14 +404,53 @@ bool AstroZeile(std::string_view zeile, const Konfig& konfig, Rueckfragen& rueck
     return !fehler;
 }
 
+namespace {
+
+// Longest input line that is evaluated; the rest of a longer line is skipped unread.
+constexpr std::size_t kLaengsteZeile = 4096;
+
+// Reads one line like std::getline but keeps at most `kLaengsteZeile` characters of it, so that an
+// endless line (a device without line ends) cannot take all memory. `zuLang` tells whether characters
+// were dropped.
+bool ZeileLesen(std::istream& ein, std::string& zeile, bool& zuLang) {
+    zeile.clear();
+    zuLang = false;
+    std::streambuf* quelle = ein.rdbuf();
+    bool gelesen = false;
+    for (;;) {
+        const int z = quelle->sbumpc();
+        if (z == std::char_traits<char>::eof()) {
+            ein.setstate(std::ios::eofbit);
+            return gelesen;
+        }
+        gelesen = true;
+        if (z == '\n') {
+            return true;
+        }
+        if (zeile.size() < kLaengsteZeile) {
+            zeile.push_back(static_cast<char>(z));
+        } else {
+            zuLang = true;
+        }
+    }
+}
+
+} // namespace
+
 int AstroBefehl(std::istream& ein, std::ostream& aus, const Konfig& konfig, Rueckfragen& rueckfragen) {
     constexpr std::size_t kPuffergroesse = std::size_t{1} << 16;
     std::string zeile;
     std::string puffer;
     puffer.reserve(kPuffergroesse + 1024);
     bool alleGut = true;
-    while (std::getline(ein, zeile)) {
-        alleGut = AstroZeile(zeile, konfig, rueckfragen, puffer) && alleGut;
+    bool zuLang = false;
+    while (ZeileLesen(ein, zeile, zuLang)) {
+        if (zuLang) {
+            puffer += "error: line longer than " + std::to_string(kLaengsteZeile) + " characters\n";
+            alleGut = false;
+        } else {
+            alleGut = AstroZeile(zeile, konfig, rueckfragen, puffer) && alleGut;
+        }
         const bool nichtsWartet = ein.rdbuf()->in_avail() <= 0;
         if (puffer.size() >= kPuffergroesse || nichtsWartet) {
             aus.write(puffer.data(), static_cast<std::streamsize>(puffer.size()));

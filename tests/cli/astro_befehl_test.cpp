@@ -72,6 +72,18 @@ TEST(UmbrixCliAstro, OneOutputLinePerInputLineAndStatus1AfterBadLines) {
     }
 }
 
+TEST(UmbrixCliAstro, AnEndlessLineIsRefusedWithoutTakingTheMemory) {
+    // A megabyte of zeros without a line end, then a good line: the long one is an error line, the
+    // good one still answers.
+    const std::string eingabe = std::string(std::size_t{1} << 20, '\0') + "\nJulianischerTag 1 1 2000\n";
+    const Lauf lauf = Starte({"astro"}, eingabe);
+    EXPECT_EQ(lauf.status, 1);
+    const auto aus = Zeilen(lauf.aus);
+    ASSERT_EQ(aus.size(), 2u) << lauf.aus.substr(0, 200);
+    EXPECT_EQ(aus[0], "error: line longer than 4096 characters");
+    EXPECT_EQ(aus[1], "2451545");
+}
+
 TEST(UmbrixCliAstro, GoodInputExitsWithZero) {
     const Lauf lauf = Starte({"astro"}, "JulianischerTag 1 1 2000\nZeitText 3.5\nLichtAufEbene 12 20 47 0 0");
     EXPECT_EQ(lauf.status, 0) << lauf.aus;
