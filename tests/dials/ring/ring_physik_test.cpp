@@ -16,6 +16,8 @@
 namespace umbrix {
 namespace {
 
+using test::RueckfragenAttrappe;
+
 constexpr double kG = std::numbers::pi / 180;
 
 double Hoehe(double stundenwinkel, double deklination, double breite) {

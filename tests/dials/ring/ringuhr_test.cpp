@@ -13,6 +13,8 @@
 namespace umbrix {
 namespace {
 
+using test::RueckfragenAttrappe;
+
 Konfig Ring() {
     Konfig k = KonfigStart();
     k.Uhrtyp = 'r';
