@@ -169,7 +169,7 @@ TEST(Ringuhr, SuedlicheBreiteZeigtDieGegenueberliegendenZeichen) {
         RinguhrZeichnen(k, bild, rf);
         std::string s;
         for (const Grundelement& e : bild.Elemente()) {
-            if (e.form == Grundform::TextGedreht && e.text.rfind("\u264", 0) == 0) {
+            if (e.form == Grundform::TextGedreht && e.text.size() == 3 && e.text.substr(0, 2) == "\xE2\x99") {
                 s += std::string(e.text);
             }
         }
