@@ -151,7 +151,7 @@ bool RingPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen) {
     for (int band = 0; band < baender; ++band) {
         const int erster = g.einBand ? 0 : 18 * band;
         const int letzter = g.einBand ? 36 : erster + 18;
-        for (int i = erster; i <= letzter; i += g.einBand ? 2 : 2) {
+        for (int i = erster; i <= letzter; i += 2) {
             const double d = g.tabelle[static_cast<std::size_t>(i)];
             const double dAnzeige = g.sued ? -d : d;
             for (const double x : {0.0, ende.q[static_cast<std::size_t>(band)]}) {
