@@ -32,33 +32,56 @@ Ablenkung Seitenablenkung(double e, double h, double a, double D) {
 }
 
 Ablenkungssuche Ablenkungswinkel(double z0, double h, double a, double D) {
-    const auto z = [&](double e) { return Seitenablenkung(e, h, a, D).seitlich; };
     if (!std::isfinite(z0) || !std::isfinite(h) || !std::isfinite(a) || !std::isfinite(D)) {
         return {};
     }
-    // Coarse steps, finer ones beyond 45 degrees where the offset grows fast.
-    double e = 0;
-    while (z(e) < z0 && e < 90) {
-        e += e < 45 ? 0.25 : 0.01;
+    const auto f = [&](double e) { return Seitenablenkung(e, h, a, D).seitlich - z0; };
+    if (z0 <= 0) {
+        return {0, true};
     }
-    if (e > 90) {
+    // The offset grows with the turn; a turn of 90 degrees that still falls short finds nothing.
+    double lo = 0;
+    double flo = -z0;
+    double hi = 90;
+    double fhi = f(hi);
+    if (!(fhi >= 0)) {
         return {};
     }
-    if (z(e) > z0) {
-        while (z(e) > z0 && e >= 0.005) {
-            e -= 0.005;
+    // Regula falsi with the Illinois step, started near the small-turn solution: a few evaluations
+    // instead of a march in small steps, to well below a ten-thousandth of a degree.
+    int seite = 0;
+    double e = 0;
+    for (int i = 0; i < 100 && hi - lo > 1e-7; ++i) {
+        e = (lo * fhi - hi * flo) / (fhi - flo);
+        if (!(e > lo && e < hi)) {
+            e = (lo + hi) / 2;
         }
-        if (e < 0.02) {
-            return {0, true};
+        const double fe = f(e);
+        if (fe == 0) {
+            lo = hi = e;
+            break;
         }
-        if (z(e) < z0) {
-            while (z(e) < z0 && e < 90) {
-                e += 0.0001;
+        if (fe < 0) {
+            lo = e;
+            flo = fe;
+            if (seite == -1) {
+                fhi /= 2;
             }
-            if (e >= 90) {
-                return {};
+            seite = -1;
+        } else {
+            hi = e;
+            fhi = fe;
+            if (seite == 1) {
+                flo /= 2;
             }
+            seite = 1;
         }
+        if (std::abs(fe) < 1e-9) {
+            break;
+        }
+    }
+    if (e < 0.02) {
+        return {0, true};
     }
     return {Seitenablenkung(e, h, a, D).beta, true};
 }

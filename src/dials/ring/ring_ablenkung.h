@@ -21,7 +21,8 @@ struct Ablenkungssuche {
 };
 
 /// The spot shift for the turn at which the sideways offset reaches `z0` millimetres (altitude `h`,
-/// hole angle `a`, diameter `D`); not found when no turn below 90 degrees reaches it.
+/// hole angle `a`, diameter `D`), found to well below 0.0001 degrees of turn; a turn below 0.02 degrees
+/// counts as none (shift 0); not found when no turn up to 90 degrees reaches it.
 Ablenkungssuche Ablenkungswinkel(double z0, double h, double a, double D);
 
 } // namespace umbrix
