@@ -149,7 +149,8 @@ std::vector<double> Stundenproben(const Ringgeometrie& g, int band) {
 
 double Halbtag(double d, double phi) {
     const double cd = std::cos(d * kBogenmass);
-    const double q = -std::sin(phi * kBogenmass) * std::sin(d * kBogenmass) / (std::cos(phi * kBogenmass) * cd);
+    const double q =
+        -std::sin(phi * kBogenmass) * std::sin(d * kBogenmass) / (std::cos(phi * kBogenmass) * cd);
     if (std::abs(q) < 1e-12) {
         return 90;
     }
