@@ -123,6 +123,7 @@ void KonfigZuruecksetzen(Konfig& k) {
     k.LochOffsetPlus = k.Ekliptikschiefe / 2;
     k.LochOffsetMinus = -k.Ekliptikschiefe / 2;
     k.MittagHorizontal = true;
+    k.Korrekturanzeige = false;
 
     k.Ortszeitanzeige = true;
     k.Zonenzeit = false;

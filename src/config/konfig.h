@@ -190,6 +190,7 @@ struct Konfig {
     double LochOffsetMinus = 0;
     int Ablenkungsmodus = 0;
     bool MittagHorizontal = false;
+    bool Korrekturanzeige = false; // the drawing window shows the correction chart instead; not saved
 
     // Habermel, quadrant, azimuth and altitude dials.
     double HabermelZeiger = 0;

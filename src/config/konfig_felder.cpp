@@ -139,6 +139,7 @@ constexpr std::array kFelder{
     UMBRIX_ZAHL(LochOffsetMinus, -23.44, 0),
     UMBRIX_ZAHL(Ablenkungsmodus, 0, 2),
     UMBRIX_FELD(MittagHorizontal),
+    UMBRIX_FELD(Korrekturanzeige),
     UMBRIX_ZAHL(HabermelZeiger, 1, 100),
     UMBRIX_FELD(QuadrantGespiegelt),
     UMBRIX_FELD(QuadrantZeitgleichung),

@@ -4,6 +4,7 @@
 #include "dials/bifilar/bifilar_konstruktion.h"
 #include "dials/bifilar/bifilar_linien.h"
 #include "dials/planar/planar_plotten.h"
+#include "dials/ring/ring_konstruktion.h"
 #include "dials/planar/planar_zeichnen.h"
 #include "dials/zylinder/zylinder_konstruktionen.h"
 #include "plot/plotdatei.h"
@@ -98,6 +99,8 @@ const Konstruktion* KonstruktionFuer(const Konfig& k) {
         return ZylinderKonstruktion(k);
     case 'f':
         return BifilarKonstruktion();
+    case 'r':
+        return RingKonstruktion();
     default:
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include "dials/datumslinien.h"
 #include "dials/konstruktionen.h"
 #include "dials/planar/stundenlinien_tabelle.h"
+#include "dials/ring/ring_texte.h"
 #include "lang/meldungen.h"
 #include "lang/texttabellen.h"
 #include "render/konstruktion_malen.h"
@@ -33,6 +34,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace umbrix {
@@ -126,6 +128,15 @@ void Zeichenfenster::Knopfleiste() {
     spalte->addSpacing(8);
     stabInfoKnopf_ = knopf(848, &Zeichenfenster::sInfo);
     winkelKnopf_ = knopf(849, &Zeichenfenster::BitBtnWinkelClick);
+    korrekturKnopf_ = new QPushButton(leiste_);
+    korrekturKnopf_->setObjectName(QStringLiteral("Korrekturtabelle"));
+    korrekturKnopf_->setCheckable(true);
+    connect(korrekturKnopf_, &QPushButton::toggled, this, [this](bool an) {
+        k_.Korrekturanzeige = an && k_.Uhrtyp == 'r';
+        SpeichernFreigeben();
+        Neuzeichnen();
+    });
+    spalte->addWidget(korrekturKnopf_);
     spalte->addSpacing(8);
     knopf(850, [this] { dienste_.FarbpaletteZeigen(); });
     knopf(851, [this] { dienste_.ParameterOeffnen(); });
@@ -194,8 +205,16 @@ void Zeichenfenster::MenueAuffrischen() {
     polstabInfo_->setEnabled(planarOhneSchirm);
     formatA4_->setChecked(!k_.FormatA3);
     formatA3_->setChecked(k_.FormatA3);
-    speichernHpgl_->setEnabled(c != nullptr);
-    speichernDxf_->setEnabled(c != nullptr);
+    SpeichernFreigeben();
+}
+
+void Zeichenfenster::SpeichernFreigeben() {
+    // No plot file of the ring dial's correction chart.
+    const bool frei = KonstruktionFuer(k_) != nullptr && !k_.Korrekturanzeige;
+    speichernHpgl_->setEnabled(frei);
+    speichernDxf_->setEnabled(frei);
+    hpglKnopf_->setEnabled(frei);
+    dxfKnopf_->setEnabled(frei);
 }
 
 QString Zeichenfenster::Titel() const {
@@ -215,6 +234,7 @@ void Zeichenfenster::SpracheAnwenden(const Konfig& k) {
     const Konstruktion* c = KonstruktionFuer(k);
     bild_->setToolTip(Rtext(c && c->fusspunkt ? 879 : 880, k.Sprache));
     experte_->setToolTip(Rtext(833, k.Sprache));
+    korrekturKnopf_->setText(Qs(ringtext::Wort(ringtext::Text::Umschalter, k.Sprache)));
     if (polstab_->isVisible()) {
         polstab_->Fuellen();
     }
@@ -255,9 +275,14 @@ void Zeichenfenster::Ursprung_zeigen() {
     stabInfoKnopf_->setEnabled(planarOhneSchirm);
     winkelKnopf_->setEnabled(planarOhneSchirm);
     koordinatenKnopf_->setEnabled(c && c->planar);
-    // A kind without a construction has no plot file either.
-    hpglKnopf_->setEnabled(c != nullptr);
-    dxfKnopf_->setEnabled(c != nullptr);
+    // A kind without a construction has no plot file either; a new window shows the ring dial itself.
+    k_.Korrekturanzeige = false;
+    {
+        const QSignalBlocker still(korrekturKnopf_);
+        korrekturKnopf_->setChecked(false);
+    }
+    korrekturKnopf_->setVisible(k_.Uhrtyp == 'r');
+    SpeichernFreigeben();
     TexteSetzen(this, k_);
     {
         Sanduhr sanduhr;

@@ -87,6 +87,7 @@ public:
     /// The HP-GL and DXF buttons.
     QPushButton* HpglKnopf() const { return hpglKnopf_; }
     QPushButton* DxfKnopf() const { return dxfKnopf_; }
+    QPushButton* KorrekturKnopf() const { return korrekturKnopf_; }
 
     void SpracheAnwenden(const Konfig& k) override;
 
@@ -102,6 +103,8 @@ private:
     void Anzeigen();
     void BildVergroessert();
     void MenueAuffrischen();
+    /// Enables the save buttons and entries unless there is nothing to save (also the correction chart).
+    void SpeichernFreigeben();
     void Hinweis();
     QString Titel() const;
 
@@ -126,6 +129,7 @@ private:
     QAction* speichernDxf_ = nullptr;
     QPushButton* stabInfoKnopf_ = nullptr;
     QPushButton* winkelKnopf_ = nullptr;
+    QPushButton* korrekturKnopf_ = nullptr; ///< the ring dial's correction chart instead of the dial
     QPushButton* koordinatenKnopf_ = nullptr;
     QPushButton* hpglKnopf_ = nullptr;
     QPushButton* dxfKnopf_ = nullptr;

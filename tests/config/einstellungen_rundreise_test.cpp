@@ -159,6 +159,7 @@ constexpr std::string_view kNichtInDatei[] = {
     "Schinkenmodus",
     "MaxSchattenlaenge",
     "ZylDatumslinien",
+    "Korrekturanzeige",
     "Beobachterabstand",
     "Grundplatte",
 };

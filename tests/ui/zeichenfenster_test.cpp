@@ -200,11 +200,33 @@ TEST_F(ZeichenfensterTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) 
 TEST_F(ZeichenfensterTest, PlotButtonsOnlyForKindsThatCanBeDrawn) {
     EXPECT_TRUE(fenster->HpglKnopf()->isEnabled());
     EXPECT_TRUE(fenster->DxfKnopf()->isEnabled());
-    k.Uhrtyp = 'r'; // no construction yet
+    k.Uhrtyp = 'a'; // no construction yet
     ASSERT_EQ(KonstruktionFuer(k), nullptr);
     fenster->Ursprung_zeigen();
     EXPECT_FALSE(fenster->HpglKnopf()->isEnabled());
     EXPECT_FALSE(fenster->DxfKnopf()->isEnabled());
+}
+
+TEST_F(ZeichenfensterTest, RingCorrectionChartReplacesTheDialAndBlocksPlotFiles) {
+    k.Uhrtyp = 'r';
+    fenster->Ursprung_zeigen();
+    QPushButton* umschalter = fenster->KorrekturKnopf();
+    ASSERT_FALSE(umschalter->isHidden());
+    EXPECT_TRUE(fenster->HpglKnopf()->isEnabled());
+    umschalter->click();
+    EXPECT_TRUE(k.Korrekturanzeige);
+    EXPECT_FALSE(fenster->HpglKnopf()->isEnabled());
+    EXPECT_FALSE(fenster->DxfKnopf()->isEnabled());
+    umschalter->click();
+    EXPECT_FALSE(k.Korrekturanzeige);
+    EXPECT_TRUE(fenster->DxfKnopf()->isEnabled());
+    // A new window shows the dial again; other kinds have no such button.
+    umschalter->click();
+    fenster->Ursprung_zeigen();
+    EXPECT_FALSE(k.Korrekturanzeige);
+    k.Uhrtyp = 'h';
+    fenster->Ursprung_zeigen();
+    EXPECT_TRUE(umschalter->isHidden());
 }
 
 TEST_F(ZeichenfensterTest, TheImageAsksForTheFootOnlyWhereAClickPlacesIt) {

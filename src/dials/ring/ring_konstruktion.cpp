@@ -1,0 +1,51 @@
+#include "dials/ring/ring_konstruktion.h"
+
+#include "dials/ring/ringuhr.h"
+#include "plot/plotdatei.h"
+
+namespace umbrix {
+
+namespace {
+
+// The drawing window shows the dial or, while its toggle is on, the correction chart.
+void Zeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen,
+              const Stundenwinkeltabelle* /*stundenwinkel*/) {
+    if (k.Korrekturanzeige) {
+        Korrekturdiagramm(k, flaeche);
+    } else {
+        RinguhrZeichnen(k, flaeche, rueckfragen);
+    }
+}
+
+// No plot file is written while the chart is shown.
+Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& /*lage*/,
+                     Rueckfragen& rueckfragen) {
+    Plotergebnis ergebnis;
+    if (k.Korrekturanzeige) {
+        return ergebnis;
+    }
+    bool gezeichnet = false;
+    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
+    const bool gespeichert = PlotdateiSpeichern(
+        ziel, [&](HpglStrom& strom) { gezeichnet = RingUhrHPGL(k, strom, rueckfragen); }, rueckfragen,
+        ergebnis.infoliste);
+    ergebnis.gespeichert = gespeichert && gezeichnet;
+    return ergebnis;
+}
+
+bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
+    return RingPunkte(k, liste, rueckfragen);
+}
+
+constexpr int kHilfeRing = 20;
+constexpr int kTitelRing = 21;
+
+constexpr Konstruktion kRing{Zeichnen, Plotten, Punkte, false, false, false, kHilfeRing, kTitelRing};
+
+} // namespace
+
+const Konstruktion* RingKonstruktion() {
+    return &kRing;
+}
+
+} // namespace umbrix

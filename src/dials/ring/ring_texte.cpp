@@ -1,0 +1,108 @@
+#include "dials/ring/ring_texte.h"
+
+#include "lang/meldungen.h"
+
+#include <array>
+#include <cstddef>
+
+namespace umbrix::ringtext {
+
+namespace {
+
+struct Paar {
+    std::string_view de;
+    std::string_view en;
+};
+
+constexpr std::array<Paar, 36> kTexte{{
+    {"Ring-Sonnenuhr (Bauernring):", "Ring Dial (Farmers\u00b4 Ring):"},
+    {"Durchmesser =", "Diameter ="},
+    {" Halber Ringumfang", " Half circumference of the ring"},
+    {"Geogr. Breite = ", "Latitude = "},
+    {", Ringbreite =", ", Ring Width ="},
+    {", Lochgnomon bei ", ", Pin Hole at "},
+    {" Grad", " deg "},
+    {"horiz. Offset des Lochgnomons", "Offset of Pin Hole"},
+    {"Stundenlinien zeigen ", "Hour lines show "},
+    {" Wahre Ortszeit", " Local Apparent Time"},
+    {" Temporalstunden", " Temporal hours"},
+    {"Italische Stunde", "Italian hour"},
+    {"Babylonische Stunde", "Babylonian hour"},
+    {"Durchmesser ist zu gro\u00df. Alles verkeinern?", "Ring diameter is to big. Reducing all?"},
+    {"", ""},
+    {"Italische und Babylonische Stunden\rsind nicht m\u00f6glich (zu hohe geogr. Breite)!",
+     "Italian and Babylonian hours\rnot possible. Latitude to high!"},
+    {"Datum markiert Ringlochposition ", "Position of gnomon hole"},
+    {"(auf der Gegenseite des Rings)", " (on the opposite ring part)"},
+    {"f\u00fcr Sommerhalbjahr", "for Sun declinations > 0"},
+    {"f\u00fcr Winterhalbjahr", "for Sun declinations < 0"},
+    {" Grad Skalenl\u00e4nge", " deg of total scale length"},
+    {" Grad Gesamtl\u00e4nge der beiden Skalen ", " deg overall length of both scales "},
+    {"f\u00fchrt zu \u00dcberschneidungen!", "causes overlapping scales!"},
+    {"", ""},
+    {"= Italische Stunden", "= Italian hours"},
+    {"= Babylonische Stunden", "= Babylonian hours"},
+    {"Korrektur der Anzeige bei seitlich versetzter Ablesung (Lochgnomon bei",
+     "Correction for Sun altitude if light mark is offset (gnomon hole at"},
+    {"). ", "). "},
+    {"Die Korrekturwerte sind von der Sonnenh\u00f6he abh\u00e4ngig!",
+     "The corrected values depend on the height of Sun."},
+    {"\"relative\" Versetzung des Lichtflecks [=seitliche Versetzung/Ringradius]",
+     "\"relative\" offset of light mark [= offset of lightmark/ring radius]"},
+    {"L\u00e4nge der Stundenlinie [Grad]", "Scale inner ring [deg]"},
+    {"Sonnenh\u00f6he [Grad]", "Solar altitude [deg]"},
+    {"Lichtfleck im tiefsten Punkt des Rings", "Light mark at the lowest point of the ring"},
+    {"Der Durchmesser ist zu gro\u00df.\n\rSoll der Druck abgebrochen werden?",
+     "Ring diameter too big.\n\rDo you wish to abort printing?"},
+    {"Der Halbring ist l\u00e4nger als der Druckbereich!",
+     "The half ring is longer than the printable area!"},
+    {"Korrekturtabelle...", "Correction chart..."},
+}};
+
+constexpr std::array<Paar, 12> kZeichen{{
+    {"Widder", "Ram"},
+    {"Stier", "Bull"},
+    {"Zwilling", "Twins"},
+    {"Krebs", "Crab"},
+    {"L\u00f6we", "Lion"},
+    {"Jungfrau", "Virgin"},
+    {"Waage", "Balance"},
+    {"Skorpion", "Scorpion"},
+    {"Sch\u00fctze", "Archer"},
+    {"Steinbock", "Goat"},
+    {"Wassermann", "Water-Bearer"},
+    {"Fische", "Fishes"},
+}};
+
+constexpr std::array<std::string_view, 12> kSymbole{"\u2648", "\u2649", "\u264a", "\u264b",
+                                                    "\u264c", "\u264d", "\u264e", "\u264f",
+                                                    "\u2650", "\u2651", "\u2652", "\u2653"};
+
+} // namespace
+
+std::string_view Wort(Text t, int sprache) {
+    // The messages shared with other dials come from the message table.
+    if (t == Text::TemporalBereich) {
+        return Meldung(41, sprache);
+    }
+    if (t == Text::TemporalHoch) {
+        return Meldung(64, sprache);
+    }
+    const Paar& p = kTexte[static_cast<std::size_t>(t)];
+    return sprache == 2 ? p.en : p.de;
+}
+
+std::string_view Zeichenname(int n, int sprache) {
+    const Paar& p = kZeichen[static_cast<std::size_t>((n + 11) % 12)];
+    return sprache == 2 ? p.en : p.de;
+}
+
+std::string_view Zeichensymbol(int n) {
+    return kSymbole[static_cast<std::size_t>((n + 11) % 12)];
+}
+
+char Zeichenbuchstabe(int n) {
+    return static_cast<char>('^' + (n + 11) % 12);
+}
+
+} // namespace umbrix::ringtext

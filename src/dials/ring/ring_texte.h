@@ -1,0 +1,57 @@
+// Texts of the ring dial and its correction chart in both languages.
+#pragma once
+
+#include <string_view>
+
+namespace umbrix::ringtext {
+
+enum class Text {
+    Titel,
+    Durchmesser,
+    HalberUmfang,
+    Breite,
+    Ringbreite,
+    LochBei,
+    Grad,
+    Offset,
+    StundenZeigen,
+    Ortszeit,
+    Temporal,
+    Italisch,
+    Babylonisch,
+    ZuGross,
+    TemporalBereich,
+    BabItalBreite,
+    Monatsskala1,
+    Monatsskala2,
+    Sommer,
+    Winter,
+    Skalenlaenge,
+    Gesamtlaenge,
+    Ueberschneidung,
+    TemporalHoch,
+    ItalischeStunden,
+    BabylonischeStunden,
+    KorrTitel1,
+    KorrTitel2,
+    KorrTitel3,
+    KorrAchseY,
+    KorrAchseX,
+    KorrHoehe,
+    KorrTiefster,
+    PlotZuGross,
+    DruckZuLang,
+    Umschalter,
+};
+
+/// The text in language `sprache` (1 German, 2 English).
+std::string_view Wort(Text t, int sprache);
+
+/// Name of zodiac sign `n` (1 Aries .. 12 Pisces).
+std::string_view Zeichenname(int n, int sprache);
+
+/// The sign as a Unicode symbol (screen) and as the letter of the plotter's symbol set.
+std::string_view Zeichensymbol(int n);
+char Zeichenbuchstabe(int n);
+
+} // namespace umbrix::ringtext
