@@ -2,6 +2,7 @@
 // moon, hourly altitude samples and a parabola through three of them.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -49,8 +50,28 @@ struct Suchort {
 /// `Suchort` of a date; `zonenmeridian` west positive.
 Suchort SuchortVon(int tag, int monat, int jahr, double breite, double laenge, double zonenmeridian);
 
+/// Sine of the altitude of the sun (also for the twilight limits) or of the moon at the whole hours
+/// 0 to 24 from the zone's midnight, each computed once, when a search first asks for it: searches
+/// for several reference altitudes of one body share the positions.
+class Hoehenverlauf {
+public:
+    Hoehenverlauf(Himmelskoerper koerper, const Suchort& ort);
+
+    /// `stunde` in 0..24.
+    double SinHoehe(int stunde);
+
+private:
+    Suchort ort_;
+    bool mond_;
+    int berechnet_ = 0;
+    std::array<double, 25> werte_{};
+};
+
 /// Rise and set of `koerper` within the 24 hours of the day from the zone's midnight.
 Tagesereignisse AufUntergangSuchen(Himmelskoerper koerper, double sinH0, const Suchort& ort);
+
+/// The same for the body of `verlauf` and the reference altitude `sinH0`.
+Tagesereignisse AufUntergangSuchen(Hoehenverlauf& verlauf, double sinH0);
 
 /// " h:mm" of an event, the hours right-aligned in 3 characters; " -----" for a missing event.
 std::string Ereigniszeit(const std::optional<double>& stunden);
