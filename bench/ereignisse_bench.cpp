@@ -27,12 +27,15 @@ int Jahr(bool mitMond) {
         for (int tag = 1; tag <= 366; ++tag) {
             // Day numbers past the month roll over in the date arithmetic, so January carries the year.
             const Suchort ort = SuchortVon(tag, 1, 2024, o.breite, o.laenge, 0);
-            for (Himmelskoerper k :
-                 {Himmelskoerper::Sonne, Himmelskoerper::Daemmerung, Himmelskoerper::Mond}) {
-                if (k == Himmelskoerper::Mond && !mitMond) {
-                    continue;
-                }
-                const Tagesereignisse e = AufUntergangSuchen(k, SinH0(k, kBuergerlich), ort);
+            // The twilight limit shares the sun's positions.
+            Hoehenverlauf sonne(Himmelskoerper::Sonne, ort);
+            for (Himmelskoerper k : {Himmelskoerper::Sonne, Himmelskoerper::Daemmerung}) {
+                const Tagesereignisse e = AufUntergangSuchen(sonne, SinH0(k, kBuergerlich));
+                gefunden += e.aufgang.has_value() + e.untergang.has_value();
+            }
+            if (mitMond) {
+                Hoehenverlauf mond(Himmelskoerper::Mond, ort);
+                const Tagesereignisse e = AufUntergangSuchen(mond, SinH0(Himmelskoerper::Mond, kBuergerlich));
                 gefunden += e.aufgang.has_value() + e.untergang.has_value();
             }
         }

@@ -1,6 +1,5 @@
 #include "tables/aufuntergang.h"
 
-#include "astro/sinuscosinus.h"
 #include "astro/zeitbasis.h"
 #include "lang/texttabellen.h"
 
@@ -17,83 +16,6 @@ double Frac(double x) {
     return x - std::floor(x);
 }
 
-// Sine and cosine of the angle of `umlauf` revolutions.
-SinCos Umlauf(double umlauf) {
-    return SinCosGrad(360 * Frac(umlauf));
-}
-
-SinCos Summe(const SinCos& a, const SinCos& b) {
-    return {a.sin * b.cos + a.cos * b.sin, a.cos * b.cos - a.sin * b.sin};
-}
-
-SinCos Differenz(const SinCos& a, const SinCos& b) {
-    return {a.sin * b.cos - a.cos * b.sin, a.cos * b.cos + a.sin * b.sin};
-}
-
-SinCos Doppelt(const SinCos& a) {
-    return {2 * a.sin * a.cos, a.cos * a.cos - a.sin * a.sin};
-}
-
-// A body's direction as the sine and cosine of its declination and of its right ascension.
-struct Richtung {
-    double sinDekl, cosDekl;
-    SinCos rektaszension;
-};
-
-// Sine and cosine of the angle 2 atan(u) (the right ascension of the series is twice the arc tangent
-// of a half-angle quotient), without the arc tangent itself.
-SinCos DoppelterArkustangens(double u) {
-    if (std::fabs(u) <= 1) {
-        const double n = 1 / (1 + u * u);
-        return {2 * u * n, (1 - u * u) * n};
-    }
-    const double w = 1 / u; // also an infinite u: the angle is then 180 degrees
-    const double n = 1 / (w * w + 1);
-    return {2 * w * n, (w * w - 1) * n};
-}
-
-Richtung SonneRichtung(double t) {
-    const double fm = Frac(0.993133 + 99.997351 * t);
-    const SinCos m = SinCosGrad(360 * fm);
-    const double dl = 6893 * m.sin + 72 * (2 * m.sin * m.cos);
-    const SinCos l = Umlauf(0.7859453 + fm + (6191.2 * t + dl) / 1296000);
-    const double sinD = 0.39778 * l.sin;
-    const double cosD = std::sqrt(1 - sinD * sinD);
-    return {sinD, cosD, DoppelterArkustangens(0.91748 * l.sin / (cosD + l.cos))};
-}
-
-Richtung MondRichtung(double t) {
-    const double l0 = Frac(0.606433 + 1336.855225 * t);
-    const SinCos l = Umlauf(0.374897 + 1325.552410 * t);
-    const SinCos ls = Umlauf(0.993133 + 99.997361 * t);
-    const SinCos d = Umlauf(0.827361 + 1236.853086 * t);
-    const SinCos f = Umlauf(0.259086 + 1342.227825 * t);
-    // Every term is a sine of a sum of these four angles: angle sums instead of sines.
-    const SinCos d2 = Doppelt(d);
-    const SinCos l2 = Doppelt(l);
-    const SinCos f2 = Doppelt(f);
-    const SinCos lls = Summe(l, ls);
-    const double dl = 22640 * l.sin - 4586 * Differenz(l, d2).sin + 2370 * d2.sin + 769 * l2.sin -
-                      668 * ls.sin - 412 * f2.sin - 212 * Differenz(l2, d2).sin -
-                      206 * Differenz(lls, d2).sin + 192 * Summe(l, d2).sin - 165 * Differenz(ls, d2).sin -
-                      125 * d.sin - 110 * lls.sin + 148 * Differenz(l, ls).sin - 55 * Differenz(f2, d2).sin;
-    // S = F + e with the small angle e in radians.
-    const SinCos e = SinCosGrad((dl + 412 * f2.sin + 541 * ls.sin) / 206264.8062 / kGrad);
-    const double sinS = Summe(f, e).sin;
-    const SinCos h = Differenz(f, d2);
-    const double n = -526 * h.sin + 44 * Summe(l, h).sin - 31 * Differenz(h, l).sin - 23 * Summe(ls, h).sin +
-                     11 * Differenz(h, ls).sin - 25 * Differenz(f, l2).sin + 21 * Differenz(f, l).sin;
-    const SinCos lambda = Umlauf(l0 + dl / 1296000);
-    const SinCos beta = SinCosGrad((18520 * sinS + n) / 206264.8062 / kGrad);
-    const double x = beta.cos * lambda.cos;
-    const double v = beta.cos * lambda.sin;
-    const double w = beta.sin;
-    const double y = 0.91748 * v - 0.39778 * w;
-    const double z = 0.39778 * v + 0.91748 * w;
-    const double rho = std::sqrt(1 - z * z);
-    return {z, rho, DoppelterArkustangens(y / (x + rho))};
-}
-
 } // namespace
 
 double MJD(int tag, int monat, int jahr, double stunde) {
@@ -107,15 +29,6 @@ double MJD(int tag, int monat, int jahr, double stunde) {
                          ? std::floor((y + 4716) / 4) - 1181
                          : std::floor(y / 400) - std::floor(y / 100) + std::floor(y / 4);
     return 365 * y - 679004 + b + std::floor(30.6001 * (m + 1)) + tag + stunde / 24;
-}
-
-double LMST(double mjd, double laenge) {
-    const double mjd0 = std::floor(mjd);
-    const double ut = 24 * (mjd - mjd0);
-    const double t0 = (mjd0 - 51544.5) / 36525;
-    const double gmst =
-        6.697374558 + 1.0027379093 * ut + (8640184.812866 + (0.093104 - 6.2e-6 * t0) * t0) * t0 / 3600;
-    return 24 * Frac((gmst - laenge / 15) / 24);
 }
 
 Aequatorial SonneNiedrig(double t) {
@@ -182,30 +95,12 @@ Suchort SuchortVon(int tag, int monat, int jahr, double breite, double laenge, d
             laenge};
 }
 
-Hoehenverlauf::Hoehenverlauf(Himmelskoerper koerper, const Suchort& ort)
-    : ort_(ort), mond_(koerper == Himmelskoerper::Mond) {}
-
-double Hoehenverlauf::SinHoehe(int stunde) {
-    while (berechnet_ <= stunde) {
-        const double mjd = ort_.mjd0 + berechnet_ / 24.0;
-        const double t = (mjd - 51544.5) / 36525;
-        const Richtung r = mond_ ? MondRichtung(t) : SonneRichtung(t);
-        // Hour angle = sidereal time - right ascension, through the angle difference.
-        const SinCos sternzeit = SinCosGrad(15 * LMST(mjd, ort_.laenge));
-        const double cosTau = sternzeit.cos * r.rektaszension.cos + sternzeit.sin * r.rektaszension.sin;
-        werte_[static_cast<std::size_t>(berechnet_)] =
-            ort_.sinPhi * r.sinDekl + ort_.cosPhi * r.cosDekl * cosTau;
-        ++berechnet_;
-    }
-    return werte_[static_cast<std::size_t>(stunde)];
-}
-
 Tagesereignisse AufUntergangSuchen(Himmelskoerper koerper, double sinH0, const Suchort& ort) {
     Hoehenverlauf verlauf(koerper, ort);
     return AufUntergangSuchen(verlauf, sinH0);
 }
 
-Tagesereignisse AufUntergangSuchen(Hoehenverlauf& verlauf, double sinH0) {
+Tagesereignisse AufUntergangSuchen(const Hoehenverlauf& verlauf, double sinH0) {
     auto f = [&](int stunde) { return verlauf.SinHoehe(stunde) - sinH0; };
     Tagesereignisse e;
     double yMinus = f(0);
