@@ -1,6 +1,7 @@
 // Times of the rise and set search at full precision, recorded from the plain evaluation of the
 // series (positions computed anew for every hour and threshold, every sine and arc tangent from the C
 // library): any faster evaluation must keep them to 1e-9.
+#include "astro/zeitbasis.h"
 #include "tables/aufuntergang.h"
 
 #include <cmath>
@@ -107,6 +108,49 @@ TEST(AufUntergangSuche, KeepsRecordedTimes) {
         ErwarteZeit(e.untergang, f.untergang, f.name, "set");
         EXPECT_EQ(e.obenAmMorgen, f.obenAmMorgen) << f.name;
     }
+}
+
+TEST(Hoehenverlauf, FollowsThePlainSeries) {
+    // The hourly altitudes against the series evaluated hour by hour: sine and cosine of every angle
+    // anew. The dates cover the centuries of the program, among them days on which the sun or the
+    // moon passes a right ascension of 12 h, where the half-angle form is most sensitive.
+    struct {
+        const char* name;
+        double breite, laenge, zone;
+    } const orte[] = {
+        {"default site", kBreite, kLaenge, -15},
+        {"equator, zone west", 0.5, 78.47, 75},
+        {"Antarctic, zone 180 east", -77.85, -166.67, -180},
+    };
+    double groessteSonne = 0;
+    for (const auto& o : orte) {
+        for (int jahr : {1500, 1550, 2024, 2400, 2500}) {
+            for (int tag = 1; tag <= 366; tag += 5) {
+                const Suchort ort = SuchortVon(tag, 1, jahr, o.breite, o.laenge, o.zone);
+                for (Himmelskoerper k : {Himmelskoerper::Sonne, Himmelskoerper::Mond}) {
+                    const Hoehenverlauf verlauf(k, ort);
+                    for (int stunde = 0; stunde <= 24; ++stunde) {
+                        const double mjd = ort.mjd0 + stunde / 24.0;
+                        const double t = (mjd - 51544.5) / 36525;
+                        const Aequatorial a = k == Himmelskoerper::Mond ? MondNiedrig(t) : SonneNiedrig(t);
+                        const double tau = 15 * (LMST(mjd, ort.laenge) - a.rektaszension) * kGrad;
+                        const double d = a.deklination * kGrad;
+                        const double soll =
+                            ort.sinPhi * std::sin(d) + ort.cosPhi * std::cos(d) * std::cos(tau);
+                        const double abweichung = std::fabs(verlauf.SinHoehe(stunde) - soll);
+                        if (k == Himmelskoerper::Sonne) {
+                            groessteSonne = std::fmax(groessteSonne, abweichung);
+                        }
+                        ASSERT_LE(abweichung, kToleranz)
+                            << o.name << " " << jahr << " day " << tag << " hour " << stunde
+                            << (k == Himmelskoerper::Mond ? " moon" : " sun");
+                    }
+                }
+            }
+        }
+    }
+    // The sun's series is well conditioned: its altitudes agree to the rounding.
+    EXPECT_LE(groessteSonne, 1e-11);
 }
 
 } // namespace
