@@ -53,4 +53,27 @@ inline SinCos SinCosGrad(double x) {
     }
 }
 
+/// Sine and cosine of the sum of the angles of a and b.
+inline SinCos Summe(const SinCos& a, const SinCos& b) {
+    return {a.sin * b.cos + a.cos * b.sin, a.cos * b.cos - a.sin * b.sin};
+}
+
+/// Largest angle in radians for SinCosKlein.
+inline constexpr double kKleinerWinkel = 0.2;
+
+/// Sine and cosine of a small angle x in radians, |x| <= kKleinerWinkel: the series, exact to the last
+/// place there, without any reduction; for turning an angle whose sine and cosine are known on by a
+/// little (Summe).
+[[gnu::always_inline]] inline SinCos SinCosKlein(double x) {
+    const double x2 = x * x;
+    return {
+        x * (1 - x2 * (1.0 / 6) *
+                     (1 - x2 * (1.0 / 20) *
+                              (1 - x2 * (1.0 / 42) * (1 - x2 * (1.0 / 72) * (1 - x2 * (1.0 / 110)))))),
+        1 - x2 * 0.5 *
+                (1 - x2 * (1.0 / 12) *
+                         (1 - x2 * (1.0 / 30) *
+                                  (1 - x2 * (1.0 / 56) * (1 - x2 * (1.0 / 90) * (1 - x2 * (1.0 / 132))))))};
+}
+
 } // namespace umbrix

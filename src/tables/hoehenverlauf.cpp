@@ -40,31 +40,12 @@ SinCos Umlauf(double umlauf) {
     return SinCosGrad(360 * Frac(umlauf));
 }
 
-SinCos Summe(const SinCos& a, const SinCos& b) {
-    return {a.sin * b.cos + a.cos * b.sin, a.cos * b.cos - a.sin * b.sin};
-}
-
 SinCos Differenz(const SinCos& a, const SinCos& b) {
     return {a.sin * b.cos - a.cos * b.sin, a.cos * b.cos + a.sin * b.sin};
 }
 
 SinCos Doppelt(const SinCos& a) {
     return {2 * a.sin * a.cos, a.cos * a.cos - a.sin * a.sin};
-}
-
-// Sine and cosine of a small angle x in radians, |x| <= kKleinerWinkel, where the series is exact to
-// the last place.
-constexpr double kKleinerWinkel = 0.2;
-[[gnu::always_inline]] inline SinCos SinCosKlein(double x) {
-    const double x2 = x * x;
-    return {
-        x * (1 - x2 * (1.0 / 6) *
-                     (1 - x2 * (1.0 / 20) *
-                              (1 - x2 * (1.0 / 42) * (1 - x2 * (1.0 / 72) * (1 - x2 * (1.0 / 110)))))),
-        1 - x2 * 0.5 *
-                (1 - x2 * (1.0 / 12) *
-                         (1 - x2 * (1.0 / 30) *
-                                  (1 - x2 * (1.0 / 56) * (1 - x2 * (1.0 / 90) * (1 - x2 * (1.0 / 132))))))};
 }
 
 // Sine and cosine of angles in radians that are small by their nature (never beyond kKleinerWinkel
