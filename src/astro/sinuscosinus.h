@@ -63,17 +63,16 @@ inline constexpr double kKleinerWinkel = 0.2;
 
 /// Sine and cosine of a small angle x in radians, |x| <= kKleinerWinkel: the series, exact to the last
 /// place there, without any reduction; for turning an angle whose sine and cosine are known on by a
-/// little (Summe).
+/// little (Summe). The terms are grouped in pairs (Estrin), so that they are computed side by side.
 [[gnu::always_inline]] inline SinCos SinCosKlein(double x) {
-    const double x2 = x * x;
-    return {
-        x * (1 - x2 * (1.0 / 6) *
-                     (1 - x2 * (1.0 / 20) *
-                              (1 - x2 * (1.0 / 42) * (1 - x2 * (1.0 / 72) * (1 - x2 * (1.0 / 110)))))),
-        1 - x2 * 0.5 *
-                (1 - x2 * (1.0 / 12) *
-                         (1 - x2 * (1.0 / 30) *
-                                  (1 - x2 * (1.0 / 56) * (1 - x2 * (1.0 / 90) * (1 - x2 * (1.0 / 132))))))};
+    const double y = x * x;
+    const double y2 = y * y;
+    const double y4 = y2 * y2;
+    const double s = ((1 - y * (1.0 / 6)) + y2 * (1.0 / 120 - y * (1.0 / 5040))) +
+                     y4 * (1.0 / 362880 - y * (1.0 / 39916800));
+    const double c = ((1 - y * 0.5) + y2 * (1.0 / 24 - y * (1.0 / 720))) +
+                     y4 * ((1.0 / 40320 - y * (1.0 / 3628800)) + y2 * (1.0 / 479001600));
+    return {x * s, c};
 }
 
 } // namespace umbrix

@@ -144,10 +144,11 @@ namespace {
 // Arc tangent of a small u, |u| <= kKleinerArkus: the series, exact to the last place.
 constexpr double kKleinerArkus = 0.05;
 double ArkustangensKlein(double u) {
-    const double u2 = u * u;
-    return u *
-           (1 - u2 * (1.0 / 3 -
-                      u2 * (1.0 / 5 - u2 * (1.0 / 7 - u2 * (1.0 / 9 - u2 * (1.0 / 11 - u2 * (1.0 / 13)))))));
+    const double v = u * u;
+    const double v2 = v * v;
+    const double v4 = v2 * v2;
+    return u * (((1 - v * (1.0 / 3)) + v2 * (1.0 / 5 - v * (1.0 / 7))) +
+                v4 * ((1.0 / 9 - v * (1.0 / 11)) + v2 * (1.0 / 13)));
 }
 
 } // namespace
@@ -169,7 +170,7 @@ Sonnenstand SonnenstandAm(double neujahr, double tageswert) {
     // angles: their sines and cosines are turned on from those.
     const double dLambda = c - 0.00569 - 0.00478 * so.sin;
     const double dEps = -0.013004167 * t + 0.00256 * so.cos;
-    static const SinCos kSchiefe2000 = SinCosGrad(23.43929111);
+    constexpr SinCos kSchiefe2000{0.39777715591412138, 0.91748206207689575}; // of 23.43929111 degrees
     const SinCos sl0 = SinCosGrad(l0);
     const SinCos sl = std::fabs(dLambda * kGrad) <= kKleinerWinkel ? Summe(sl0, SinCosKlein(dLambda * kGrad))
                                                                    : SinCosGrad(l0 + dLambda);
