@@ -197,23 +197,22 @@ bool Wandler::Skalieren(const std::string& roh, Koordinate& k) {
             v = v * 10 + (roh[i] - '0');
         }
         if (ganz) {
-            std::int64_t q = v * teilerFaktor_;
+            const std::int64_t q = v * teilerFaktor_;
+            const auto nachkomma = static_cast<int>(q % 10000);
             char puffer[32];
-            char* ende = puffer + sizeof puffer;
-            char* z = ende;
-            for (int stelle = 0; stelle < 4; ++stelle) {
-                *--z = static_cast<char>('0' + q % 10);
-                q /= 10;
-            }
-            *--z = '.';
-            do {
-                *--z = static_cast<char>('0' + q % 10);
-                q /= 10;
-            } while (q != 0);
+            char* z = puffer;
             if (minus && v != 0) {
-                *--z = '-';
+                *z++ = '-';
             }
-            k.Setzen(std::string(z, ende), static_cast<double>(minus ? -v : v) / teiler_);
+            z = std::to_chars(z, puffer + sizeof puffer - 5, q / 10000).ptr;
+            *z++ = '.';
+            const int hoch = nachkomma / 100;
+            const int tief = nachkomma % 100;
+            *z++ = static_cast<char>('0' + hoch / 10);
+            *z++ = static_cast<char>('0' + hoch % 10);
+            *z++ = static_cast<char>('0' + tief / 10);
+            *z++ = static_cast<char>('0' + tief % 10);
+            k.Setzen(std::string(puffer, z), static_cast<double>(minus ? -v : v) / teiler_);
             return true;
         }
     }
