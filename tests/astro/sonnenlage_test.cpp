@@ -4,6 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 namespace umbrix {
 namespace {
@@ -294,6 +295,25 @@ TEST(LageZonenzeit, KeepsRecordedPositions) {
         EXPECT_NEAR(s.azimut, f.azimut, 1e-9) << f.name;
         EXPECT_NEAR(s.deklination, f.deklination, 1e-9) << f.name;
         EXPECT_NEAR(s.zeitgleichung, f.zeitgleichung, 1e-9) << f.name;
+    }
+}
+
+TEST(LageZonenzeitReihe, SameAsSingleCalls) {
+    // Every point of the batch is the single call's, to the last bit; only as many points as both
+    // spans hold are written.
+    const std::vector<double> zeiten = {-1.5, 0, 4.25, 11.999, 12, 15.5, 23.75, 30};
+    for (bool mitZeitgleichung : {false, true}) {
+        std::vector<Sonnenlage> lagen(zeiten.size() + 1, Sonnenlage{-999, -999, -999, -999});
+        LageZonenzeitReihe(2020, 172, zeiten, kZone, kLaenge, kBreite, mitZeitgleichung, lagen);
+        for (std::size_t i = 0; i < zeiten.size(); ++i) {
+            const Sonnenlage einzeln =
+                LageZonenzeit(2020, 172, zeiten[i], kZone, kLaenge, kBreite, mitZeitgleichung);
+            EXPECT_EQ(lagen[i].hoehe, einzeln.hoehe) << zeiten[i];
+            EXPECT_EQ(lagen[i].azimut, einzeln.azimut) << zeiten[i];
+            EXPECT_EQ(lagen[i].deklination, einzeln.deklination) << zeiten[i];
+            EXPECT_EQ(lagen[i].zeitgleichung, einzeln.zeitgleichung) << zeiten[i];
+        }
+        EXPECT_EQ(lagen.back().hoehe, -999) << "no point beyond the times";
     }
 }
 
