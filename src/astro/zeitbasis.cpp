@@ -186,7 +186,7 @@ Sonnenstand SonnenstandAm(double neujahr, double tageswert) {
     // Right ascension alpha = lambda + dAlpha, tan dAlpha = sin cos (cos eps - 1) / (cos² + cos eps sin²)
     // of lambda: the equation of time L0 - 0.0057183 - alpha + dpsi cos eps needs no full turn.
     const double u = sl.sin * sl.cos * (se.cos - 1) / (sl.cos * sl.cos + se.cos * sl.sin * sl.sin);
-    const double dAlpha = (std::fabs(u) <= kKleinerArkus ? ArkustangensKlein(u) : std::atan(u)) / kGrad;
+    const double dAlpha = (std::fabs(u) <= kKleinerArkus ? ArkustangensKlein(u) : std::atan(u)) * (1 / kGrad);
     const double dpsi = -0.00477778 * so.sin - 0.00036667 * (2 * sl0.sin * sl0.cos);
     double e = -dLambda - dAlpha - 0.0057183 + dpsi * se.cos;
     // Only far outside the years of the program can E leave [-180, 180].
