@@ -11,7 +11,7 @@ namespace umbrix {
 
 namespace {
 
-constexpr int kN = Hoehenverlauf::kStunden;
+constexpr std::size_t kN = Hoehenverlauf::kStunden;
 using Reihe = std::array<double, kN>;
 using Winkelreihe = std::array<SinCos, kN>;
 
@@ -134,7 +134,8 @@ struct Richtungen {
 };
 
 void Sonne(const Reihe& t, Richtungen& r) {
-    // The mean anomaly M and the mean longitude L without its periodic terms grow evenly.
+    // The mean anomaly M grows evenly, and so does the longitude L but for the small rest of its
+    // series (the centuries' term and the equation of the centre), by which it is turned on.
     std::array<Winkelreihe, 2> gleichmaessig;
     Gleichmaessig<2>({0.993133, 0.993133 + 0.7859453}, {99.997351, 99.997351}, t[0], gleichmaessig);
     const Winkelreihe& scM = gleichmaessig[0];
