@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +41,23 @@ void BM_LageZonenzeit(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LageZonenzeit);
+
+void BM_LageZonenzeitReihe(benchmark::State& state) {
+    // A day traced in quarter hours, per point.
+    std::vector<double> zeiten(96);
+    for (std::size_t i = 0; i < zeiten.size(); ++i) {
+        zeiten[i] = 0.25 * static_cast<double>(i);
+    }
+    std::vector<Sonnenlage> lagen(zeiten.size());
+    int tag = 1;
+    for (auto _ : state) {
+        tag = tag % 366 + 1;
+        LageZonenzeitReihe(2020, tag, zeiten, -15, -9.590825, 47.25, (tag & 1) != 0, lagen);
+        benchmark::DoNotOptimize(lagen.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(zeiten.size()));
+}
+BENCHMARK(BM_LageZonenzeitReihe);
 
 std::string Eingabezeilen(int anzahl) {
     std::string s;

@@ -53,4 +53,26 @@ inline SinCos SinCosGrad(double x) {
     }
 }
 
+/// Sine and cosine of the sum of the angles of a and b.
+inline SinCos Summe(const SinCos& a, const SinCos& b) {
+    return {a.sin * b.cos + a.cos * b.sin, a.cos * b.cos - a.sin * b.sin};
+}
+
+/// Largest angle in radians for SinCosKlein.
+inline constexpr double kKleinerWinkel = 0.2;
+
+/// Sine and cosine of a small angle x in radians, |x| <= kKleinerWinkel: the series, exact to the last
+/// place there, without any reduction; for turning an angle whose sine and cosine are known on by a
+/// little (Summe). The terms are grouped in pairs (Estrin), so that they are computed side by side.
+[[gnu::always_inline]] inline SinCos SinCosKlein(double x) {
+    const double y = x * x;
+    const double y2 = y * y;
+    const double y4 = y2 * y2;
+    const double s = ((1 - y * (1.0 / 6)) + y2 * (1.0 / 120 - y * (1.0 / 5040))) +
+                     y4 * (1.0 / 362880 - y * (1.0 / 39916800));
+    const double c = ((1 - y * 0.5) + y2 * (1.0 / 24 - y * (1.0 / 720))) +
+                     y4 * ((1.0 / 40320 - y * (1.0 / 3628800)) + y2 * (1.0 / 479001600));
+    return {x * s, c};
+}
+
 } // namespace umbrix

@@ -3,14 +3,16 @@
 #include "astro/sinuscosinus.h"
 #include "astro/zeitbasis.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace umbrix {
 
-HoeheAzimut HoeheUndAzimut(double h, double delta, double phi) {
+namespace {
+
+// HoeheUndAzimut with the sines and cosines of declination and latitude given.
+HoeheAzimut HoeheUndAzimut(double h, double delta, SinCos d, double phi, SinCos p) {
     h = Reduziere180(h);
-    const SinCos p = SinCosGrad(phi);
-    const SinCos d = SinCosGrad(delta);
     const double sp = p.sin, cp = p.cos, sd = d.sin, cd = d.cos;
     const double ch = SinCosGrad(h).cos;
 
@@ -47,15 +49,37 @@ HoeheAzimut HoeheUndAzimut(double h, double delta, double phi) {
     return {90 - z, a};
 }
 
-Sonnenlage LageZonenzeit(int jahr, int tag, double z, double lz, double l, double phi,
+// LageZonenzeit with the day's and the site's constants computed.
+Sonnenlage LageZonenzeit(double neujahr, int tag, double z, double lz, double l, double phi, SinCos p,
                          bool mitZeitgleichung) {
-    const DeklZgl dz = DeklinationUndZeitgleichung(jahr, Tageswert(tag, z, lz));
+    const Sonnenstand s = SonnenstandAm(neujahr, Tageswert(tag, z, lz));
     double h = (z - 12) * 15 - (l - lz);
     if (mitZeitgleichung) {
-        h += dz.zeitgleichung;
+        h += s.zeitgleichung;
     }
-    const HoeheAzimut ha = HoeheUndAzimut(h, dz.deklination, phi);
-    return {ha.hoehe, ha.azimut, dz.deklination, dz.zeitgleichung};
+    const HoeheAzimut ha = HoeheUndAzimut(h, s.deklination, {s.sinDekl, s.cosDekl}, phi, p);
+    return {ha.hoehe, ha.azimut, s.deklination, s.zeitgleichung};
+}
+
+} // namespace
+
+HoeheAzimut HoeheUndAzimut(double h, double delta, double phi) {
+    return HoeheUndAzimut(h, delta, SinCosGrad(delta), phi, SinCosGrad(phi));
+}
+
+Sonnenlage LageZonenzeit(int jahr, int tag, double z, double lz, double l, double phi,
+                         bool mitZeitgleichung) {
+    return LageZonenzeit(JulianischerTag(1, 1, jahr), tag, z, lz, l, phi, SinCosGrad(phi), mitZeitgleichung);
+}
+
+void LageZonenzeitReihe(int jahr, int tag, std::span<const double> z, double lz, double l, double phi,
+                        bool mitZeitgleichung, std::span<Sonnenlage> lagen) {
+    const double neujahr = JulianischerTag(1, 1, jahr);
+    const SinCos p = SinCosGrad(phi);
+    const std::size_t n = std::min(z.size(), lagen.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        lagen[i] = LageZonenzeit(neujahr, tag, z[i], lz, l, phi, p, mitZeitgleichung);
+    }
 }
 
 Sonnenlage LageMittag(int jahr, int tag, double z, double lz, double l, double phi, bool mitZeitgleichung) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace umbrix {
@@ -27,6 +28,11 @@ HoeheAzimut HoeheUndAzimut(double h, double delta, double phi);
 /// meridian (the site's longitude for true positions, the zone meridian for local time), both west
 /// positive; with or without the equation of time in the hour angle.
 Sonnenlage LageZonenzeit(int jahr, int tag, double z, double lz, double l, double phi, bool mitZeitgleichung);
+
+/// LageZonenzeit for many zone times `z` of one day and site, into `lagen` (as many as both hold),
+/// each as the single call gives it: for constructions that trace many points.
+void LageZonenzeitReihe(int jahr, int tag, std::span<const double> z, double lz, double l, double phi,
+                        bool mitZeitgleichung, std::span<Sonnenlage> lagen);
 
 /// As LageZonenzeit, but declination and equation of time are taken at 12:00 zone time of the day.
 Sonnenlage LageMittag(int jahr, int tag, double z, double lz, double l, double phi,

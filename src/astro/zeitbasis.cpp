@@ -139,40 +139,67 @@ double Tageswert(int tag, double zonenzeit, double zonenmeridian) {
     return tag + (zonenzeit + zonenmeridian / 15.0 - 12.0) / 24.0;
 }
 
-DeklZgl DeklinationUndZeitgleichung(int jahr, double tageswert) {
-    const double t = (JulianischerTag(1, 1, jahr) + tageswert - 1 - 2451545) / 36525;
+namespace {
 
-    const double m =
-        Reduziere360(Reduziere360(35999 * t) + 357.5291 + t * (0.0503 - t * (0.0001559 + 0.00000048 * t)));
+// Arc tangent of a small u, |u| <= kKleinerArkus: the series, exact to the last place.
+constexpr double kKleinerArkus = 0.05;
+double ArkustangensKlein(double u) {
+    const double v = u * u;
+    const double v2 = v * v;
+    const double v4 = v2 * v2;
+    return u * (((1 - v * (1.0 / 3)) + v2 * (1.0 / 5 - v * (1.0 / 7))) +
+                v4 * ((1.0 / 9 - v * (1.0 / 11)) + v2 * (1.0 / 13)));
+}
+
+} // namespace
+
+Sonnenstand SonnenstandAm(double neujahr, double tageswert) {
+    const double t = (neujahr + tageswert - 1 - 2451545) / 36525;
+
+    // Mean anomaly M and mean longitude L0; their whole turns do not matter to their sines.
+    const double m = Reduziere360(35999 * t) + 357.5291 + t * (0.0503 - t * (0.0001559 + 0.00000048 * t));
     const double omega = 125.04452 - 1934.136261 * t + 0.0020708 * t * t;
     const SinCos so = SinCosGrad(omega);
-    const double eps = 23.43929111 - 0.013004167 * t + 0.00256 * so.cos;
-    const double l0 = Reduziere360(Reduziere360(36000 * t) + 280.4664567 + t * (0.76982772 + 0.0003032 * t));
+    const double l0 = Reduziere360(36000 * t) + 280.4664567 + t * (0.76982772 + 0.0003032 * t);
     // sin 2M and sin 3M from sin M and cos M.
     const SinCos sm = SinCosGrad(m);
     const double c = sm.sin * (1.9146 - t * (0.004817 + 0.000014 * t)) +
                      2 * sm.sin * sm.cos * (0.019993 - 0.000101 * t) +
                      0.00029 * sm.sin * (3 - 4 * sm.sin * sm.sin);
-    const double lambda = l0 + c - 0.00569 - 0.00478 * so.sin;
+    // The true longitude lambda and the obliquity differ from L0 and the obliquity of 2000 by small
+    // angles: their sines and cosines are turned on from those.
+    const double dLambda = c - 0.00569 - 0.00478 * so.sin;
+    const double dEps = -0.013004167 * t + 0.00256 * so.cos;
+    constexpr SinCos kSchiefe2000{0.39777715591412138, 0.91748206207689575}; // of 23.43929111 degrees
+    const SinCos sl0 = SinCosGrad(l0);
+    const SinCos sl = std::fabs(dLambda * kGrad) <= kKleinerWinkel ? Summe(sl0, SinCosKlein(dLambda * kGrad))
+                                                                   : SinCosGrad(l0 + dLambda);
+    const SinCos se = std::fabs(dEps * kGrad) <= kKleinerWinkel
+                          ? Summe(kSchiefe2000, SinCosKlein(dEps * kGrad))
+                          : SinCosGrad(23.43929111 + dEps);
 
-    const SinCos sl = SinCosGrad(lambda);
-    const SinCos se = SinCosGrad(eps);
-    const double s = sl.sin * se.sin;
-    const double delta = std::atan(s / std::sqrt(1 - s * s)) / kGrad;
+    Sonnenstand r{};
+    r.sinDekl = sl.sin * se.sin;
+    r.cosDekl = std::sqrt(1 - r.sinDekl * r.sinDekl);
+    r.deklination = std::atan(r.sinDekl / r.cosDekl) / kGrad;
 
-    double alpha = std::atan2(sl.sin * se.cos, sl.cos) / kGrad;
-    if (alpha < 0) {
-        alpha += 360;
+    // Right ascension alpha = lambda + dAlpha, tan dAlpha = sin cos (cos eps - 1) / (cos² + cos eps sin²)
+    // of lambda: the equation of time L0 - 0.0057183 - alpha + dpsi cos eps needs no full turn.
+    const double u = sl.sin * sl.cos * (se.cos - 1) / (sl.cos * sl.cos + se.cos * sl.sin * sl.sin);
+    const double dAlpha = (std::fabs(u) <= kKleinerArkus ? ArkustangensKlein(u) : std::atan(u)) * (1 / kGrad);
+    const double dpsi = -0.00477778 * so.sin - 0.00036667 * (2 * sl0.sin * sl0.cos);
+    double e = -dLambda - dAlpha - 0.0057183 + dpsi * se.cos;
+    // Only far outside the years of the program can E leave [-180, 180].
+    if (e > 180 || e < -180) {
+        e = Reduziere180(e);
     }
-    const double dpsi = -0.00477778 * so.sin - 0.00036667 * SinCosGrad(2 * l0).sin;
-    double e = l0 - 0.0057183 - alpha + dpsi * se.cos;
-    // Both terms lie in [0, 360], so E is within (-361, 361): one step brings it into [-180, 180].
-    if (e > 180) {
-        e -= 360;
-    } else if (e < -180) {
-        e += 360;
-    }
-    return {delta, e};
+    r.zeitgleichung = e;
+    return r;
+}
+
+DeklZgl DeklinationUndZeitgleichung(int jahr, double tageswert) {
+    const Sonnenstand s = SonnenstandAm(JulianischerTag(1, 1, jahr), tageswert);
+    return {s.deklination, s.zeitgleichung};
 }
 
 Jahrestabellen Schiefentabelle(int jahr) {

@@ -56,6 +56,16 @@ struct DeklZgl {
 /// Meant for the years 1500 to 2500; other years still give numbers.
 DeklZgl DeklinationUndZeitgleichung(int jahr, double tageswert);
 
+/// DeklinationUndZeitgleichung with the sine and cosine of the declination, for the position
+/// routines; `neujahr` is JulianischerTag(1, 1, jahr).
+struct Sonnenstand {
+    double deklination;
+    double zeitgleichung;
+    double sinDekl;
+    double cosDekl;
+};
+Sonnenstand SonnenstandAm(double neujahr, double tageswert);
+
 /// Year-dependent obliquity and the declination tables of the date lines.
 struct Jahrestabellen {
     double schiefeUngerundet = 0;                 ///< mean obliquity at day 80 of the year, degrees

@@ -185,17 +185,18 @@ void DxfSchreiber::Polylinie(const DxfStift& s, bool rechteck) {
 }
 
 void DxfSchreiber::Vertex(const DxfStift& s, std::string_view x, std::string_view y) {
-    Zeile("VERTEX");
-    Ebene(s.stift);
-    Zeile(" 62");
-    Zeile(s.stift);
-    Zeile("  6");
-    Zeile(s.linientyp);
-    Zeile(" 10");
-    Zeile(x);
-    Zeile(" 20");
-    Zeile(y);
-    Zeile("0");
+    // A long run writes thousands of vertices of one pen: their lines up to the x value are kept.
+    if (vertexKopf_.empty() || s.stift != vertexStift_ || s.linientyp != vertexLinientyp_) {
+        vertexStift_ = s.stift;
+        vertexLinientyp_ = s.linientyp;
+        vertexKopf_ = "VERTEX\r\n  8\r\nL_" + s.stift + "\r\n 62\r\n" + s.stift + "\r\n  6\r\n" +
+                      s.linientyp + "\r\n 10\r\n";
+    }
+    aus_ += vertexKopf_;
+    aus_ += x;
+    aus_ += "\r\n 20\r\n";
+    aus_ += y;
+    aus_ += "\r\n0\r\n";
 }
 
 void DxfSchreiber::Seqend(const std::string& stift) {

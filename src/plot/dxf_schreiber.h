@@ -58,6 +58,10 @@ private:
     void Ebene(const std::string& stift);
 
     std::string aus_;
+    // The lines of a VERTEX before its x value, for the pen and line type they were made for.
+    std::string vertexStift_;
+    std::string vertexLinientyp_;
+    std::string vertexKopf_;
 };
 
 } // namespace umbrix

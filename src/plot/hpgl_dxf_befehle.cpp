@@ -145,7 +145,7 @@ void Wandler::Melden(std::string zeile) {
     info_.push_back(std::move(zeile));
 }
 
-bool Wandler::Nehmen(std::string& text) {
+bool Wandler::Nehmen(std::string_view& text) {
     std::size_t p = pos_;
     while (p < param_.size() && (param_[p] == ' ' || param_[p] == ',' || param_[p] == ';')) {
         ++p;
@@ -166,8 +166,17 @@ bool Wandler::Nehmen(std::string& text) {
         fehler_ = true;
         return false;
     }
-    text.assign(param_, p, q - p);
+    text = std::string_view(param_).substr(p, q - p);
     pos_ = q;
+    return true;
+}
+
+bool Wandler::Nehmen(std::string& text) {
+    std::string_view t;
+    if (!Nehmen(t)) {
+        return false;
+    }
+    text.assign(t);
     return true;
 }
 
@@ -185,7 +194,7 @@ bool Wandler::Lesen(std::string& text) {
     return true;
 }
 
-bool Wandler::Skalieren(const std::string& roh, Koordinate& k) {
+bool Wandler::Skalieren(std::string_view roh, Koordinate& k) {
     if (teilerFaktor_ != 0) {
         // Fast and exact for whole numbers: value * (10000 / divisor) is the text without its point.
         const bool minus = roh[0] == '-';
@@ -197,23 +206,22 @@ bool Wandler::Skalieren(const std::string& roh, Koordinate& k) {
             v = v * 10 + (roh[i] - '0');
         }
         if (ganz) {
-            std::int64_t q = v * teilerFaktor_;
+            const std::int64_t q = v * teilerFaktor_;
+            const auto nachkomma = static_cast<int>(q % 10000);
             char puffer[32];
-            char* ende = puffer + sizeof puffer;
-            char* z = ende;
-            for (int stelle = 0; stelle < 4; ++stelle) {
-                *--z = static_cast<char>('0' + q % 10);
-                q /= 10;
-            }
-            *--z = '.';
-            do {
-                *--z = static_cast<char>('0' + q % 10);
-                q /= 10;
-            } while (q != 0);
+            char* z = puffer;
             if (minus && v != 0) {
-                *--z = '-';
+                *z++ = '-';
             }
-            k.Setzen(std::string(z, ende), static_cast<double>(minus ? -v : v) / teiler_);
+            z = std::to_chars(z, puffer + sizeof puffer - 5, q / 10000).ptr;
+            *z++ = '.';
+            const int hoch = nachkomma / 100;
+            const int tief = nachkomma % 100;
+            *z++ = static_cast<char>('0' + hoch / 10);
+            *z++ = static_cast<char>('0' + hoch % 10);
+            *z++ = static_cast<char>('0' + tief / 10);
+            *z++ = static_cast<char>('0' + tief % 10);
+            k.Setzen(std::string(puffer, z), static_cast<double>(minus ? -v : v) / teiler_);
             return true;
         }
     }
@@ -226,12 +234,14 @@ bool Wandler::Skalieren(const std::string& roh, Koordinate& k) {
 }
 
 bool Wandler::LesenSkaliert(Koordinate& k) {
-    std::string roh;
+    // The number's text stays in the parameter text until it has been scaled.
+    std::string_view roh;
     if (!Nehmen(roh)) {
         return false;
     }
     if (!Skalieren(roh, k)) {
-        Melden("Fehler in: " + befehl_ + " " + roh + Auszug() + "; weil:" + roh + " keine Zahl ist.");
+        const std::string text(roh);
+        Melden("Fehler in: " + befehl_ + " " + text + Auszug() + "; weil:" + text + " keine Zahl ist.");
         k.Setzen("-1.0000", -1);
     }
     Abstreifen();

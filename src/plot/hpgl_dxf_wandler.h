@@ -81,6 +81,7 @@ private:
     bool Lesen(std::string& text);
     bool LesenSkaliert(Koordinate& k);
     bool Nehmen(std::string& text);
+    bool Nehmen(std::string_view& text);
     void Abstreifen();
     bool PaarLesen(Punkt& n);
     Koordinate Summe(const Koordinate& c, const Koordinate& n, char achse);
@@ -100,7 +101,7 @@ private:
     /// Str(x, w, d) of a value that becomes a group value; a value that is not finite is reported
     /// and written as 0.
     std::string Feld(double x, int w, int d);
-    bool Skalieren(const std::string& roh, Koordinate& k);
+    bool Skalieren(std::string_view roh, Koordinate& k);
     DxfStift Stift() const { return {stift_, linientyp_, breite_}; }
 
     // Setting.

@@ -16,14 +16,6 @@ double Frac(double x) {
     return x - std::floor(x);
 }
 
-double SinAlt(Himmelskoerper koerper, double mjd, const Suchort& ort) {
-    const double t = (mjd - 51544.5) / 36525;
-    const Aequatorial a = koerper == Himmelskoerper::Mond ? MondNiedrig(t) : SonneNiedrig(t);
-    const double tau = 15 * (LMST(mjd, ort.laenge) - a.rektaszension) * kGrad;
-    const double d = a.deklination * kGrad;
-    return ort.sinPhi * std::sin(d) + ort.cosPhi * std::cos(d) * std::cos(tau);
-}
-
 } // namespace
 
 double MJD(int tag, int monat, int jahr, double stunde) {
@@ -37,15 +29,6 @@ double MJD(int tag, int monat, int jahr, double stunde) {
                          ? std::floor((y + 4716) / 4) - 1181
                          : std::floor(y / 400) - std::floor(y / 100) + std::floor(y / 4);
     return 365 * y - 679004 + b + std::floor(30.6001 * (m + 1)) + tag + stunde / 24;
-}
-
-double LMST(double mjd, double laenge) {
-    const double mjd0 = std::floor(mjd);
-    const double ut = 24 * (mjd - mjd0);
-    const double t0 = (mjd0 - 51544.5) / 36525;
-    const double gmst =
-        6.697374558 + 1.0027379093 * ut + (8640184.812866 + (0.093104 - 6.2e-6 * t0) * t0) * t0 / 3600;
-    return 24 * Frac((gmst - laenge / 15) / 24);
 }
 
 Aequatorial SonneNiedrig(double t) {
@@ -113,11 +96,16 @@ Suchort SuchortVon(int tag, int monat, int jahr, double breite, double laenge, d
 }
 
 Tagesereignisse AufUntergangSuchen(Himmelskoerper koerper, double sinH0, const Suchort& ort) {
-    auto f = [&](double stunde) { return SinAlt(koerper, ort.mjd0 + stunde / 24, ort) - sinH0; };
+    Hoehenverlauf verlauf(koerper, ort);
+    return AufUntergangSuchen(verlauf, sinH0);
+}
+
+Tagesereignisse AufUntergangSuchen(const Hoehenverlauf& verlauf, double sinH0) {
+    auto f = [&](int stunde) { return verlauf.SinHoehe(stunde) - sinH0; };
     Tagesereignisse e;
     double yMinus = f(0);
     e.obenAmMorgen = yMinus > 0;
-    for (double t = 1; t < 24.9999 && !(e.aufgang && e.untergang); t += 2) {
+    for (int t = 1; t < 25 && !(e.aufgang && e.untergang); t += 2) {
         const double y0 = f(t);
         const double yPlus = f(t + 1);
         const double a = (yPlus + yMinus) / 2 - y0;

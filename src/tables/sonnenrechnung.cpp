@@ -63,9 +63,13 @@ void Ereignisse(const Rechenauftrag& a, Rechenergebnis& r) {
         {Himmelskoerper::Daemmerung, &r.daemmerungAnfang, &r.daemmerungEnde},
         {Himmelskoerper::Mond, &r.mondAuf, &r.mondUnter},
     };
+    // The twilight limit is searched in the sun's hourly positions.
+    const Hoehenverlauf sonne(Himmelskoerper::Sonne, ort);
+    const Hoehenverlauf mond(Himmelskoerper::Mond, ort);
     bool alleDa = true;
     for (const Feld& f : felder) {
-        const Tagesereignisse e = AufUntergangSuchen(f.koerper, SinH0(f.koerper, a.daemmerungsart), ort);
+        const Tagesereignisse e = AufUntergangSuchen(f.koerper == Himmelskoerper::Mond ? mond : sonne,
+                                                     SinH0(f.koerper, a.daemmerungsart));
         if (!e.aufgang && !e.untergang) {
             *f.auf = *f.unter = Immertext(f.koerper, e.obenAmMorgen, s);
         } else {

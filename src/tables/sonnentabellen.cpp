@@ -116,9 +116,13 @@ std::vector<std::string> Monatstabelle(const Tabellenort& o, int monat) {
             zeile += "   ---  " + T(40, s) + "  --- ";
         } else {
             const Suchort ort = SuchortVon(tag, monat, o.jahr, o.breite, o.laenge, o.zonenmeridian);
+            // The twilight limit is searched in the sun's hourly positions.
+            const Hoehenverlauf sonne(Himmelskoerper::Sonne, ort);
+            const Hoehenverlauf mond(Himmelskoerper::Mond, ort);
             for (Himmelskoerper k :
                  {Himmelskoerper::Sonne, Himmelskoerper::Daemmerung, Himmelskoerper::Mond}) {
-                const Tagesereignisse e = AufUntergangSuchen(k, SinH0(k, o.daemmerungsart), ort);
+                const Tagesereignisse e =
+                    AufUntergangSuchen(k == Himmelskoerper::Mond ? mond : sonne, SinH0(k, o.daemmerungsart));
                 zeile += Ereignispaar(k, e, k == Himmelskoerper::Daemmerung, s);
             }
             const DeklZgl dz = Mittagswerte(o, monat, tag);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 namespace umbrix {
 namespace {
@@ -246,6 +247,73 @@ TEST(Kugeldrehung, TurnAndTurnBack) {
                 EXPECT_NEAR(std::remainder(zurueck.laenge - b, 360), 0, 1e-9) << a << " " << b << " " << c;
             }
         }
+    }
+}
+
+// Recorded at full precision from the plain evaluation (every angle through its own sine and cosine,
+// the declination through its arc tangent); a faster evaluation must keep them to 1e-9.
+TEST(LageZonenzeit, KeepsRecordedPositions) {
+    struct {
+        const char* name;
+        int jahr, tag;
+        double z, lz, l, phi;
+        bool mitZeitgleichung;
+        double hoehe, azimut, deklination, zeitgleichung;
+    } const faelle[] = {
+        {"winter morning", 2024, 1, 9.25, -15, -9.5908250000000006, 47.251314999999998, true,
+         7.7550657260908906, -43.194523887055723, -23.03168351835571, -0.8140350947991154},
+        {"hour angle exactly 0", 2024, 80, 12, -15, -15, 47.251314999999998, false, 42.87924605405923, 0,
+         0.1305610540592175, -1.8318059777027997},
+        {"summer afternoon", 2024, 172, 15.5, -15, -9.5908250000000006, 47.251314999999998, true,
+         46.016223615200708, 73.91281916029989, 23.438375895752845, -0.43291740924337835},
+        {"before sunrise", 2024, 172, 4.2000000000000002, 0, 3.7038000000000002, 40.416800000000002, true,
+         -5.9167985220526305, -127.84061058810619, 23.436961834312925, -0.4095290357864631},
+        {"arctic evening", 2024, 266, 18.75, -15, -18.955300000000001, 69.649199999999993, true,
+         -5.9446097562818494, 106.05317405292192, -0.08317975782171011, 1.8858040456378646},
+        {"polar night", 2024, 355, 23.5, -15, -18.955300000000001, 69.649199999999993, false,
+         -43.740187373121444, 175.49676304568536, -23.437816559735943, 0.49242849991216253},
+        {"Julian calendar", 1550, 100, 11, 0, -13.404999999999999, 52.520000000000003, true,
+         48.830736705576577, -1.914409295785295, 11.363802296977561, 0.30970333228612346},
+        {"south, far future", 2400, 300, 13.699999999999999, -30, -18.424099999999999, -33.924900000000001,
+         true, 63.15709985722475, 138.16207061791621, -12.63972987321754, 4.0551945370424702},
+        {"near the zenith", 2024, 80, 12.1, 75, 78.469999999999999, -0.17999999999999999, true,
+         86.194795335833376, -96.199076695189731, 0.23099241182519412, -1.8129528116881488},
+        {"antarctic midnight", 2024, 200, 0.5, -180, -166.66999999999999, -77.849999999999994, true,
+         -33.093220853291825, 8.2364817779700736, 21.054843904750335, -1.5590600734593991},
+        {"zone west", 1820, 227, 7.2999999999999998, 150, 157.86000000000001, 21.300000000000001, false,
+         15.768053039600588, -99.491919369767686, 14.274834038096786, -1.0813874810974333},
+        {"time past midnight", 2000, 60, 30, -15, -9.5899999999999999, 47.25, true, -11.238901008102246,
+         -91.127762476452475, -7.4705062569030991, -3.0852902921547138},
+        {"north pole", 2024, 172, 10, -15, -15, 90, true, 23.437778747941408, -30.420430489560314,
+         23.437778747941419, -0.42043048956031803},
+        {"tropic at noon", 2024, 172, 11.9, 0, 0, 23.440000000000001, true, 88.232007408648855,
+         -90.32297523929735, 23.438138713454894, -0.42701514722993106},
+    };
+    for (const auto& f : faelle) {
+        const Sonnenlage s = LageZonenzeit(f.jahr, f.tag, f.z, f.lz, f.l, f.phi, f.mitZeitgleichung);
+        EXPECT_NEAR(s.hoehe, f.hoehe, 1e-9) << f.name;
+        EXPECT_NEAR(s.azimut, f.azimut, 1e-9) << f.name;
+        EXPECT_NEAR(s.deklination, f.deklination, 1e-9) << f.name;
+        EXPECT_NEAR(s.zeitgleichung, f.zeitgleichung, 1e-9) << f.name;
+    }
+}
+
+TEST(LageZonenzeitReihe, SameAsSingleCalls) {
+    // Every point of the batch is the single call's, to the last bit; only as many points as both
+    // spans hold are written.
+    const std::vector<double> zeiten = {-1.5, 0, 4.25, 11.999, 12, 15.5, 23.75, 30};
+    for (bool mitZeitgleichung : {false, true}) {
+        std::vector<Sonnenlage> lagen(zeiten.size() + 1, Sonnenlage{-999, -999, -999, -999});
+        LageZonenzeitReihe(2020, 172, zeiten, kZone, kLaenge, kBreite, mitZeitgleichung, lagen);
+        for (std::size_t i = 0; i < zeiten.size(); ++i) {
+            const Sonnenlage einzeln =
+                LageZonenzeit(2020, 172, zeiten[i], kZone, kLaenge, kBreite, mitZeitgleichung);
+            EXPECT_EQ(lagen[i].hoehe, einzeln.hoehe) << zeiten[i];
+            EXPECT_EQ(lagen[i].azimut, einzeln.azimut) << zeiten[i];
+            EXPECT_EQ(lagen[i].deklination, einzeln.deklination) << zeiten[i];
+            EXPECT_EQ(lagen[i].zeitgleichung, einzeln.zeitgleichung) << zeiten[i];
+        }
+        EXPECT_EQ(lagen.back().hoehe, -999) << "no point beyond the times";
     }
 }
 

@@ -95,6 +95,8 @@ bool Beschneiden(const Blatt& blatt, Punkt& a, Punkt& b) {
     const double dy = b.y - a.y;
     double t0 = 0;
     double t1 = 1;
+    int rand0 = -1; // the border line that cuts the start or the end, if one does
+    int rand1 = -1;
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {a.x - blatt.links, blatt.rechts - a.x, a.y - blatt.oben, blatt.unten - a.y};
     for (int i = 0; i < 4; ++i) {
@@ -106,16 +108,41 @@ bool Beschneiden(const Blatt& blatt, Punkt& a, Punkt& b) {
         }
         const double t = q[i] / p[i];
         if (p[i] < 0) {
-            t0 = std::fmax(t0, t);
-        } else {
-            t1 = std::fmin(t1, t);
+            if (t > t0) {
+                t0 = t;
+                rand0 = i;
+            }
+        } else if (t < t1) {
+            t1 = t;
+            rand1 = i;
         }
     }
     if (t0 > t1) {
         return false;
     }
-    const Punkt anfang{a.x + t0 * dx, a.y + t0 * dy};
-    const Punkt ende{a.x + t1 * dx, a.y + t1 * dy};
+    // A cut end lies exactly on its border line (the interpolation alone may miss it by a rounding);
+    // an end that is not cut stays as it was.
+    auto aufDenRand = [&blatt](Punkt r, Punkt ungeschnitten, int rand) {
+        switch (rand) {
+        case 0:
+            r.x = blatt.links;
+            break;
+        case 1:
+            r.x = blatt.rechts;
+            break;
+        case 2:
+            r.y = blatt.oben;
+            break;
+        case 3:
+            r.y = blatt.unten;
+            break;
+        default:
+            return ungeschnitten;
+        }
+        return r;
+    };
+    const Punkt anfang = aufDenRand({a.x + t0 * dx, a.y + t0 * dy}, a, rand0);
+    const Punkt ende = aufDenRand({a.x + t1 * dx, a.y + t1 * dy}, b, rand1);
     a = anfang;
     b = ende;
     return true;

@@ -390,5 +390,37 @@ TEST(Tagbogen, ZoneTimesOfSunriseAndSunset) {
     EXPECT_EQ(Tagbogen(2020, TagImJahr(2020, 12, 21), -15, -9.59, 80).aufgang, -1) << "polar night";
 }
 
+TEST(Beschneiden, CutEndsLieExactlyOnTheBorder) {
+    // Segments between a point inside the sheet and one outside, cut in both directions: the cut end
+    // is on the border line itself, not a rounding beside it, and the inner end stays.
+    const Blatt blatt{0, 0, 1600, 1100};
+    for (int i = 1; i <= 50; ++i) {
+        const Punkt innen{800.0 + i / 7.0, 300 + 500.0 / i};
+        const struct {
+            const char* name;
+            Punkt aussen;
+            bool x; // which coordinate the border fixes
+            double grenze;
+        } faelle[] = {
+            {"left", {-7.3 / i, 100.0 + i / 3.0}, true, 0},
+            {"right", {1600 + 7.3 / i, 100.0 + i / 3.0}, true, 1600},
+            {"top", {100.0 + i / 3.0, -7.3 / i}, false, 0},
+            {"bottom", {100.0 + i / 3.0, 1100 + 7.3 / i}, false, 1100},
+        };
+        for (const auto& f : faelle) {
+            for (bool hinaus : {true, false}) {
+                Punkt a = hinaus ? innen : f.aussen;
+                Punkt b = hinaus ? f.aussen : innen;
+                ASSERT_TRUE(Beschneiden(blatt, a, b)) << f.name;
+                const Punkt& rand = hinaus ? b : a;
+                const Punkt& drin = hinaus ? a : b;
+                EXPECT_EQ(f.x ? rand.x : rand.y, f.grenze)
+                    << f.name << (hinaus ? " outwards " : " inwards ") << i;
+                EXPECT_TRUE(drin.x == innen.x && drin.y == innen.y) << f.name;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace umbrix
