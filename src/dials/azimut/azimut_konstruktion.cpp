@@ -1,0 +1,42 @@
+#include "dials/azimut/azimut_konstruktion.h"
+
+#include "dials/azimut/azimutuhr.h"
+#include "plot/plotdatei.h"
+
+namespace umbrix {
+
+namespace {
+
+void Zeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& /*rueckfragen*/,
+              const Stundenwinkeltabelle* /*stundenwinkel*/) {
+    AzimutuhrZeichnen(k, flaeche);
+}
+
+Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& /*lage*/,
+                     Rueckfragen& rueckfragen) {
+    Plotergebnis ergebnis;
+    bool gezeichnet = false;
+    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
+    const bool gespeichert = PlotdateiSpeichern(
+        ziel, [&](HpglStrom& strom) { gezeichnet = AzimutuhrHPGL(k, strom); }, rueckfragen,
+        ergebnis.infoliste);
+    ergebnis.gespeichert = gespeichert && gezeichnet;
+    return ergebnis;
+}
+
+bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
+    return AzimutPunkte(k, liste, rueckfragen);
+}
+
+constexpr int kHilfeAzimut = 18;
+constexpr int kTitelAzimut = 18;
+
+constexpr Konstruktion kAzimut{Zeichnen, Plotten, Punkte, false, false, false, kHilfeAzimut, kTitelAzimut};
+
+} // namespace
+
+const Konstruktion* AzimutKonstruktion() {
+    return &kAzimut;
+}
+
+} // namespace umbrix

@@ -1,0 +1,10 @@
+// The rows of the azimuth family in the construction table.
+#pragma once
+
+#include "dials/konstruktionen.h"
+
+namespace umbrix {
+
+const Konstruktion* AzimutKonstruktion();
+
+} // namespace umbrix

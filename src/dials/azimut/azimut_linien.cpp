@@ -1,0 +1,238 @@
+#include "dials/azimut/azimut_linien.h"
+
+#include "astro/sonnenlage.h"
+#include "astro/zeitbasis.h"
+#include "dials/punktliste.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace umbrix {
+
+namespace {
+
+double Endlich(double x, double ersatz) {
+    return std::isfinite(x) ? x : ersatz;
+}
+
+double Breite(const Konfig& k) {
+    return std::clamp(Endlich(k.Breite, 0), -90.0, 90.0);
+}
+
+// The days of the hour lines: December back to January, every third day from the 28th to the 1st.
+std::array<int, 120> Linientage(int jahr) {
+    std::array<int, 120> tage{};
+    std::size_t n = 0;
+    for (int monat = 12; monat >= 1; --monat) {
+        for (int tag = 28; tag >= 1; tag -= 3) {
+            tage[n++] = TagImJahr(jahr, monat, tag);
+        }
+    }
+    return tage;
+}
+
+struct System {
+    std::string_view familie;
+    int stift;
+    int von;
+    int bis;
+    int teile; // steps per hour
+};
+
+class Verfolger {
+public:
+    Verfolger(const Konfig& k, const Azimutplatte& p, Azimutausgabe& aus)
+        : k_(k), p_(p), aus_(aus), phi_(Breite(k)), jahr_(std::clamp(k.Jahr, 1, 9999)),
+          tage_(Linientage(jahr_)) {}
+
+    void Zeichnen(const System& s) {
+        if (s.von > s.bis || s.teile < 1) {
+            return;
+        }
+        for (int stunde = s.von; stunde <= s.bis; ++stunde) {
+            for (int w = 0; w < s.teile && !(stunde == s.bis && w > 0); ++w) {
+                Linie(s, stunde + static_cast<double>(w) / s.teile, w == 0);
+            }
+        }
+    }
+
+    void Tageslinien() {
+        linie_.familie = "date";
+        linie_.stift = 4;
+        linie_.voll = false;
+        const int anzahl = std::clamp(k_.DatumslinienAnzahl, 0, kMaxDatumslinien);
+        for (int i = 0; i < anzahl; ++i) {
+            const Datumslinie& d = k_.Datumslinien[static_cast<std::size_t>(i)];
+            linie_.beschriftung = d.text;
+            linie_.anzahl = 0;
+            bool offen = false;
+            for (int m = 0; m <= 24 * 12; ++m) {
+                const double z = m / 12.0;
+                const Sonnenlage s = Lage("hour", z, d.tag);
+                Aufnehmen(s, d.tag, offen, Radius(d.tag, s));
+            }
+            aus_.Linie(linie_);
+        }
+    }
+
+private:
+    Sonnenlage Lage(std::string_view familie, double t, int tag) const {
+        const double laenge = Endlich(k_.Laenge, 0);
+        const double zone = Endlich(k_.Zonenmeridian, 0);
+        if (familie == "temporal") {
+            return TemporalLage(jahr_, tag, t, laenge, phi_);
+        }
+        if (familie == "babylonian" || familie == "italian") {
+            return BabylonItalienLage(jahr_, tag, t, familie == "babylonian", laenge, phi_);
+        }
+        // Zone time reads the site's longitude; local time needs no longitude correction.
+        const double bezug = k_.Zonenzeit ? laenge : zone;
+        return LageZonenzeit(jahr_, tag, t, zone, bezug, phi_, k_.MitZeitgleichung);
+    }
+
+    double Radius(int tag, const Sonnenlage& s) const {
+        return p_.hoehenkreise ? Hoehenradius(p_, s.hoehe) : Datumsradius(p_, tag, s.deklination);
+    }
+
+    void Aufnehmen(const Sonnenlage& s, int tag, bool& offen, double r) {
+        const bool brauchbar = std::isfinite(s.hoehe) && std::isfinite(s.azimut) && s.hoehe > 0 &&
+                               s.hoehe < 89 && std::isfinite(r);
+        if (!brauchbar) {
+            offen = false;
+            return;
+        }
+        if (!offen) {
+            if (linie_.laeufe.size() <= linie_.anzahl) {
+                linie_.laeufe.emplace_back();
+            }
+            Azimutlauf& neu = linie_.laeufe[linie_.anzahl++];
+            neu.punkte.clear();
+            neu.tage.clear();
+            neu.deklinationen.clear();
+            offen = true;
+        }
+        Azimutlauf& lauf = linie_.laeufe[linie_.anzahl - 1];
+        lauf.punkte.push_back(Azimutpunkt(p_, s.azimut, r));
+        lauf.tage.push_back(tag);
+        lauf.deklinationen.push_back(s.deklination);
+    }
+
+    void Linie(const System& s, double t, bool voll) {
+        linie_.familie = s.familie;
+        linie_.zeit = t;
+        linie_.voll = voll;
+        linie_.stift = voll ? s.stift : 3;
+        linie_.beschriftung = Zeitbeschriftung(t);
+        linie_.anzahl = 0;
+        // With declination circles and without the equation of time each declination occurs once:
+        // the second half of the year is enough.
+        const bool halbjahr = !p_.hoehenkreise && p_.zodiak && !k_.MitZeitgleichung;
+        const int juni = TagImJahr(jahr_, 6, 21);
+        const int dezember = TagImJahr(jahr_, 12, 22);
+        bool offen = false;
+        for (const int tag : tage_) {
+            if (halbjahr && (tag < juni || tag > dezember)) {
+                offen = false;
+                continue;
+            }
+            const Sonnenlage lage = Lage(s.familie, t, tag);
+            Aufnehmen(lage, tag, offen, Radius(tag, lage));
+        }
+        if (linie_.anzahl > 0) {
+            aus_.Linie(linie_);
+        }
+    }
+
+    const Konfig& k_;
+    const Azimutplatte& p_;
+    Azimutausgabe& aus_;
+    double phi_;
+    int jahr_;
+    std::array<int, 120> tage_;
+    Azimutlinie linie_;
+};
+
+} // namespace
+
+Azimutplatte Datumsplatte(const Konfig& k, double radius) {
+    Azimutplatte p;
+    const double b = radius / 480 * 365 / 410;
+    p.rAussen = radius - 45 * b;
+    p.rInnen = p.rAussen - 365 * b;
+    p.zodiak = k.ZodiakSkala;
+    p.januarAussen = k.JuniAussen;
+    const double e = Endlich(k.Ekliptikschiefe, 23.44);
+    p.schiefe = e > 1 ? e : 23.44;
+    return p;
+}
+
+Azimutplatte Hoehenplatte(const Konfig& k, double radius) {
+    Azimutplatte p;
+    p.hoehenkreise = true;
+    p.radius = radius;
+    p.gesetz = std::clamp(k.HoehenGesetz, 0, 3);
+    return p;
+}
+
+double Datumsradius(const Azimutplatte& p, int tag, double deklination) {
+    const double spanne = p.rAussen - p.rInnen;
+    if (p.zodiak) {
+        const double k = spanne / 2 / p.schiefe;
+        const double d = std::clamp(deklination, -p.schiefe, p.schiefe);
+        return p.rInnen + k * (p.januarAussen ? p.schiefe + d : p.schiefe - d);
+    }
+    const double n = std::clamp(tag, 1, 366);
+    return p.rInnen + spanne / 365 * (p.januarAussen ? 366 - n : n);
+}
+
+double Hoehenradius(const Azimutplatte& p, double hoehe) {
+    constexpr double grad = 3.14159265358979323846 / 180;
+    const double h = std::clamp(hoehe, 0.0, 90.0);
+    const double R = p.radius;
+    switch (p.gesetz) {
+    case 1: {
+        // The horizontoscope: m the plate's radius, o chosen so that the horizon lies on the rim.
+        const double m = R;
+        const double o = std::sqrt(m * m / 4 + R * R) - m / 2;
+        return std::cos(h * grad) * 2 * m * (m * m - o * o) /
+               (std::sin(h * grad) * (m * m + o * o) + 2 * o * m);
+    }
+    case 2:
+        return R * std::tan((45 - h / 2) * grad);
+    case 3:
+        return R * std::cos(h * grad);
+    default:
+        return R - R * h / 90;
+    }
+}
+
+bool AzimutTemporalUnmoeglich(const Konfig& k) {
+    return k.AzimutArt != 1 && k.TemporalAn && std::abs(Breite(k)) > 66;
+}
+
+void AzimutVerfolgen(const Konfig& k, const Azimutplatte& platte, Azimutausgabe& aus) {
+    Verfolger v(k, platte, aus);
+    const int takt = std::clamp(k.StundenTakt - '0', 0, 4);
+    v.Zeichnen({"hour", 2, std::clamp(k.StundenVon, 0, 24), std::clamp(k.StundenBis, 0, 24),
+                takt == 4 ? 6 : takt + 1});
+    if (k.TemporalAn && !AzimutTemporalUnmoeglich(k)) {
+        v.Zeichnen({"temporal", 8, std::clamp(k.TemporalVon, 0, 12), std::clamp(k.TemporalBis, 0, 12),
+                    std::clamp(k.TemporalTakt, 0, 3) + 1});
+    }
+    if (k.BabylonAn) {
+        v.Zeichnen({"babylonian", 4, std::clamp(k.BabylonVon, 0, 24), std::clamp(k.BabylonBis, 0, 24),
+                    std::clamp(k.BabylonTakt, 0, 3) + 1});
+    }
+    if (k.ItalienAn) {
+        v.Zeichnen({"italian", 10, std::clamp(k.ItalienVon, 0, 24), std::clamp(k.ItalienBis, 0, 24),
+                    std::clamp(k.ItalienTakt, 0, 3) + 1});
+    }
+}
+
+void AzimutTageslinien(const Konfig& k, const Azimutplatte& platte, Azimutausgabe& aus) {
+    Verfolger v(k, platte, aus);
+    v.Tageslinien();
+}
+
+} // namespace umbrix
