@@ -233,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AzimutTemporal, HoheBreiteVerweigertDieDatumskreise) {
     Konfig k = KonfigStart();
     k.Uhrtyp = 'a';
+    k.AzimutArt = 0;
     k.Breite = 68;
     k.TemporalAn = true;
     RueckfragenAttrappe rf;
