@@ -44,7 +44,11 @@ class Verfolger {
 public:
     Verfolger(const Konfig& k, const Azimutplatte& p, Azimutausgabe& aus)
         : k_(k), p_(p), aus_(aus), phi_(Breite(k)), jahr_(std::clamp(k.Jahr, 1, 9999)),
-          tage_(Linientage(jahr_)) {}
+          tage_(Linientage(jahr_)) {
+        for (std::size_t i = 0; i < tage_.size(); ++i) {
+            werte_[i] = Werte(tage_[i]);
+        }
+    }
 
     void Zeichnen(const System& s) {
         if (s.von > s.bis || s.teile < 1) {
@@ -67,9 +71,10 @@ public:
             linie_.beschriftung = d.text;
             linie_.anzahl = 0;
             bool offen = false;
+            const Tagwerte w = Werte(d.tag);
             for (int m = 0; m <= 24 * 12; ++m) {
                 const double z = m / 12.0;
-                const Sonnenlage s = Lage("hour", z, d.tag);
+                const Sonnenlage s = Lage("hour", z, w);
                 Aufnehmen(s, d.tag, offen, Radius(d.tag, s));
             }
             aus_.Linie(linie_);
@@ -77,18 +82,41 @@ public:
     }
 
 private:
-    Sonnenlage Lage(std::string_view familie, double t, int tag) const {
-        const double laenge = Endlich(k_.Laenge, 0);
-        const double zone = Endlich(k_.Zonenmeridian, 0);
+    // The sun's declination and equation of time change little within a day: they are taken once
+    // per day of the lines, at noon of the zone, and every time of that day turns into an hour angle.
+    struct Tagwerte {
+        int tag;
+        double deklination;
+        double zeitgleichung;
+        double halbbogen;
+    };
+
+    Tagwerte Werte(int tag) const {
+        const DeklZgl dz =
+            DeklinationUndZeitgleichung(jahr_, Tageswert(tag, 12, Endlich(k_.Zonenmeridian, 0)));
+        return {tag, dz.deklination, dz.zeitgleichung, Halbbogen(dz.deklination, phi_)};
+    }
+
+    Sonnenlage Lage(std::string_view familie, double t, const Tagwerte& w) const {
+        const double d = w.deklination;
         if (familie == "temporal") {
-            return TemporalLage(jahr_, tag, t, laenge, phi_);
+            const HoeheAzimut ha = TemporalStundenwinkel(t, d, phi_);
+            return {ha.hoehe, ha.azimut, d, w.zeitgleichung};
         }
+        double h = 0;
         if (familie == "babylonian" || familie == "italian") {
-            return BabylonItalienLage(jahr_, tag, t, familie == "babylonian", laenge, phi_);
+            // Babylonian hours count from sunrise, Italian hours from sunset, in apparent time.
+            const double r = w.halbbogen / 15;
+            const double z = familie == "babylonian" ? std::abs(12 - r) - (24 - t) : t - std::abs(r - 12);
+            h = (z - 12) * 15;
+        } else {
+            // Zone time reads the site's longitude; local time needs no longitude correction.
+            const double zone = Endlich(k_.Zonenmeridian, 0);
+            const double bezug = k_.Zonenzeit ? Endlich(k_.Laenge, 0) : zone;
+            h = (t - 12) * 15 - (bezug - zone) + (k_.MitZeitgleichung ? w.zeitgleichung : 0);
         }
-        // Zone time reads the site's longitude; local time needs no longitude correction.
-        const double bezug = k_.Zonenzeit ? laenge : zone;
-        return LageZonenzeit(jahr_, tag, t, zone, bezug, phi_, k_.MitZeitgleichung);
+        const HoeheAzimut ha = HoeheUndAzimut(h, d, phi_);
+        return {ha.hoehe, ha.azimut, d, w.zeitgleichung};
     }
 
     double Radius(int tag, const Sonnenlage& s) const {
@@ -131,13 +159,13 @@ private:
         const int juni = TagImJahr(jahr_, 6, 21);
         const int dezember = TagImJahr(jahr_, 12, 22);
         bool offen = false;
-        for (const int tag : tage_) {
-            if (halbjahr && (tag < juni || tag > dezember)) {
+        for (const Tagwerte& w : werte_) {
+            if (halbjahr && (w.tag < juni || w.tag > dezember)) {
                 offen = false;
                 continue;
             }
-            const Sonnenlage lage = Lage(s.familie, t, tag);
-            Aufnehmen(lage, tag, offen, Radius(tag, lage));
+            const Sonnenlage lage = Lage(s.familie, t, w);
+            Aufnehmen(lage, w.tag, offen, Radius(w.tag, lage));
         }
         if (linie_.anzahl > 0) {
             aus_.Linie(linie_);
@@ -150,6 +178,7 @@ private:
     double phi_;
     int jahr_;
     std::array<int, 120> tage_;
+    std::array<Tagwerte, 120> werte_{};
     Azimutlinie linie_;
 };
 
