@@ -262,7 +262,7 @@ void Hoehenkreise(const Konfig& k, Zeichenflaeche& f, const Azimutplatte& p, Hpg
         {{0, "S"}, {90, "W"}, {180, "N"}, {-90, W(T::Ost, k.Sprache)}}};
     for (const auto& [a, t] : himmel) {
         const Textmass m = f.Textausdehnung(t);
-        const Punkt q = Azimutpunkt(p, a, aussen + 0.8 * m.hoehe);
+        const Punkt q = Azimutpunkt(p, a, aussen + 1.3 * m.hoehe);
         f.Text({q.x - m.breite / 2, q.y - m.hoehe / 2}, t);
     }
 }
