@@ -104,6 +104,8 @@ const Konstruktion* KonstruktionFuer(const Konfig& k) {
         return RingKonstruktion();
     case 'a':
         return AzimutKonstruktion();
+    case 'p':
+        return PeaucellierKonstruktion();
     default:
         return nullptr;
     }

@@ -6,5 +6,6 @@
 namespace umbrix {
 
 const Konstruktion* AzimutKonstruktion();
+const Konstruktion* PeaucellierKonstruktion();
 
 } // namespace umbrix
