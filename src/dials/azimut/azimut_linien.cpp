@@ -72,8 +72,8 @@ public:
             linie_.anzahl = 0;
             bool offen = false;
             const Tagwerte w = Werte(d.tag);
-            for (int m = 0; m <= 24 * 12; ++m) {
-                const double z = m / 12.0;
+            for (int m = 0; m <= 24 * 6; ++m) {
+                const double z = m / 6.0;
                 const Sonnenlage s = Lage("hour", z, w);
                 Aufnehmen(s, d.tag, offen, Radius(d.tag, s));
             }
@@ -114,6 +114,10 @@ private:
             const double zone = Endlich(k_.Zonenmeridian, 0);
             const double bezug = k_.Zonenzeit ? Endlich(k_.Laenge, 0) : zone;
             h = (t - 12) * 15 - (bezug - zone) + (k_.MitZeitgleichung ? w.zeitgleichung : 0);
+        }
+        // Beyond the half day arc the sun is below the horizon: no point, and no need to ask.
+        if (std::abs(Reduziere180(h)) > w.halbbogen + 0.01) {
+            return {-1, 0, d, w.zeitgleichung};
         }
         const HoeheAzimut ha = HoeheUndAzimut(h, d, phi_);
         return {ha.hoehe, ha.azimut, d, w.zeitgleichung};
