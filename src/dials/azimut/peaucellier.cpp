@@ -166,7 +166,7 @@ void Blatt(const Konfig& k, Zeichenflaeche& f, const Seite& seite, HpglFlaeche* 
 
     const double C = L.p / std::max(1 - std::abs(std::tan(23.45 * kRad) * L.c), 0.05);
     const double labelHoehe =
-        std::clamp(C * (hpgl != nullptr ? 0.25 : (seite.s > 5 ? 150.0 : 45.0) / f.Hoehe()), 0.5 * fh, 4 * fh);
+        std::clamp(C * (hpgl != nullptr ? 0.1 : (seite.s > 5 ? 150.0 : 45.0) / f.Hoehe()), 0.5 * fh, 4 * fh);
     constexpr std::array<int, 7> stifte{7, 8, 8, 6, 8, 8, 2};
     for (std::size_t j = 0; j < 7; ++j) {
         const Linien::Datum& d = L.daten[j];
