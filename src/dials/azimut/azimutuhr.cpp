@@ -114,20 +114,27 @@ public:
         }
         const int breite = std::max(1, k_.Linienbreite) + (linie.voll ? 1 : 0);
         f_.SetzeStift({k_.Stiftfarben[static_cast<std::size_t>(stift)], breite, Linienart::Voll});
+        // On the date circles the hours near noon are numbered at their outer end, 6 and 18 o'clock
+        // near the centre (with declination circles and December outside every hour outside).
+        const bool fern = !p_.hoehenkreise && linie.familie == "hour" && !(p_.zodiak && !p_.januarAussen) &&
+                          std::abs(linie.zeit - 12) > 5;
+        const bool sechs = std::abs(linie.zeit - 6) < 1e-9 || std::abs(linie.zeit - 18) < 1e-9;
+        const bool innen = fern && sechs;
+        const bool ohneZahl = fern && !sechs;
         const Punkt* aussen = nullptr;
-        double rMax = -1;
+        double rBest = innen ? 1e300 : -1;
         for (std::size_t i = 0; i < linie.anzahl; ++i) {
             const auto& pkt = linie.laeufe[i].punkte;
             f_.Polylinie(pkt);
             for (const Punkt& q : pkt) {
                 const double r = std::hypot(q.x - p_.mitte.x, q.y - p_.mitte.y);
-                if (r > rMax) {
-                    rMax = r;
+                if (innen ? r < rBest : r > rBest) {
+                    rBest = r;
                     aussen = &q;
                 }
             }
         }
-        if (!linie.voll || aussen == nullptr || linie.familie == "date") {
+        if (!linie.voll || aussen == nullptr || linie.familie == "date" || ohneZahl) {
             return;
         }
         // The number a little beyond the line's outer end, in the line's colour.
@@ -136,7 +143,7 @@ public:
         const double dx = aussen->x - p_.mitte.x;
         const double dy = aussen->y - p_.mitte.y;
         const double r = std::max(std::hypot(dx, dy), 1e-9);
-        const double a = 0.6 * std::max(m.breite, m.hoehe);
+        const double a = (innen ? -0.6 : 0.6) * std::max(m.breite, m.hoehe);
         f_.Text({aussen->x + dx / r * a - m.breite / 2, aussen->y + dy / r * a - m.hoehe / 2},
                 linie.beschriftung);
     }
