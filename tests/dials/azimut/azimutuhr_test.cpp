@@ -6,6 +6,7 @@
 #include "plot/aufzeichnung.h"
 #include "support/rueckfragen_attrappe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -101,6 +102,23 @@ double Sollradius(const Fall& f, const Zeile& z, const Sonne& s) {
     return innen + (aussen - innen) / 365 * z.tag;
 }
 
+// Hour angle of a listed point by its line system: local apparent time, temporal hours (0 at sunrise,
+// 12 at sunset), Babylonian hours since sunrise, Italian hours since the last sunset.
+double Stundenwinkel(double phi, const Zeile& z) {
+    const double h0 =
+        std::acos(std::clamp(-std::tan(phi * kGrad) * std::tan(z.deklination * kGrad), -1.0, 1.0)) / kGrad;
+    if (z.familie == "temporal") {
+        return (z.zeit - 6) * h0 / 6;
+    }
+    if (z.familie == "babylonian") {
+        return 15 * z.zeit - h0;
+    }
+    if (z.familie == "italian") {
+        return 15 * z.zeit + h0 - 360;
+    }
+    return 15 * (z.zeit - 12);
+}
+
 class AzimutPhysik : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(AzimutPhysik, PunkteLiegenInRichtungDerSonne) {
@@ -115,6 +133,9 @@ TEST_P(AzimutPhysik, PunkteLiegenInRichtungDerSonne) {
     k.ZodiakSkala = f.zodiak;
     k.Zonenzeit = false;
     k.MitZeitgleichung = false; // local apparent time: hour angle 15 degrees per hour from noon
+    k.TemporalAn = true;
+    k.BabylonAn = true;
+    k.ItalienAn = true;
     k.Ekliptikschiefe = 23.44;
     k.Grundplatte = 180;
     RueckfragenAttrappe rf;
@@ -122,10 +143,10 @@ TEST_P(AzimutPhysik, PunkteLiegenInRichtungDerSonne) {
     ASSERT_TRUE(AzimutPunkte(k, liste, rf));
     int geprueft = 0;
     for (const Zeile& z : Zeilen(liste)) {
-        if (z.familie != "hour" || z.tag % 7 != 0) {
+        if (z.tag % 7 != 0) {
             continue;
         }
-        const Sonne s = SonneAus(f.breite, z.deklination, 15 * (z.zeit - 12));
+        const Sonne s = SonneAus(f.breite, z.deklination, Stundenwinkel(f.breite, z));
         ASSERT_GT(s.hoehe, -0.01) << z.tag << " " << z.zeit;
         const double r = Sollradius(f, z, s);
         EXPECT_NEAR(z.x, -std::sin(s.azimut * kGrad) * r, 0.01) << "day " << z.tag << " at " << z.zeit;
