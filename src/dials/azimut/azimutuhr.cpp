@@ -204,9 +204,12 @@ void Texte(const Konfig& k, Zeichenflaeche& f, const Seite& seite, HpglFlaeche* 
     }
     Schrift s{"Arial", seite.titel, kSchriftFett, k.Stiftfarben[4]};
     f.SetzeSchrift(s);
-    const Punkt p0{seite.W / 25 + seite.o, seite.H / 25 + seite.o};
+    // The plot file has its title at 200 units from the left, baseline 10500 units up, and a line of
+    // text every 200 units below; screen and page at a 25th of their size from the corner.
+    const Punkt p0 = seite.plot ? Punkt{200, seite.H - 10500 - seite.titel}
+                                : Punkt{seite.W / 25 + seite.o, seite.H / 25 + seite.o};
     f.Text(p0, titel);
-    double y = p0.y + 1.6 * seite.titel;
+    double y = seite.plot ? seite.H - 10300 - seite.zeile : p0.y + 1.6 * seite.titel;
     s.hoehe = seite.zeile;
     s.gewicht = kSchriftNormal;
     f.SetzeSchrift(s);
@@ -229,7 +232,7 @@ void Texte(const Konfig& k, Zeichenflaeche& f, const Seite& seite, HpglFlaeche* 
     }
     for (const std::string& z : zeilen) {
         f.Text({p0.x, y}, z);
-        y += 1.4 * seite.zeile;
+        y += seite.plot ? 200 : 1.4 * seite.zeile;
     }
 }
 
