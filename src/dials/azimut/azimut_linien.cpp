@@ -205,6 +205,8 @@ Azimutplatte Hoehenplatte(const Konfig& k, double radius) {
     p.hoehenkreise = true;
     p.radius = radius;
     p.gesetz = std::clamp(k.HoehenGesetz, 0, 3);
+    // With o = sqrt(m^2/4 + m^2) - m/2 the horizon falls on the rim (m^2 - o^2 = o m).
+    p.tonneO = std::sqrt(radius * radius / 4 + radius * radius) - radius / 2;
     return p;
 }
 
@@ -227,7 +229,7 @@ double Hoehenradius(const Azimutplatte& p, double hoehe) {
     case 1: {
         // The horizontoscope: m the plate's radius, o chosen so that the horizon lies on the rim.
         const double m = R;
-        const double o = std::sqrt(m * m / 4 + R * R) - m / 2;
+        const double o = p.tonneO;
         return std::cos(h * grad) * 2 * m * (m * m - o * o) /
                (std::sin(h * grad) * (m * m + o * o) + 2 * o * m);
     }

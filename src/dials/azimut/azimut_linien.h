@@ -26,6 +26,7 @@ struct Azimutplatte {
     // Altitude circles.
     double radius = 0; ///< the plate's radius: altitude 0 on the equal-spacing and stereographic laws
     int gesetz = 0;    ///< 0 equal spacing, 1 horizontoscope, 2 stereographic, 3 orthographic
+    double tonneO = 0; ///< the horizontoscope's second length o (its first, m, is the radius)
 };
 
 /// The date-circle plate of radius `radius` surface units: its inner and outer date circle; `mitte`
