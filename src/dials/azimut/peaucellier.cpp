@@ -272,7 +272,7 @@ void PeaucellierZeichnen(const Konfig& k, Zeichenflaeche& f) {
     seite.o = {k.FussX >= 1 ? k.FussX + 0.0 : 0.35 * f.Breite() + seite.x0,
                k.FussY >= 1 ? k.FussY + 0.0 : 0.5 * f.Hoehe() + seite.x0};
     if (druck) {
-        // Keep the summer line's sunrise point on the page.
+        // Keep the summer line on the page: its end one hour from noon lies nearest the right edge.
         const Linien L = Verfolgen(k, seite.s);
         const double rechts = f.Breite() - seite.x0 - 30;
         if (L.daten[0].da && seite.o.x + L.daten[0].x15 > rechts) {
