@@ -19,6 +19,12 @@ Anfangspositionen AnfangspositionenFuer(char uhrtyp, double breiteGrad, int brei
         p.textY = r(0.85 * h);
         return p;
     }
+    if (uhrtyp == 'p') {
+        // The Peaucellier dial lies symmetric about its centre line, the pole side to the right.
+        p.fussX = r(0.35 * w);
+        p.fussY = r(h / 2);
+        return p;
+    }
     if (uhrtyp == 'z') {
         // The polar-style cylinder dial: the shadow falls mostly below the tip.
         p.fussY = r(h / 3);

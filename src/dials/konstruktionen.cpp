@@ -1,11 +1,12 @@
 #include "dials/konstruktionen.h"
 
 #include "dials/anfangspositionen.h"
+#include "dials/azimut/azimut_konstruktion.h"
 #include "dials/bifilar/bifilar_konstruktion.h"
 #include "dials/bifilar/bifilar_linien.h"
 #include "dials/planar/planar_plotten.h"
-#include "dials/ring/ring_konstruktion.h"
 #include "dials/planar/planar_zeichnen.h"
+#include "dials/ring/ring_konstruktion.h"
 #include "dials/zylinder/zylinder_konstruktionen.h"
 #include "plot/plotdatei.h"
 
@@ -101,6 +102,10 @@ const Konstruktion* KonstruktionFuer(const Konfig& k) {
         return BifilarKonstruktion();
     case 'r':
         return RingKonstruktion();
+    case 'a':
+        return AzimutKonstruktion();
+    case 'p':
+        return PeaucellierKonstruktion();
     default:
         return nullptr;
     }

@@ -1,0 +1,74 @@
+#include "dials/azimut/azimut_konstruktion.h"
+
+#include "dials/azimut/azimutuhr.h"
+#include "dials/azimut/peaucellier.h"
+#include "plot/plotdatei.h"
+
+namespace umbrix {
+
+namespace {
+
+void Zeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& /*rueckfragen*/,
+              const Stundenwinkeltabelle* /*stundenwinkel*/) {
+    AzimutuhrZeichnen(k, flaeche);
+}
+
+Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& /*lage*/,
+                     Rueckfragen& rueckfragen) {
+    Plotergebnis ergebnis;
+    bool gezeichnet = false;
+    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
+    const bool gespeichert = PlotdateiSpeichern(
+        ziel, [&](HpglStrom& strom) { gezeichnet = AzimutuhrHPGL(k, strom); }, rueckfragen,
+        ergebnis.infoliste);
+    ergebnis.gespeichert = gespeichert && gezeichnet;
+    return ergebnis;
+}
+
+bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
+    return AzimutPunkte(k, liste, rueckfragen);
+}
+
+constexpr int kHilfeAzimut = 18;
+constexpr int kTitelAzimut = 18;
+
+constexpr Konstruktion kAzimut{Zeichnen, Plotten, Punkte, false, false, false, kHilfeAzimut, kTitelAzimut};
+
+void PeauZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& /*rueckfragen*/,
+                  const Stundenwinkeltabelle* /*stundenwinkel*/) {
+    PeaucellierZeichnen(k, flaeche);
+}
+
+Plotergebnis PeauPlotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& lage,
+                         Rueckfragen& rueckfragen) {
+    Plotergebnis ergebnis;
+    bool gezeichnet = false;
+    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
+    const bool gespeichert = PlotdateiSpeichern(
+        ziel, [&](HpglStrom& strom) { gezeichnet = PeaucellierPlot(k, strom, lage.bildBreite); }, rueckfragen,
+        ergebnis.infoliste);
+    ergebnis.gespeichert = gespeichert && gezeichnet;
+    return ergebnis;
+}
+
+bool PeauPunkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
+    return PeaucellierPunkte(k, liste, rueckfragen);
+}
+
+constexpr int kHilfePeau = 57;
+constexpr int kTitelPeau = 25;
+
+constexpr Konstruktion kPeau{PeauZeichnen, PeauPlotten, PeauPunkte, false,
+                             true,         false,       kHilfePeau, kTitelPeau};
+
+} // namespace
+
+const Konstruktion* PeaucellierKonstruktion() {
+    return &kPeau;
+}
+
+const Konstruktion* AzimutKonstruktion() {
+    return &kAzimut;
+}
+
+} // namespace umbrix
