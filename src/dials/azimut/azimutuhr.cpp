@@ -2,7 +2,7 @@
 
 #include "astro/zeitbasis.h"
 #include "dials/azimut/azimut_linien.h"
-#include "dials/ring/ring_hpgl_flaeche.h"
+#include "dials/hpgl_flaeche.h"
 #include "lang/meldungen.h"
 #include "lang/zahltext.h"
 

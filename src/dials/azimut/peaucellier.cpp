@@ -1,7 +1,7 @@
 #include "dials/azimut/peaucellier.h"
 
 #include "astro/zeitbasis.h"
-#include "dials/ring/ring_hpgl_flaeche.h"
+#include "dials/hpgl_flaeche.h"
 #include "lang/zahltext.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "dials/ring/ring_blatt.h"
 
 #include "astro/zeitbasis.h"
-#include "dials/ring/ring_hpgl_flaeche.h"
+#include "dials/hpgl_flaeche.h"
 #include "dials/ring/ring_linien.h"
 #include "dials/ring/ring_texte.h"
 #include "lang/monate.h"

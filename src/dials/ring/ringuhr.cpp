@@ -1,7 +1,7 @@
 #include "dials/ring/ringuhr.h"
 
+#include "dials/hpgl_flaeche.h"
 #include "dials/ring/ring_blatt.h"
-#include "dials/ring/ring_hpgl_flaeche.h"
 #include "dials/ring/ring_linien.h"
 #include "dials/ring/ring_texte.h"
 #include "lang/zahltext.h"

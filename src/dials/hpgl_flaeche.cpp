@@ -1,4 +1,4 @@
-#include "dials/ring/ring_hpgl_flaeche.h"
+#include "dials/hpgl_flaeche.h"
 
 #include "dials/ring/ring_texte.h"
 #include "lang/zahltext.h"

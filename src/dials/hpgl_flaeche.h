@@ -1,4 +1,4 @@
-// A drawing surface that writes HP-GL: the ring dial draws its plot file with the routine that draws
+// A drawing surface that writes HP-GL: a dial kind can draw its plot file with the routine that draws
 // it on the screen and the printer page. Surface units are plotter units with y down on a page of the
 // given size; the stream gets y up and every length times the unit factor.
 #pragma once
