@@ -6,19 +6,14 @@ namespace umbrix {
 
 BifilarFlaeche::BifilarFlaeche(Zeichenflaeche& flaeche, const Stifttabelle& farben, int linienbreite,
                                Bifilarabbildung abb)
-    : flaeche_(flaeche), farben_(farben), breite_(linienbreite), abb_(abb) {
-    lauf_.reserve(800);
-}
+    : flaeche_(flaeche), farben_(farben), breite_(linienbreite), abb_(abb), lauf_(flaeche, 800) {}
 
 BifilarFlaeche::~BifilarFlaeche() {
     Abschliessen();
 }
 
 void BifilarFlaeche::Abschliessen() {
-    if (lauf_.size() >= 2) {
-        flaeche_.Polylinie(lauf_);
-    }
-    lauf_.clear();
+    lauf_.Abschliessen();
 }
 
 void BifilarFlaeche::StiftWaehlen(int stift) {
@@ -27,12 +22,7 @@ void BifilarFlaeche::StiftWaehlen(int stift) {
 }
 
 void BifilarFlaeche::Strecke(Punkt a, Punkt b) {
-    if (lauf_.empty() || !(ende_ == a)) {
-        Abschliessen();
-        lauf_.push_back(abb_(a));
-    }
-    lauf_.push_back(abb_(b));
-    ende_ = b;
+    lauf_.Strecke(a, b, abb_);
 }
 
 void BifilarFlaeche::Stundenzahl(Punkt p, int stunde) {

@@ -4,6 +4,7 @@
 
 #include "config/konfig.h"
 #include "dials/bifilar/bifilar_linien.h"
+#include "dials/streckenzug.h"
 #include "plot/hpgl.h"
 #include "plot/zeichenflaeche.h"
 
@@ -42,8 +43,7 @@ private:
     const Stifttabelle& farben_;
     int breite_;
     Bifilarabbildung abb_;
-    std::vector<Punkt> lauf_;
-    Punkt ende_;
+    Streckenzug<Punkt> lauf_;
 };
 
 /// Writes runs as ";PU x y;PD x y ...", pens as ";SP n", hour numbers as labels, the common point in

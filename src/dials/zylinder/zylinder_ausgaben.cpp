@@ -9,19 +9,14 @@ namespace umbrix {
 ZylinderFlaeche::ZylinderFlaeche(Zeichenflaeche& flaeche, const Stifttabelle& farben, int linienbreite,
                                  Blattabbildung abb, Nummernort nummernort)
     : flaeche_(flaeche), farben_(farben), breite_(linienbreite), abb_(abb),
-      nummernort_(std::move(nummernort)) {
-    lauf_.reserve(160);
-}
+      nummernort_(std::move(nummernort)), lauf_(flaeche, 160) {}
 
 ZylinderFlaeche::~ZylinderFlaeche() {
     Abschliessen();
 }
 
 void ZylinderFlaeche::Abschliessen() {
-    if (lauf_.size() >= 2) {
-        flaeche_.Polylinie(lauf_);
-    }
-    lauf_.clear();
+    lauf_.Abschliessen();
 }
 
 void ZylinderFlaeche::StiftWaehlen(int stift) {
@@ -31,12 +26,7 @@ void ZylinderFlaeche::StiftWaehlen(int stift) {
 }
 
 void ZylinderFlaeche::Strecke(Blattpunkt a, Blattpunkt b) {
-    if (lauf_.empty() || !(ende_ == a)) {
-        Abschliessen();
-        lauf_.push_back(abb_(a));
-    }
-    lauf_.push_back(abb_(b));
-    ende_ = b;
+    lauf_.Strecke(a, b, abb_);
 }
 
 void ZylinderFlaeche::Stundenzahl(Blattpunkt p, int stunde, Linienfamilie f) {

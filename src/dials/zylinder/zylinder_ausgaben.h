@@ -3,6 +3,7 @@
 #pragma once
 
 #include "config/konfig.h"
+#include "dials/streckenzug.h"
 #include "dials/zylinder/zylinder_linien.h"
 #include "plot/hpgl.h"
 #include "plot/zeichenflaeche.h"
@@ -49,8 +50,7 @@ private:
     Blattabbildung abb_;
     Nummernort nummernort_;
     int stift_ = 1;
-    std::vector<Punkt> lauf_;
-    Blattpunkt ende_;
+    Streckenzug<Blattpunkt> lauf_;
 };
 
 /// Writes runs as ";PU x y;PD x y ...", pens as ";SP n", hour numbers as labels.
