@@ -7,9 +7,13 @@
 #include "lang/zahltext.h"
 #include "tables/sonnenrechnung.h"
 #include "tables/sonnentabellen.h"
+#include "tables/symmetrie.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -101,11 +105,61 @@ std::string SonneHilfe() {
 std::string TabelleHilfe() {
     return "Usage: umbrix-cli [options] table --kind month|half1|half2|eot|eot-lon|decl|transit\n"
            "                  [--month M] [--twilight 0|1|2] [--csv] [--separator C] [--out FILE]\n"
+           "       umbrix-cli [options] table --kind symmetric [--rows N] [--out FILE.txt|FILE.csv]\n"
            "A sun table of the configured year and site. Without --out it is printed (UTF-8); with --out "
            "the\n"
            "file holds exactly what the table window saves (Windows-1252, CR LF). --csv cuts the lines into\n"
-           "fields; the separator is asked for (Yes ';', No ',') unless --separator gives it.\n";
+           "fields; the separator is asked for (Yes ';', No ',') unless --separator gives it.\n"
+           "symmetric: the equation of time of date pairs with equal declination (true solar longitudes L\n"
+           "and 180 - L) for the configured year, N = --rows values a year (72 default, 120, 144, 180, 240,\n"
+           "288, 360); printed as the printout shows it, or saved as the table window saves it ('/' between\n"
+           "the fields, ';' for a .csv name).\n";
 }
+
+namespace {
+
+// The symmetric equation-of-time table: the printout's lines, or with --out the saved file, its
+// separator ';' for a .csv name and '/' otherwise.
+int SymmetrieBefehl(const Woerter& w, const Konfig& k, Rueckfragen& rueckfragen, std::ostream& aus,
+                    std::ostream& fehler) {
+    int n = 72;
+    if (auto r = w.werte.find("--rows"); r != w.werte.end()) {
+        const auto wert = GanzzahlLesen(r->second, 1, 360);
+        if (!wert || std::find(std::begin(kSymmetrieZeilen), std::end(kSymmetrieZeilen), *wert) ==
+                         std::end(kSymmetrieZeilen)) {
+            return Fehler(fehler, "table: --rows is 72, 120, 144, 180, 240, 288 or 360");
+        }
+        n = *wert;
+    }
+    for (const char* fremd : {"--month", "--twilight", "--separator"}) {
+        if (w.werte.count(fremd)) {
+            return Fehler(fehler, std::string("table: ") + fremd + " does not belong to --kind symmetric");
+        }
+    }
+    if (w.schalter.count("--csv")) {
+        return Fehler(fehler, "table: --kind symmetric writes CSV when --out names a .csv file");
+    }
+    const auto tabelle = SymmetrieBerechnen(k.Jahr, n);
+    auto ziel = w.werte.find("--out");
+    if (ziel == w.werte.end()) {
+        for (const std::string& zeile : SymmetrieDruckzeilen(tabelle)) {
+            aus << zeile << "\n";
+        }
+        return 0;
+    }
+    const std::string& pfad = ziel->second;
+    const bool csv = pfad.size() >= 4 && std::equal(pfad.end() - 4, pfad.end(), ".csv", [](char a, char b) {
+                         return std::tolower(static_cast<unsigned char>(a)) == b;
+                     });
+    std::string grund;
+    if (!DateiErsetzen(pfad, SymmetrieAlsText(tabelle, k.Jahr, csv ? ';' : '/', k.Sprache), &grund)) {
+        rueckfragen.Hinweis(Titel::Fehler, "Save error: File  " + pfad + "\n" + grund, Symbol::Fehler);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int SonneBefehl(std::span<const std::string> argumente, const Konfig& k, Rueckfragen& rueckfragen,
                 std::ostream& aus, std::ostream& fehler) {
@@ -175,9 +229,15 @@ int SonneBefehl(std::span<const std::string> argumente, const Konfig& k, Rueckfr
 int TabelleBefehl(std::span<const std::string> argumente, const Konfig& k, Rueckfragen& rueckfragen,
                   std::ostream& aus, std::ostream& fehler) {
     const Woerter w =
-        Lesen(argumente, {"--kind", "--month", "--twilight", "--separator", "--out"}, {"--csv"});
+        Lesen(argumente, {"--kind", "--month", "--twilight", "--separator", "--out", "--rows"}, {"--csv"});
     if (!w.fehler.empty()) {
         return Fehler(fehler, "table: " + w.fehler);
+    }
+    if (w.werte.count("--kind") && w.werte.at("--kind") == "symmetric") {
+        return SymmetrieBefehl(w, k, rueckfragen, aus, fehler);
+    }
+    if (w.werte.count("--rows")) {
+        return Fehler(fehler, "table: --rows belongs to --kind symmetric");
     }
     const Tabellenort ort{k.Jahr, k.Breite, k.Laenge, k.Zonenmeridian, 2, k.Sprache};
     Tabellenort o = ort;
@@ -212,7 +272,8 @@ int TabelleBefehl(std::span<const std::string> argumente, const Konfig& k, Rueck
     } else if (art == "transit") {
         zeilen = Jahrestabelle(o, kTabelleDurchgang), form = Tabellenform::Durchgang;
     } else {
-        return Fehler(fehler, "table: --kind is month, half1, half2, eot, eot-lon, decl or transit");
+        return Fehler(fehler,
+                      "table: --kind is month, half1, half2, eot, eot-lon, decl, transit or symmetric");
     }
 
     std::string bytes;
