@@ -8,10 +8,12 @@
 #include "tables/sonnenrechnung.h"
 #include "ui/druckerstelle.h"
 #include "ui/qtext.h"
+#include "ui/symmetriepanel.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
@@ -193,6 +195,20 @@ Tabellenfenster::Tabellenfenster(Konfig& k, Rechenwerte& werte, Rueckfragen& rue
     rgSonnauf_->setVisible(modus_ == kModusAufUntergang);
     chbMt_->setVisible(modus_ == kModusAufUntergang);
     rgTabelle_->setVisible(modus_ == kModusZeitgleichung);
+    symmetrisch_ = new QCheckBox(this);
+    TagSetzen(symmetrisch_, 940);
+    symmetrie_ = new Symmetriepanel(k_, rueckfragen_, this);
+    symmetrie_->hide();
+    leiste->addWidget(symmetrisch_);
+    leiste->addWidget(symmetrie_);
+    symmetrisch_->setVisible(modus_ == kModusZeitgleichung);
+    connect(symmetrisch_, &QCheckBox::toggled, this, [this](bool an) { SymmetrieZeigen(an); });
+    connect(symmetrie_, &Symmetriepanel::geaendert, this, [this] {
+        if (symmetrisch_->isChecked()) {
+            bild_->Setzen(symmetrie_->Zeilen(), 11);
+        }
+    });
+    connect(symmetrie_, &Symmetriepanel::abgebrochen, this, [this] { symmetrisch_->setChecked(false); });
     leiste->addSpacing(12);
 
     auto knopf = [&](int tag, auto&& wirkung) {
@@ -202,8 +218,8 @@ Tabellenfenster::Tabellenfenster(Konfig& k, Rechenwerte& werte, Rueckfragen& rue
         leiste->addWidget(b);
         return b;
     };
-    knopf(843, &Tabellenfenster::TabelleDrucken);
-    knopf(923, &Tabellenfenster::TabelleSpeichern);
+    drucken_ = knopf(843, &Tabellenfenster::TabelleDrucken);
+    speichern_ = knopf(923, &Tabellenfenster::TabelleSpeichern);
     leiste->addStretch();
     knopf(915, &Tabellenfenster::FensterZu);
 
@@ -259,7 +275,34 @@ void Tabellenfenster::TabelleAufbauen() {
     }
     Schalter();
     setWindowTitle(Qs(FensterTitel(900, k_.Sprache, modus_, werte_.Tabellenart, k_.Jahr)));
+    if (SymmetrieGezeigt()) {
+        symmetrie_->Aufbauen();
+        return;
+    }
     bild_->Setzen(anzeige_, punkte);
+}
+
+bool Tabellenfenster::SymmetrieGezeigt() const {
+    return symmetrisch_ != nullptr && symmetrisch_->isChecked();
+}
+
+void Tabellenfenster::SymmetrieZeigen(bool an) {
+    if (modus_ != kModusZeitgleichung) {
+        return;
+    }
+    {
+        const QSignalBlocker sperre(symmetrisch_);
+        symmetrisch_->setChecked(an);
+    }
+    symmetrie_->setVisible(an);
+    rgTabelle_->setEnabled(!an);
+    drucken_->setEnabled(!an);
+    speichern_->setEnabled(!an);
+    if (an) {
+        symmetrie_->Aufbauen();
+    } else {
+        TabelleAufbauen();
+    }
 }
 
 void Tabellenfenster::MonatWaehlen(int monat) {
@@ -288,6 +331,9 @@ void Tabellenfenster::SpracheAnwenden(const Konfig& k) {
 }
 
 void Tabellenfenster::TabelleDrucken() {
+    if (SymmetrieGezeigt()) {
+        return;
+    }
     if (Druckdialog(this, QPageLayout::Landscape)) {
         TabelleDruckenAuf(Programmdrucker());
     }
@@ -331,6 +377,9 @@ bool Tabellenfenster::TabelleDruckenAuf(QPrinter& drucker) {
 }
 
 void Tabellenfenster::TabelleSpeichern() {
+    if (SymmetrieGezeigt()) {
+        return;
+    }
     const QStringList filter = Dateifilter(Tabellentext(83, k_.Sprache));
     QString gewaehlt = filter.value(0);
     QString pfad =

@@ -13,12 +13,15 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
+class QPushButton;
 class QMenu;
 class QPrinter;
 
 namespace umbrix {
 
+class Symmetriepanel;
 class Tabellenbild;
 
 class Tabellenfenster : public QWidget, public Sprachfaehig {
@@ -59,6 +62,12 @@ public:
     /// after the error message when the file cannot be written.
     bool TabelleSpeichernUnter(const QString& pfad, bool csv);
 
+    /// In the yearly tables: shows the panel of the symmetric equation-of-time table and its
+    /// printout lines instead of the yearly table, or goes back to the yearly table.
+    void SymmetrieZeigen(bool an);
+    bool SymmetrieGezeigt() const;
+    Symmetriepanel* Symmetrie() const { return symmetrie_; }
+
     void SpracheAnwenden(const Konfig& k) override;
 
 protected:
@@ -81,6 +90,10 @@ private:
     Radiogruppe* rgTabelle_ = nullptr;
     QComboBox* chbMt_ = nullptr;
     QMenu* popup_ = nullptr;
+    QCheckBox* symmetrisch_ = nullptr;
+    Symmetriepanel* symmetrie_ = nullptr;
+    QPushButton* drucken_ = nullptr;
+    QPushButton* speichern_ = nullptr;
 };
 
 } // namespace umbrix

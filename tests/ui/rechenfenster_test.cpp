@@ -6,6 +6,7 @@
 #include "support/temp_ordner.h"
 #include "ui/hauptfenster.h"
 #include "ui/rechenfenster.h"
+#include "ui/symmetriepanel.h"
 #include "ui/tabellenfenster.h"
 #include "ui/zeilendruck.h"
 
@@ -364,6 +365,42 @@ TEST_F(RechenfensterTest, TablesPrintToAPdfFile) {
         EXPECT_EQ(Seiten(bytes), 1);
     }
     EXPECT_TRUE(antworten.meldungen.empty()) << antworten.Protokoll();
+}
+
+TEST_F(RechenfensterTest, SymmetricTablePanelShowsPrintsAndSavesWhatTheCommandLineWrites) {
+    Tabellenfenster fenster(k, werte, antworten, 8);
+    const auto jahrestabelle = fenster.Anzeigezeilen();
+    fenster.SymmetrieZeigen(true);
+    ASSERT_TRUE(fenster.SymmetrieGezeigt());
+    Symmetriepanel* panel = fenster.Symmetrie();
+    ASSERT_TRUE(panel->isVisibleTo(&fenster));
+    panel->ZeilenzahlSetzen(120);
+    EXPECT_EQ(panel->Zeilen().size(), 122U);
+    EXPECT_EQ(panel->Zeilen()[0], " nr    lam   delta   EoT[s]  Eotsym   ( 120 Zeilen)");
+
+    for (const bool csv : {false, true}) {
+        const auto datei = ordner / (csv ? "paare.csv" : "paare.txt");
+        const auto cli = ordner / (csv ? "cli.csv" : "cli.txt");
+        ASSERT_TRUE(panel->SpeichernUnter(QString::fromStdString(datei.string()), csv));
+        EXPECT_TRUE(antworten.Enthaelt(Titel::Information, " gespeichert!")) << antworten.Protokoll();
+        const auto lauf =
+            test::Starte({"table", "--kind", "symmetric", "--rows", "120", "--out", cli.string()});
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_EQ(test::Bytes(datei), test::Bytes(cli));
+    }
+    EXPECT_FALSE(panel->SpeichernUnter(QString::fromStdString((ordner / "fehlt" / "x.txt").string()), false));
+    EXPECT_TRUE(antworten.Enthaelt(Titel::Fehler, "Save error: File  ")) << antworten.Protokoll();
+
+    const auto pdf = ordner / "paare.pdf";
+    QPrinter p(QPrinter::HighResolution);
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(panel->DruckenAuf(p));
+    EXPECT_EQ(Seiten(test::Bytes(pdf)), 2) << "121 rows at 63 a page";
+
+    fenster.SymmetrieZeigen(false);
+    EXPECT_FALSE(panel->isVisibleTo(&fenster));
+    EXPECT_EQ(fenster.Anzeigezeilen(), jahrestabelle);
 }
 
 TEST_F(RechenfensterTest, TheMainWindowOpensCalculationsAndTablesFromItsMenu) {
