@@ -99,6 +99,28 @@ void Symmetriepanel::Aufbauen() {
     emit geaendert();
 }
 
+std::vector<std::string> Symmetriepanel::Anzeigezeilen() const {
+    const std::vector<std::string> druck = Zeilen();
+    if (druck.size() < 2) {
+        return druck;
+    }
+    const std::size_t zeilen = druck.size() - 1;
+    const std::size_t links = (zeilen + 1) / 2;
+    std::size_t breite = 0;
+    for (const std::string& z : druck) {
+        breite = std::max(breite, z.size());
+    }
+    const auto spalte = [&](const std::string& a, const std::string& b) {
+        return a + std::string(breite + 6 - a.size(), ' ') + b;
+    };
+    std::vector<std::string> anzeige{spalte(druck[0], druck[0]), ""};
+    for (std::size_t i = 0; i < links; ++i) {
+        anzeige.push_back(spalte(druck[1 + i], 1 + links + i < druck.size() ? druck[1 + links + i] : ""));
+    }
+    anzeige.emplace_back(); // the window sets its last line in italics, meant for a signature
+    return anzeige;
+}
+
 int Symmetriepanel::Zeilenzahl() const {
     return kSymmetrieZeilen[std::clamp(zeilen_->currentIndex(), 0,
                                        static_cast<int>(std::size(kSymmetrieZeilen)) - 1)];

@@ -28,6 +28,8 @@ public:
     void Aufbauen();
     /// The lines of the printout, which the window also shows.
     std::vector<std::string> Zeilen() const { return SymmetrieDruckzeilen(tabelle_); }
+    /// The lines the window shows: the printout's rows in two columns side by side.
+    std::vector<std::string> Anzeigezeilen() const;
     /// Values per year, one of `kSymmetrieZeilen`.
     int Zeilenzahl() const;
     void ZeilenzahlSetzen(int n);

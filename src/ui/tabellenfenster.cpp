@@ -205,7 +205,8 @@ Tabellenfenster::Tabellenfenster(Konfig& k, Rechenwerte& werte, Rueckfragen& rue
     connect(symmetrisch_, &QCheckBox::toggled, this, [this](bool an) { SymmetrieZeigen(an); });
     connect(symmetrie_, &Symmetriepanel::geaendert, this, [this] {
         if (symmetrisch_->isChecked()) {
-            bild_->Setzen(symmetrie_->Zeilen(), 11);
+            anzeige_ = symmetrie_->Anzeigezeilen();
+            bild_->Setzen(anzeige_, 11);
         }
     });
     connect(symmetrie_, &Symmetriepanel::abgebrochen, this, [this] { symmetrisch_->setChecked(false); });
