@@ -1,0 +1,51 @@
+// Elevation grids in the ESRI ASCII format (".asc", SRTM tiles): reading and looking up heights.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace umbrix {
+
+struct Hoehengitter {
+    int spalten = 0;
+    int zeilen = 0;
+    double west = 0;  ///< west edge, degrees east positive
+    double sued = 0;  ///< south edge, degrees
+    double zelle = 0; ///< cell size, degrees
+    double keineDaten = -9999;
+    /// Heights in metres, row by row from the north; cells without data hold `keineDaten`.
+    std::vector<float> hoehen;
+
+    double Nord() const { return sued + zeilen * zelle; }
+    double Ost() const { return west + spalten * zelle; }
+    /// Whether the point (degrees, east positive) lies inside the grid.
+    bool Enthaelt(double breite, double laenge) const;
+    /// The height of the cell that holds the point; nothing outside or without data.
+    std::optional<double> Hoehe(double breite, double laenge) const;
+};
+
+/// A data line with another number of values than the header announces.
+struct Gitterzeilenfehler {
+    int zeile = 0; ///< counted from 1, the first data line after the header
+    int gefunden = 0;
+    int erwartet = 0;
+};
+
+struct Gitterlesen {
+    std::optional<Hoehengitter> gitter;
+    std::string fehler; ///< why there is no grid
+    /// The first data line with a wrong number of values (its missing cells hold no data).
+    std::optional<Gitterzeilenfehler> zeilenfehler;
+};
+
+/// Reads the text of an ASCII grid. The edges are rounded to 0.001 degree; a cell size within 1/3600
+/// degree of one or three arc seconds is taken as exactly that; a grid of 100·n + 1 rows (a tile that
+/// repeats its neighbour's edge) loses its first data row.
+Gitterlesen GitterLesen(std::string_view text);
+
+/// "In der Datenzeile ..." / the same message in English for a data line of the wrong length.
+std::string GitterzeilenMeldung(const Gitterzeilenfehler& f, int sprache);
+
+} // namespace umbrix

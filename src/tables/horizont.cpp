@@ -1,0 +1,324 @@
+#include "tables/horizont.h"
+
+#include "config/textdatei.h"
+#include "lang/ressourcen.h"
+#include "lang/zahltext.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace umbrix {
+
+namespace {
+
+constexpr double kGrad = std::numbers::pi / 180;
+
+// WGS 84.
+constexpr double kHalbachse = 6378137.0;
+constexpr double kAbplattung = 1 / 298.257223563;
+
+struct Ellipsoid {
+    double meridian; ///< radius of curvature in the meridian, metres
+    double quer;     ///< radius of curvature in the prime vertical, metres
+};
+
+Ellipsoid RadienBei(double breite) {
+    const double e2 = kAbplattung * (2 - kAbplattung);
+    const double s = std::sin(breite * kGrad);
+    const double w = 1 - e2 * s * s;
+    return {kHalbachse * (1 - e2) / (w * std::sqrt(w)), kHalbachse / std::sqrt(w)};
+}
+
+// atan2 to about 1e-5 radians, enough to find a half-degree bin away from its edges.
+double Atan2Grob(double y, double x) {
+    const double ay = std::fabs(y);
+    const double ax = std::fabs(x);
+    const bool steil = ay > ax;
+    const double z = steil ? ax / ay : ay / (ax > 0 ? ax : 1);
+    const double z2 = z * z;
+    double r =
+        z *
+        (0.99997726 +
+         z2 * (-0.33262347 + z2 * (0.19354346 + z2 * (-0.11643287 + z2 * (0.05265332 + z2 * -0.01172120)))));
+    if (steil) {
+        r = std::numbers::pi / 2 - r;
+    }
+    if (x < 0) {
+        r = std::numbers::pi - r;
+    }
+    return y < 0 ? -r : r;
+}
+
+// The bin (0..719, centre -180 + i/2 degrees from south, west positive) of the direction dx east,
+// dy north; exact at the bin edges.
+int Fach(double dx, double dy) {
+    const double grob = Atan2Grob(-dx, -dy) / kGrad; // from south, west positive
+    double f = (grob + 180) * 2;
+    const double rest = f - std::floor(f);
+    if (std::fabs(rest - 0.5) < 1e-3) {
+        f = (std::atan2(-dx, -dy) / kGrad + 180) * 2;
+    }
+    int i = static_cast<int>(std::floor(f + 0.5));
+    i %= kProfilpunkte;
+    return i < 0 ? i + kProfilpunkte : i;
+}
+
+std::string Komma(std::string s) {
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
+std::optional<double> KommaZahl(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
+        s.remove_prefix(1);
+    }
+    std::size_t n = 0;
+    while (n < s.size() && s[n] != ' ' && s[n] != '\t' && s[n] != '\r') {
+        ++n;
+    }
+    std::string t(s.substr(0, n));
+    std::replace(t.begin(), t.end(), ',', '.');
+    return ZahlLesen(t);
+}
+
+const char* const kRichtungen[2][8] = {
+    {"Norden", "Nordosten", "Osten", "Südosten", "Süden", "Südwesten", "Westen", "Nordwesten"},
+    {"north", "northeast", "east", "southeast", "south", "southwest", "west", "northwest"}};
+
+} // namespace
+
+double Horizontprofil::HoeheBei(double azimut) const {
+    if (punkte.empty()) {
+        return 0;
+    }
+    if (punkte.size() == kProfilpunkte) {
+        int i = static_cast<int>(std::lround((azimut + 180) * 2)) % kProfilpunkte;
+        if (i < 0) {
+            i += kProfilpunkte;
+        }
+        return punkte[static_cast<std::size_t>(i)].hoehe;
+    }
+    const Profilpunkt* best = &punkte.front();
+    double abstand = 1e9;
+    for (const Profilpunkt& p : punkte) {
+        const double d = std::fabs(std::remainder(p.azimut - azimut, 360.0));
+        if (d < abstand) {
+            abstand = d, best = &p;
+        }
+    }
+    return best->hoehe;
+}
+
+Horizontergebnis HorizontBerechnen(const Horizontauftrag& auftrag, const std::vector<Hoehengitter>& gitter,
+                                   const std::function<bool(double)>& fortschritt) {
+    Horizontergebnis ergebnis;
+    const double phi0 = std::fabs(auftrag.breite) < 1e-4 ? 1e-6 : auftrag.breite;
+    const double lambda0 = -auftrag.laenge; // east positive
+    std::optional<double> boden;
+    for (const Hoehengitter& g : gitter) {
+        if ((boden = g.Hoehe(phi0, lambda0))) {
+            break;
+        }
+    }
+    if (!boden) {
+        ergebnis.zentrumFehlt = true;
+        return ergebnis;
+    }
+    ergebnis.standorthoehe = *boden;
+    const double beobachter = *boden + std::clamp(auftrag.podest, 0.0, 300.0);
+    const double dmin = std::max(180.0, auftrag.mindestabstand);
+    const double dmax = std::clamp(auftrag.maximalabstand, 0.0, 300.0) * 1000;
+    const Ellipsoid r = RadienBei(phi0);
+    const double proGradBreite = r.meridian * kGrad;
+    const double kruemmung = (1 - kRefraktion) / (2 * std::sqrt(r.meridian * r.quer));
+
+    constexpr double kNichts = -std::numeric_limits<double>::infinity();
+    std::array<double, kProfilpunkte> steigung;
+    steigung.fill(kNichts);
+    std::array<double, kProfilpunkte> abstand{};
+    std::array<double, kProfilpunkte> gelaende{};
+
+    std::size_t gesamt = 0;
+    for (const Hoehengitter& g : gitter) {
+        gesamt += static_cast<std::size_t>(g.zeilen);
+    }
+    std::size_t erledigt = 0;
+    for (const Hoehengitter& g : gitter) {
+        const float keine = static_cast<float>(g.keineDaten);
+        for (int z = 0; z < g.zeilen; ++z, ++erledigt) {
+            if (fortschritt && z % 64 == 0 && !fortschritt(static_cast<double>(erledigt) / gesamt)) {
+                ergebnis.abgebrochen = true;
+                return ergebnis;
+            }
+            const double phi = g.Nord() - (z + 0.5) * g.zelle;
+            const double dy = (phi - phi0) * proGradBreite;
+            if (std::fabs(dy) > dmax) {
+                continue;
+            }
+            const double proGradLaenge = r.quer * std::cos((phi + phi0) / 2 * kGrad) * kGrad;
+            const double halbeSehne = std::sqrt(dmax * dmax - dy * dy) / proGradLaenge;
+            const int von =
+                std::max(0, static_cast<int>(std::floor((lambda0 - halbeSehne - g.west) / g.zelle)));
+            const int bis = std::min(g.spalten - 1,
+                                     static_cast<int>(std::ceil((lambda0 + halbeSehne - g.west) / g.zelle)));
+            const float* zeile =
+                g.hoehen.data() + static_cast<std::size_t>(z) * static_cast<std::size_t>(g.spalten);
+            const double dy2 = dy * dy;
+            for (int s = von; s <= bis; ++s) {
+                const float h = zeile[s];
+                if (h == keine) {
+                    continue;
+                }
+                const double dx = (g.west + (s + 0.5) * g.zelle - lambda0) * proGradLaenge;
+                const double d2 = dx * dx + dy2;
+                if (d2 < dmin * dmin || d2 > dmax * dmax) {
+                    continue;
+                }
+                const double d = std::sqrt(d2);
+                const double t = (h - beobachter - d2 * kruemmung) / d;
+                const int f = Fach(dx, dy);
+                if (t > steigung[static_cast<std::size_t>(f)]) {
+                    steigung[static_cast<std::size_t>(f)] = t;
+                    abstand[static_cast<std::size_t>(f)] = d;
+                    gelaende[static_cast<std::size_t>(f)] = h;
+                }
+            }
+        }
+    }
+    if (fortschritt) {
+        fortschritt(1);
+    }
+    Horizontprofil p;
+    p.breite = auftrag.breite;
+    p.laenge = auftrag.laenge;
+    p.punkte.resize(kProfilpunkte);
+    for (int i = 0; i < kProfilpunkte; ++i) {
+        Profilpunkt& q = p.punkte[static_cast<std::size_t>(i)];
+        q.azimut = -180 + 0.5 * i;
+        const double t = steigung[static_cast<std::size_t>(i)];
+        // A bin without any cell in range keeps the mathematical horizon.
+        q.hoehe = t == kNichts ? 0 : std::atan(t) / kGrad;
+        q.abstand = abstand[static_cast<std::size_t>(i)];
+        q.gelaende = gelaende[static_cast<std::size_t>(i)];
+    }
+    ergebnis.profil = std::move(p);
+    return ergebnis;
+}
+
+std::vector<std::string> FehlendeRichtungen(const Horizontauftrag& auftrag,
+                                            const std::vector<Hoehengitter>& gitter, int sprache) {
+    const double phi0 = auftrag.breite;
+    const double lambda0 = -auftrag.laenge;
+    const double dmax = std::clamp(auftrag.maximalabstand, 0.0, 300.0) * 1000;
+    const Ellipsoid r = RadienBei(phi0);
+    std::array<bool, 8> fehlt{};
+    for (int a = 0; a < 360; ++a) {
+        const double richtung = a * kGrad; // from north, clockwise
+        for (const double anteil : {0.5, 1.0}) {
+            const double phi = phi0 + anteil * dmax * std::cos(richtung) / (r.meridian * kGrad);
+            const double lambda =
+                lambda0 + anteil * dmax * std::sin(richtung) / (r.quer * std::cos(phi0 * kGrad) * kGrad);
+            const bool gedeckt = std::any_of(gitter.begin(), gitter.end(),
+                                             [&](const Hoehengitter& g) { return g.Enthaelt(phi, lambda); });
+            if (!gedeckt) {
+                fehlt[static_cast<std::size_t>(((a + 22) / 45) % 8)] = true;
+            }
+        }
+    }
+    std::vector<std::string> namen;
+    for (std::size_t i = 0; i < fehlt.size(); ++i) {
+        if (fehlt[i]) {
+            namen.emplace_back(kRichtungen[sprache == 2 ? 1 : 0][i]);
+        }
+    }
+    return namen;
+}
+
+std::string ProfilText(const Horizontprofil& profil, double standorthoehe, const Horizontauftrag& auftrag) {
+    std::string beobachter(Ressource(463));
+    beobachter.resize(beobachter.size() >= 2 ? beobachter.size() - 2 : 0);
+    std::string text = Komma(Str(profil.breite, 14, 10)) + "\t  Latitude (where South is negative)\r\n";
+    text += Komma(Str(-profil.laenge, 14, 10)) + "\t Longitude (where  West is negative)\r\n";
+    text += std::to_string(profil.punkte.size()) + "\t NPoints (Azimut, Elevation, Distanz);  " + beobachter +
+            "=" + Komma(Str(standorthoehe, 0, 1)) + " + " + Komma(Str(auftrag.podest, 0, 0)) + ";  " +
+            std::string(Ressource(460)) + "=" + Komma(Str(std::max(180.0, auftrag.mindestabstand), 0, 0)) +
+            "\r\n";
+    for (const Profilpunkt& p : profil.punkte) {
+        text += Komma(Str(p.azimut, 7, 2)) + " \t " + Komma(Str(p.hoehe, 9, 4)) + " \t " +
+                Komma(Str(p.abstand, 7, 2)) + " \t " + Komma(Str(p.gelaende, 7, 2)) + " \t \r\n";
+    }
+    return Utf8NachCp1252(text);
+}
+
+std::optional<Horizontprofil> ProfilLesen(std::string_view text) {
+    std::vector<std::string_view> zeilen;
+    while (!text.empty()) {
+        const std::size_t nl = text.find('\n');
+        std::string_view z = text.substr(0, nl);
+        if (!z.empty() && z.back() == '\r') {
+            z.remove_suffix(1);
+        }
+        zeilen.push_back(z);
+        text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
+    }
+    if (zeilen.size() < 3) {
+        return std::nullopt;
+    }
+    const auto breite = KommaZahl(zeilen[0].substr(0, zeilen[0].find('\t')));
+    const auto laenge = KommaZahl(zeilen[1].substr(0, zeilen[1].find('\t')));
+    if (!breite || !laenge || std::fabs(*breite) > 90 || std::fabs(*laenge) > 180) {
+        return std::nullopt;
+    }
+    Horizontprofil p;
+    p.breite = *breite;
+    p.laenge = -*laenge;
+    if (zeilen[2].size() > 42) {
+        p.beschreibung = Cp1252NachUtf8(zeilen[2].substr(42));
+        std::replace(p.beschreibung.begin(), p.beschreibung.end(), '\t', ' ');
+    }
+    bool begonnen = false;
+    for (std::size_t i = 3; i < zeilen.size(); ++i) {
+        const std::string_view z = zeilen[i];
+        const std::size_t tab = z.find('\t');
+        if (tab == std::string_view::npos) {
+            continue;
+        }
+        const auto azimut = KommaZahl(z.substr(0, tab));
+        if (!azimut) {
+            continue;
+        }
+        begonnen = begonnen || std::fabs(*azimut + 180) < 1e-9;
+        if (!begonnen) {
+            continue;
+        }
+        std::vector<double> werte;
+        std::string_view rest = z.substr(tab + 1);
+        while (werte.size() < 3) {
+            const std::size_t anfang = rest.find_first_not_of(" \t");
+            if (anfang == std::string_view::npos) {
+                break;
+            }
+            rest.remove_prefix(anfang);
+            const auto w = KommaZahl(rest);
+            if (!w) {
+                break;
+            }
+            werte.push_back(*w);
+            rest.remove_prefix(std::min(rest.size(), rest.find_first_of(" \t")));
+        }
+        if (werte.empty()) {
+            continue;
+        }
+        p.punkte.push_back(
+            {*azimut, werte[0], werte.size() > 1 ? werte[1] : 0, werte.size() > 2 ? werte[2] : 0});
+    }
+    if (p.punkte.empty()) {
+        return std::nullopt;
+    }
+    return p;
+}
+
+} // namespace umbrix
