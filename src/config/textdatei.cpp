@@ -184,8 +184,15 @@ std::optional<std::string> DateiLesen(const std::filesystem::path& pfad, std::si
     // Read in pieces up to one byte beyond the limit, so that an endless source (a device, a pipe)
     // ends the read instead of the memory.
     std::string bytes;
+    std::error_code fehlerCode;
+    if (const auto groesse = std::filesystem::file_size(pfad, fehlerCode); !fehlerCode && groesse > 0) {
+        // A regular file: straight into place, then on in pieces in case it grew meanwhile.
+        bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(groesse, grenze + 1)));
+        ein.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(ein.gcount()));
+    }
     std::array<char, 65536> stueck{};
-    while (bytes.size() <= grenze) {
+    while (ein && bytes.size() <= grenze) {
         const std::size_t wunsch = std::min(stueck.size(), grenze + 1 - bytes.size());
         ein.read(stueck.data(), static_cast<std::streamsize>(wunsch));
         bytes.append(stueck.data(), static_cast<std::size_t>(ein.gcount()));

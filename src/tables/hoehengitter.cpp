@@ -40,34 +40,42 @@ public:
         if (p_ >= ende_) {
             return -1;
         }
-        const char* zeilenende = Zeilenende();
-        int n = 0;
         const char* p = p_;
+        int n = 0;
         while (true) {
-            while (p < zeilenende && Leer(*p)) {
+            while (p < ende_ && (*p == ' ' || *p == '\t' || *p == '\r')) {
                 ++p;
             }
-            if (p >= zeilenende) {
+            if (p >= ende_ || *p == '\n') {
                 break;
             }
+            // Whole numbers, as elevation grids hold them, without a detour; anything else through
+            // the general conversion.
+            const char* anfang = p;
+            const bool minus = *p == '-';
+            p += minus;
             int ganz = 0;
-            auto r = std::from_chars(p, zeilenende, ganz);
-            float wert = static_cast<float>(ganz);
-            if (r.ec != std::errc() || (r.ptr < zeilenende && !Leer(*r.ptr))) {
+            const char* ziffern = p;
+            while (p < ende_ && static_cast<unsigned>(*p - '0') < 10 && p - ziffern < 9) {
+                ganz = ganz * 10 + (*p - '0');
+                ++p;
+            }
+            float wert = static_cast<float>(minus ? -ganz : ganz);
+            if (p == ziffern || (p < ende_ && !Leer(*p))) {
                 double d = 0;
-                r = std::from_chars(p, zeilenende, d);
+                const auto r = std::from_chars(anfang, ende_, d);
                 wert = r.ec == std::errc() && std::isfinite(d) ? static_cast<float>(d) : keineDaten;
-                while (r.ptr < zeilenende && !Leer(*r.ptr)) {
-                    ++r.ptr;
+                p = r.ec == std::errc() ? r.ptr : anfang;
+                while (p < ende_ && !Leer(*p)) {
+                    ++p;
                 }
             }
             if (n < anzahl) {
                 ziel[n] = wert;
             }
             ++n;
-            p = r.ptr;
         }
-        p_ = zeilenende < ende_ ? zeilenende + 1 : ende_;
+        p_ = p < ende_ ? p + 1 : ende_;
         return n;
     }
 

@@ -32,37 +32,10 @@ Ellipsoid RadienBei(double breite) {
     return {kHalbachse * (1 - e2) / (w * std::sqrt(w)), kHalbachse / std::sqrt(w)};
 }
 
-// atan2 to about 1e-5 radians, enough to find a half-degree bin away from its edges.
-double Atan2Grob(double y, double x) {
-    const double ay = std::fabs(y);
-    const double ax = std::fabs(x);
-    const bool steil = ay > ax;
-    const double z = steil ? ax / ay : ay / (ax > 0 ? ax : 1);
-    const double z2 = z * z;
-    double r =
-        z *
-        (0.99997726 +
-         z2 * (-0.33262347 + z2 * (0.19354346 + z2 * (-0.11643287 + z2 * (0.05265332 + z2 * -0.01172120)))));
-    if (steil) {
-        r = std::numbers::pi / 2 - r;
-    }
-    if (x < 0) {
-        r = std::numbers::pi - r;
-    }
-    return y < 0 ? -r : r;
-}
-
 // The bin (0..719, centre -180 + i/2 degrees from south, west positive) of the direction dx east,
-// dy north; exact at the bin edges.
+// dy north.
 int Fach(double dx, double dy) {
-    const double grob = Atan2Grob(-dx, -dy) / kGrad; // from south, west positive
-    double f = (grob + 180) * 2;
-    const double rest = f - std::floor(f);
-    if (std::fabs(rest - 0.5) < 1e-3) {
-        f = (std::atan2(-dx, -dy) / kGrad + 180) * 2;
-    }
-    int i = static_cast<int>(std::floor(f + 0.5));
-    i %= kProfilpunkte;
+    int i = static_cast<int>(std::floor((std::atan2(-dx, -dy) / kGrad + 180) * 2 + 0.5)) % kProfilpunkte;
     return i < 0 ? i + kProfilpunkte : i;
 }
 
@@ -141,6 +114,14 @@ Horizontergebnis HorizontBerechnen(const Horizontauftrag& auftrag, const std::ve
     std::array<double, kProfilpunkte> abstand{};
     std::array<double, kProfilpunkte> gelaende{};
 
+    // tan of the lower edge of every bin: bin i covers azimuths -180 + i/2 - 1/4 .. -180 + i/2 + 1/4.
+    std::array<double, kProfilpunkte> kanten;
+    for (int i = 0; i < kProfilpunkte; ++i) {
+        kanten[static_cast<std::size_t>(i)] = std::tan((-180.25 + 0.5 * i) * kGrad);
+    }
+    const double dmin2 = dmin * dmin;
+    const double dmax2 = dmax * dmax;
+
     std::size_t gesamt = 0;
     for (const Hoehengitter& g : gitter) {
         gesamt += static_cast<std::size_t>(g.zeilen);
@@ -167,23 +148,42 @@ Horizontergebnis HorizontBerechnen(const Horizontauftrag& auftrag, const std::ve
             const float* zeile =
                 g.hoehen.data() + static_cast<std::size_t>(z) * static_cast<std::size_t>(g.spalten);
             const double dy2 = dy * dy;
+            // Along a row the direction turns one way only: the bin changes where dx passes
+            // dy·tan of the next bin edge (south of the site the bins fall, north of it they rise).
+            const int schritt = dy < 0 ? -1 : 1;
+            const double dx0 = (g.west + 0.5 * g.zelle - lambda0) * proGradLaenge;
+            const double dxSchritt = g.zelle * proGradLaenge;
+            int f = Fach(dx0 + von * dxSchritt, dy);
+            const auto kante = [&](int fach) {
+                return dy * kanten[static_cast<std::size_t>(dy < 0 ? fach : (fach + 1) % kProfilpunkte)];
+            };
+            double schwelle = dy == 0 ? 0 : kante(f);
             for (int s = von; s <= bis; ++s) {
+                const double dx = dx0 + s * dxSchritt;
+                if (dy == 0) {
+                    f = dx < 0 ? 540 : 180;
+                } else {
+                    // Both ways the row ends towards due east (bin 180), which it never passes.
+                    while (dx > schwelle && f != 180) {
+                        f = (f + schritt + kProfilpunkte) % kProfilpunkte;
+                        schwelle = kante(f);
+                    }
+                }
                 const float h = zeile[s];
                 if (h == keine) {
                     continue;
                 }
-                const double dx = (g.west + (s + 0.5) * g.zelle - lambda0) * proGradLaenge;
                 const double d2 = dx * dx + dy2;
-                if (d2 < dmin * dmin || d2 > dmax * dmax) {
+                if (d2 < dmin2 || d2 > dmax2) {
                     continue;
                 }
                 const double d = std::sqrt(d2);
                 const double t = (h - beobachter - d2 * kruemmung) / d;
-                const int f = Fach(dx, dy);
-                if (t > steigung[static_cast<std::size_t>(f)]) {
-                    steigung[static_cast<std::size_t>(f)] = t;
-                    abstand[static_cast<std::size_t>(f)] = d;
-                    gelaende[static_cast<std::size_t>(f)] = h;
+                const auto i = static_cast<std::size_t>(f);
+                if (t > steigung[i]) {
+                    steigung[i] = t;
+                    abstand[i] = d;
+                    gelaende[i] = h;
                 }
             }
         }

@@ -110,6 +110,46 @@ TEST(Horizont, TowersAndRidgeStandInTheirBins) {
     EXPECT_EQ(p.HoeheBei(89.8), westen.hoehe);
 }
 
+TEST(Horizont, EveryCellLandsInTheBinOfItsDirection) {
+    // Rough terrain, the site just above a cell edge (so that the nearest rows pass almost due east and
+    // west), against a plain computation cell by cell.
+    Hoehengitter g = Ebene(0);
+    for (std::size_t i = 0; i < g.hoehen.size(); ++i) {
+        g.hoehen[i] = static_cast<float>((i * 7919) % 1000);
+    }
+    Horizontauftrag a = Auftrag();
+    a.breite = kBreite + 0.02 * g.zelle;
+    const auto e = HorizontBerechnen(a, {g});
+    ASSERT_TRUE(e.profil);
+    const double beobachter = *g.Hoehe(a.breite, -a.laenge);
+    std::vector<double> best(720, -1e9);
+    const double r = Kruemmungsradius();
+    for (int z = 0; z < g.zeilen; ++z) {
+        const double phi = g.Nord() - (z + 0.5) * g.zelle;
+        const double dy = (phi - a.breite) * MeterProGradBreite();
+        const double proGradLaenge =
+            MeterProGradLaenge() / std::cos(kBreite * kGrad) * std::cos((phi + a.breite) / 2 * kGrad);
+        for (int s = 0; s < g.spalten; ++s) {
+            const double dx = (g.west + (s + 0.5) * g.zelle + a.laenge) * proGradLaenge;
+            const double d = std::hypot(dx, dy);
+            if (d < 180 || d > 8000) {
+                continue;
+            }
+            const double az = std::atan2(-dx, -dy) / kGrad;
+            const int fach = static_cast<int>(std::floor((az + 180) * 2 + 0.5)) % 720;
+            const double h = g.hoehen[static_cast<std::size_t>(z * g.spalten + s)];
+            best[static_cast<std::size_t>(fach)] =
+                std::max(best[static_cast<std::size_t>(fach)],
+                         std::atan((h - beobachter - d * d * (1 - kRefraktion) / (2 * r)) / d) / kGrad);
+        }
+    }
+    for (std::size_t i = 0; i < 720; ++i) {
+        // A bin that no cell centre falls into keeps the mathematical horizon.
+        EXPECT_NEAR(e.profil->punkte[i].hoehe, best[i] < -1e8 ? 0 : best[i], 1e-6)
+            << e.profil->punkte[i].azimut;
+    }
+}
+
 TEST(Horizont, ObserverHeightMinimumDistanceAndMissingData) {
     Hoehengitter g = Ebene(400);
     Horizontauftrag a = Auftrag();
