@@ -3,6 +3,7 @@
 #include "cli/astro_befehl.h"
 #include "cli/config_befehl.h"
 #include "cli/heute_befehl.h"
+#include "cli/horizont_befehl.h"
 #include "cli/konsolen_rueckfragen.h"
 #include "cli/optionen.h"
 #include "cli/plot_befehl.h"
@@ -10,8 +11,10 @@
 #include "config/einstellungen.h"
 #include "config/konfig.h"
 
+#include <iostream>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 
 namespace umbrix {
 
@@ -73,6 +76,15 @@ int UmbrixCli(std::span<const std::string_view> woerter, std::istream& ein, std:
             return kOk;
         }
         return HeuteBefehl(argumente, k, aus, fehler);
+    }
+    if (optionen.befehl == "horizon") {
+        if (hilfeZumBefehl) {
+            aus << HorizontHilfe();
+            return kOk;
+        }
+        KonsolenRueckfragen rueckfragen(fehler, k.Sprache, optionen.antworten);
+        return HorizontBefehl(argumente, k, rueckfragen, aus, fehler,
+                              &fehler == &std::cerr && isatty(2) == 1);
     }
     if (optionen.befehl == "config") {
         if (hilfeZumBefehl) {

@@ -6,6 +6,7 @@
 #include "support/temp_ordner.h"
 #include "tables/sonnentabellen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +43,44 @@ TEST(UmbrixCliSonne, PrintsTheCalculationAndAsksAboutFarSites) {
                                                {"sun", "--date", "2020-06-21", "--azimuth", "nan"}}) {
         EXPECT_EQ(Starte(schlecht).status, 2) << schlecht.back();
     }
+}
+
+TEST(UmbrixCliHorizont, ProfileFromAGridFile) {
+    // A plain at 300 m with one hill 2 km north of the site (47.5 N, 9.5 E).
+    const std::string asc = test::TempDatei("umbrix_gitter_XXXXXX");
+    {
+        std::ofstream g(asc, std::ios::binary);
+        g << "ncols 120\nnrows 120\nxllcorner 9.45\nyllcorner 47.45\ncellsize 0.000833333333\n"
+             "NODATA_value -9999\n";
+        for (int z = 0; z < 120; ++z) {
+            for (int s = 0; s < 120; ++s) {
+                g << (z == 38 && s == 60 ? 500 : 300) << (s < 119 ? " " : "\n");
+            }
+        }
+    }
+    const std::string ele = test::TempDatei("umbrix_profil_XXXXXX");
+    const auto lauf = Starte({"--set", "Breite=47.5001", "--set", "Laenge=-9.500417", "horizon", "--grid",
+                              asc, "--max-distance", "4", "--out", ele});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_NE(lauf.aus.find("=300.0 m"), std::string::npos) << lauf.aus;
+    const std::string text = test::DateiInhalt(ele);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 723);
+    // Azimuth -180 is north: the hill, about 200 m higher at about 2 km.
+    const auto norden = text.find("\r\n-180,00 \t ");
+    ASSERT_NE(norden, std::string::npos);
+    std::string hoehe = text.substr(norden + 12, 9);
+    std::replace(hoehe.begin(), hoehe.end(), ',', '.');
+    // atan((200 m - the curvature dip of 0.27 m) / 1981 m)
+    EXPECT_NEAR(std::stod(hoehe), 5.7577, 0.0005) << text.substr(norden, 40);
+
+    for (const std::vector<std::string>& schlecht :
+         {std::vector<std::string>{"horizon", "--out", ele},
+          {"horizon", "--grid", asc, "--out", ele, "--min-distance", "50"},
+          {"horizon", "--grid", asc, "--out"},
+          {"horizon", "--grid", asc, "--out", ele, "--bogus", "1"}}) {
+        EXPECT_EQ(Starte(schlecht).status, 2) << schlecht.back();
+    }
+    EXPECT_EQ(Starte({"--set", "Breite=10", "horizon", "--grid", asc, "--out", ele}).status, 1);
 }
 
 TEST(UmbrixCliTabelle, WritesWhatTheWindowSaves) {
