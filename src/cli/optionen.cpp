@@ -135,6 +135,8 @@ std::string Hilfe() {
         "                     declination and equation of time, as the calculation window prints them\n"
         "  table --kind month|half1|half2|eot|eot-lon|decl|transit|symmetric [--out FILE] ...\n"
         "                     a monthly or yearly sun table of the configured year and site\n"
+        "  graph --kind eot|polar|rect --out FILE.png|.svg|.pdf|.plt|.dxf ...\n"
+        "                     the equation-of-time graph or a sun-path diagram\n"
         "  horizon --grid FILE.asc ... --out FILE.ele\n"
         "                     the horizon profile of the configured site from elevation grids\n"
         "  plot --out FILE.png|.svg|.pdf|.plt|.dxf ...\n"

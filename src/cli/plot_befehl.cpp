@@ -1,5 +1,6 @@
 #include "cli/plot_befehl.h"
 
+#include "cli/qt_anwendung.h"
 #include "config/textdatei.h"
 #include "dials/datumslinien.h"
 #include "dials/konstruktionen.h"
@@ -41,31 +42,6 @@ std::optional<std::pair<double, double>> Paar(const std::string& s, char trenner
         return std::nullopt;
     }
     return std::make_pair(a, b);
-}
-
-// Fonts need a GUI application object; without a display the offscreen platform serves.
-std::unique_ptr<QGuiApplication> Anwendung() {
-    if (QGuiApplication::instance()) {
-        return nullptr;
-    }
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    if (!std::getenv("XDG_RUNTIME_DIR")) {
-        // Qt wants a private runtime folder and complains on every start without one.
-        const std::filesystem::path ordner =
-            std::filesystem::temp_directory_path() / ("umbrix-runtime-" + std::to_string(::getuid()));
-        std::error_code ec;
-        std::filesystem::create_directory(ordner, ec);
-        std::filesystem::permissions(ordner, std::filesystem::perms::owner_all, ec);
-        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(ordner.string()));
-    }
-    static int argc = 1;
-    static char name[] = "umbrix-cli";
-    static char* argv[] = {name, nullptr};
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
-    AvxZustandBereinigen();
-    return app;
 }
 
 // Answers the grid question of a plot file: Yes with the given size, or No.
@@ -291,7 +267,7 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
         return 0;
     }
 
-    const auto app = Anwendung();
+    const auto app = QtAnwendung();
     const bool gut = KonstruktionAlsBild(QString::fromStdString(ziel), k, breite, hoehe, rueckfragen);
     if (!gut) {
         fehler << "umbrix-cli: plot: cannot write " << ziel << "\n";

@@ -2,6 +2,7 @@
 
 #include "cli/astro_befehl.h"
 #include "cli/config_befehl.h"
+#include "cli/graph_befehl.h"
 #include "cli/heute_befehl.h"
 #include "cli/horizont_befehl.h"
 #include "cli/konsolen_rueckfragen.h"
@@ -76,6 +77,14 @@ int UmbrixCli(std::span<const std::string_view> woerter, std::istream& ein, std:
             return kOk;
         }
         return HeuteBefehl(argumente, k, aus, fehler);
+    }
+    if (optionen.befehl == "graph") {
+        if (hilfeZumBefehl) {
+            aus << GraphHilfe();
+            return kOk;
+        }
+        KonsolenRueckfragen rueckfragen(fehler, k.Sprache, optionen.antworten);
+        return GraphBefehl(argumente, k, rueckfragen, aus, fehler);
     }
     if (optionen.befehl == "horizon") {
         if (hilfeZumBefehl) {
