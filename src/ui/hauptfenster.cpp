@@ -7,6 +7,7 @@
 #include "ui/bildergalerie.h"
 #include "ui/druckerstelle.h"
 #include "ui/farbpalette.h"
+#include "ui/grafikfenster.h"
 #include "ui/hilfefenster.h"
 #include "ui/ortsdialog.h"
 #include "ui/parameterdialog.h"
@@ -579,7 +580,23 @@ Tabellenfenster* Hauptfenster::TabelleOeffnen(int modus, int tabellenart) {
     return fenster;
 }
 
+Grafikfenster* Hauptfenster::GrafikOeffnen(int modus, int form) {
+    if (!eingabeFrei_ || !KindfensterSchliessen()) {
+        return nullptr;
+    }
+    if (form >= 0) {
+        rechenwerte_.Diagrammform = form;
+    }
+    auto* fenster = new Grafikfenster(k_, rechenwerte_, rueckfragen_, modus);
+    KindfensterZeigen(fenster);
+    return fenster;
+}
+
 void Hauptfenster::TabellenfensterOeffnen(int modus) {
+    if (modus == kModusZeitgleichungsgraph || modus == kModusSonnenbahnen) {
+        GrafikOeffnen(modus);
+        return;
+    }
     TabelleOeffnen(modus, rechenwerte_.Tabellenart);
 }
 

@@ -30,6 +30,7 @@ class Ortsdialog;
 class Typdialog;
 class Farbpalette;
 class Bildergalerie;
+class Grafikfenster;
 class Tabellenfenster;
 class Textdruck;
 
@@ -69,6 +70,9 @@ public:
     Rechenfenster* RechnenOeffnen(int modus);
     /// The table window: `modus` 1 the rise-set table, 8 the yearly table of kind `tabellenart`.
     Tabellenfenster* TabelleOeffnen(int modus, int tabellenart);
+    /// The equation-of-time graph (mode 16) or the sun-path diagram (mode 32; `form` 0 rectangular,
+    /// 1 polar, -1 as last chosen).
+    Grafikfenster* GrafikOeffnen(int modus, int form = -1);
     /// The inputs of the calculation and table windows.
     Rechenwerte& Werte() { return rechenwerte_; }
 

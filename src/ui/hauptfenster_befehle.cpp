@@ -4,6 +4,7 @@
 #include "lang/meldungen.h"
 #include "lang/texttabellen.h"
 #include "ui/druckerstelle.h"
+#include "ui/grafikfenster.h"
 #include "ui/hauptfenster.h"
 #include "ui/qtext.h"
 #include "ui/rechenfenster.h"
@@ -119,13 +120,14 @@ void Hauptfenster::MenueBauen() {
         eintrag(tabellen, QKeySequence(Qt::ALT | taste),
                 [this, modus = modus, art = art] { TabelleOeffnen(modus, art); });
     }
-    eintrag(berechnungen_, QKeySequence(Qt::CTRL | Qt::Key_F12), &Hauptfenster::NichtVorhanden)
-        ->setEnabled(false);
+    eintrag(berechnungen_, QKeySequence(Qt::CTRL | Qt::Key_F12),
+            [this] { GrafikOeffnen(kModusZeitgleichungsgraph); });
     QMenu* diagramme = obermenue(berechnungen_);
-    for (Qt::Key taste : {Qt::Key_F10, Qt::Key_F11}) {
-        eintrag(diagramme, QKeySequence(Qt::CTRL | taste), &Hauptfenster::NichtVorhanden)->setEnabled(false);
+    // Rectangular, then polar.
+    for (auto [taste, form] : {std::pair{Qt::Key_F10, 0}, std::pair{Qt::Key_F11, 1}}) {
+        eintrag(diagramme, QKeySequence(Qt::CTRL | taste),
+                [this, form = form] { GrafikOeffnen(kModusSonnenbahnen, form); });
     }
-    diagramme->setEnabled(false);
 
     QMenu* hilfe = obermenue(nullptr);
     eintrag(hilfe, QKeySequence(Qt::Key_F1), &Hauptfenster::HilfeZeigen);

@@ -7,6 +7,7 @@
 #include "lang/zahltext.h"
 #include "render/qt_flaeche.h"
 #include "tables/aufuntergang.h"
+#include "ui/grafikfenster.h"
 #include "ui/qtext.h"
 #include "ui/zeilendruck.h"
 
@@ -226,14 +227,12 @@ void Rechenfenster::Aufbauen() {
     berechnen_ = knopf(909, [this] { Berechnung(); });
     berechnen_->setAutoDefault(true);
     tabellen_ = knopf(911, &Rechenfenster::TabellenClick);
-    grafik_ = knopf(912, [] {});
-    grafikHoehe_ = knopf(914, [] {});
+    grafik_ = knopf(912, [this] { dienste_.TabellenfensterOeffnen(kModusZeitgleichungsgraph); });
+    grafikHoehe_ = knopf(914, [this] { dienste_.TabellenfensterOeffnen(kModusSonnenbahnen); });
     knopf(843, &Rechenfenster::PrintClick);
     knoepfe->addStretch();
     knopf(915, &Rechenfenster::FensterZu);
     // The graphs are not part of this window yet.
-    grafik_->setEnabled(false);
-    grafikHoehe_->setEnabled(false);
     tabellen_->setVisible(modus_ == kModusAufUntergang || modus_ == kModusZeitgleichung);
     grafik_->setVisible(modus_ == kModusZeitgleichung);
     grafikHoehe_->setVisible(modus_ == kModusSonnenstand);
@@ -422,9 +421,6 @@ void Rechenfenster::SpracheAnwenden(const Konfig& k) {
     const auto aktionen = weitere_->actions();
     for (int i = 0; i < aktionen.size(); ++i) {
         aktionen[i]->setText(Qs(menue[static_cast<std::size_t>(28 + i)]));
-    }
-    for (QPushButton* b : {grafik_, grafikHoehe_}) {
-        b->setToolTip(Rtext(897, k.Sprache));
     }
 }
 

@@ -2,7 +2,10 @@
 // keeps them for the whole run of the program.
 #pragma once
 
+#include "tables/horizont.h"
 #include "tables/sonnenrechnung.h"
+
+#include <optional>
 
 namespace umbrix {
 
@@ -18,6 +21,20 @@ struct Rechenwerte {
     /// Set when the site was edited so far from its zone meridian that the user is asked before the
     /// next calculation.
     bool LaengenWarnung = false;
+
+    // The graphs.
+    int Diagrammform = 1; ///< 0 rectangular, 1 polar
+    bool DiagrammMitZeitgleichung = false;
+    int Diagrammzeitraum = 0; ///< 0 whole year, 1 21 June - 21 December, 2 21 December - 21 June
+    int DatumslinienProMonat = 1;
+    bool GraphSpiegeln = false;
+    double Vergroesserung = 1.0;
+    // The horizon profile.
+    std::optional<Horizontprofil> Profil;
+    bool ProfilAnzeigen = false;
+    int Podesthoehe = 0;      ///< metres
+    int Mindestabstand = 180; ///< metres
+    int Maximalabstand = 60;  ///< kilometres
 };
 
 } // namespace umbrix
