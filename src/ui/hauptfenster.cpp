@@ -209,6 +209,9 @@ int Hauptfenster::Hilfekontext() const {
     if (const Tabellenfenster* t = AktivesKind<Tabellenfenster>()) {
         return t->Hilfekontext();
     }
+    if (AktivesKind<Grafikfenster>()) {
+        return 30;
+    }
     if (const Parameterdialog* p = AktivesKind<Parameterdialog>()) {
         return p->Hilfekontext();
     }
