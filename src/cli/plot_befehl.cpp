@@ -1,8 +1,10 @@
 #include "cli/plot_befehl.h"
 
+#include "cli/config_befehl.h"
 #include "cli/qt_anwendung.h"
 #include "config/textdatei.h"
 #include "dials/datumslinien.h"
+#include "dials/karte/weltkarte.h"
 #include "dials/konstruktionen.h"
 #include "plot/hpgl_dxf.h"
 #include "render/konstruktion_malen.h"
@@ -217,7 +219,7 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
         }
     }
 
-    Bildlage lage{breite, hoehe, std::nullopt, std::nullopt};
+    Bildlage lage{breite, hoehe, std::nullopt, std::nullopt, Kartenordner(Programmordner())};
     if (fuss) {
         lage.fuss = Punkt{fuss->first, fuss->second};
     }

@@ -4,6 +4,7 @@
 #include "dials/azimut/azimut_konstruktion.h"
 #include "dials/bifilar/bifilar_konstruktion.h"
 #include "dials/bifilar/bifilar_linien.h"
+#include "dials/karte/kartenueberlagerung.h"
 #include "dials/planar/planar_plotten.h"
 #include "dials/planar/planar_zeichnen.h"
 #include "dials/ring/ring_konstruktion.h"
@@ -20,7 +21,13 @@ void PlanarZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueck
                     const Stundenwinkeltabelle* stundenwinkel) {
     PlanarOptionen optionen;
     optionen.stundenwinkel = stundenwinkel;
-    PlanaruhrZeichnen(k, flaeche, rueckfragen, optionen);
+    const PlanarErgebnis e = PlanaruhrZeichnen(k, flaeche, rueckfragen, optionen);
+    if (e.gezeichnet && KarteGewuenscht(k)) {
+        const Planargeometrie g = PlanargeometrieBilden(
+            k, e.gnomonlaenge, {static_cast<double>(k.FussX), static_cast<double>(k.FussY)},
+            {0, 0, flaeche.Breite(), flaeche.Hoehe()});
+        KarteZeichnen(flaeche, k, g, rueckfragen);
+    }
 }
 
 Plotergebnis PlanarPlotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl,
@@ -40,6 +47,15 @@ Plotergebnis PlanarPlotten(const Konfig& k, const std::filesystem::path& datei, 
         ziel,
         [&](HpglStrom& strom) {
             PlanarPlotErgebnis planar = PlanaruhrPlotten(k, strom, rueckfragen, optionen);
+            if (KarteGewuenscht(k)) {
+                const Planargeometrie g = PlanargeometrieBilden(
+                    k, planar.gnomon, planar.fuss,
+                    {0, 0, static_cast<double>(kPlotseiteBreite) * strom.Einheitsfaktor(),
+                     static_cast<double>(kPlotseiteHoehe) * strom.Einheitsfaktor()},
+                    true);
+                KarteHpgl(strom, k, g, KartendateiSuchen("coastUmx.dat", lage.kartenordner).has_value(),
+                          rueckfragen);
+            }
             ergebnis.tabelle = std::move(planar.tabelle);
             ergebnis.tabellenkopf = planar.tabellenkopf;
         },

@@ -22,6 +22,8 @@ struct Bildlage {
     int bildHoehe = 0;
     std::optional<Punkt> fuss; ///< placed by the user; nothing for the default placement
     std::optional<Punkt> text; ///< placed by the user; nothing for the default placement
+    /// Where the map files ("coastUmx.dat", "GrenzenUmx.dat") are looked for, in this order.
+    std::vector<std::filesystem::path> kartenordner{};
 };
 
 /// What a saved plot file leaves behind.

@@ -22,3 +22,17 @@ target_sources(umbrix_core PRIVATE
   lang/texttabellen.cpp
   ${UMBRIX_SPRACHDATEN}
 )
+
+# The world map: compiled into the program, and as the two map files beside the executables (the
+# program folder) and in the installed data folder.
+set(UMBRIX_WELTKARTE ${PROJECT_SOURCE_DIR}/resources/weltkarte.txt)
+set(UMBRIX_WELTKARTE_DATEN ${CMAKE_CURRENT_BINARY_DIR}/weltkarte_daten.cpp)
+set(UMBRIX_KARTENORDNER ${PROJECT_BINARY_DIR}/karte)
+add_custom_command(
+  OUTPUT ${UMBRIX_WELTKARTE_DATEN} ${UMBRIX_KARTENORDNER}/coastUmx.dat ${UMBRIX_KARTENORDNER}/GrenzenUmx.dat
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/weltkarte_daten.py ${UMBRIX_WELTKARTE}
+          ${UMBRIX_WELTKARTE_DATEN} ${UMBRIX_KARTENORDNER}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/weltkarte_daten.py ${UMBRIX_WELTKARTE}
+  COMMENT "Compiling the world map"
+  VERBATIM)
+target_sources(umbrix_core PRIVATE ${UMBRIX_WELTKARTE_DATEN})

@@ -1,6 +1,7 @@
 #include "ui/zeichenfenster.h"
 
 #include "dials/datumslinien.h"
+#include "dials/karte/weltkarte.h"
 #include "dials/konstruktionen.h"
 #include "dials/planar/stundenlinien_tabelle.h"
 #include "dials/ring/ring_texte.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -521,7 +523,8 @@ bool Zeichenfenster::BtnWeiterClick() {
                              Symbol::Information);
     }
     panel_->hide();
-    Bildlage lage{k_.Bildbreite, k_.Bildhoehe, std::nullopt, std::nullopt};
+    Bildlage lage{k_.Bildbreite, k_.Bildhoehe, std::nullopt, std::nullopt,
+                  Kartenordner(QCoreApplication::applicationDirPath().toStdString())};
     if (k_.FussGesetzt) {
         lage.fuss = Punkt{double(k_.FussX), double(k_.FussY)};
     }

@@ -1,0 +1,127 @@
+#include "dials/karte/kartenueberlagerung.h"
+#include "dials/karte/weltkarte.h"
+#include "support/rueckfragen_attrappe.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+#include <sstream>
+
+namespace umbrix {
+namespace {
+
+constexpr double kGrad = std::numbers::pi / 180;
+
+TEST(Weltkarte, BuiltInMapHasBothSectionsInTheLineFormat) {
+    const auto zeilen = KartenZeilen(WeltkarteText());
+    EXPECT_GT(zeilen.size(), 45000U);
+    EXPECT_LT(zeilen.size(), 60000U);
+    const auto kueste = Kartenabschnitt(zeilen, Kartenteil::Kueste);
+    const auto grenzen = Kartenabschnitt(zeilen, Kartenteil::Grenzen);
+    ASSERT_GT(kueste.size(), 30000U);
+    ASSERT_GT(grenzen.size(), 5000U);
+    EXPECT_EQ(kueste.front(), "> -b");
+    EXPECT_EQ(grenzen.front(), "Grenze");
+    EXPECT_EQ(kueste.size() + grenzen.size() + 1, zeilen.size()) << "the \"> -b\" before \"Grenze\"";
+    int punkte = 0;
+    test::RueckfragenAttrappe antworten;
+    for (const std::string_view z : zeilen) {
+        const Kartenzeile k = KartenzeileLesen(z, 6, 1);
+        ASSERT_TRUE(k.fehler.empty()) << z;
+        punkte += k.punkt;
+    }
+    EXPECT_GT(punkte, 40000);
+}
+
+TEST(Weltkarte, LineRules) {
+    struct Fall {
+        const char* zeile;
+        std::size_t mindestlaenge;
+        bool punkt;
+        double laenge, breite;
+        bool fehler;
+    };
+    const Fall faelle[] = {
+        {"0.19\t5.67", 7, true, 0.19, 5.67, false},
+        {"  -12.50\t-33.25", 7, true, -12.5, -33.25, false},
+        {"1.5\t2.5", 7, false, 0, 0, false},    // exactly 7 characters: lifts the pen on the page
+        {"1.5\t2.5", 6, true, 1.5, 2.5, false}, // but is drawn in the plot file
+        {"> -b", 6, false, 0, 0, false},
+        {"Grenze", 6, false, 0, 0, false},
+        {"<kommentar 1 2>", 6, false, 0, 0, false},
+        {"10.00\t90.50", 7, false, 10, 90.5, false}, // outside the bounds: lifts the pen
+        {"10,25\t47,50", 7, true, 10, 0, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        const Kartenzeile k = KartenzeileLesen(f.zeile, f.mindestlaenge, 1);
+        EXPECT_EQ(k.punkt, f.punkt);
+        if (k.punkt || f.fehler) {
+            EXPECT_NEAR(k.laenge, f.laenge, 1e-12);
+        }
+        EXPECT_EQ(!k.fehler.empty(), f.fehler) << k.fehler;
+    }
+    EXPECT_NE(KartenzeileLesen("10,25\t47,50", 7, 1).fehler.find("Das ist keine reelle Zahl."),
+              std::string::npos);
+}
+
+// The nodus shadow of a horizontal dial, worked out directly: the sun stands in the zenith of the map
+// point, so its altitude and azimuth at the site follow from the point's latitude and the longitude
+// difference; the shadow lies G·cot(altitude) from the foot, away from the sun, north up on the sheet.
+TEST(Kartenueberlagerung, MapPointsLieWhereTheShadowFallsWhenTheSunIsOverThem) {
+    Konfig k = KonfigStart();
+    k.Uhrtyp = 'h';
+    k.Breite = 47.25;
+    k.Laenge = -9.59; // 9.59 E
+    const double g = 100;
+    const Punkt fuss{800, 600};
+    const Planargeometrie geo = PlanargeometrieBilden(k, g, fuss, {0, 0, 1600, 1200});
+    struct Ort {
+        double laenge, breite;
+    };
+    const Ort orte[] = {{9.59, 23.0}, {20.0, 30.0}, {0.0, 10.0}, {15.0, 50.0}, {-5.0, 40.0}};
+    for (const Ort& o : orte) {
+        SCOPED_TRACE(o.laenge);
+        std::ostringstream text;
+        text.setf(std::ios::fixed);
+        text.precision(2);
+        text << "> -b\r\n"
+             << o.laenge << "\t" << o.breite << "\r\n"
+             << o.laenge << "\t" << o.breite << "\r\n";
+        const std::string t = text.str();
+        const auto zeilen = KartenZeilen(t);
+        test::RueckfragenAttrappe antworten;
+        const auto linien = Kartenlinien(geo, zeilen, 7, 1600, 1200, 1, antworten);
+        ASSERT_EQ(linien.size(), 1U);
+        const Punkt p = linien[0][0];
+        const double phi = k.Breite * kGrad, d = o.breite * kGrad;
+        const double h = (9.59 - o.laenge) * kGrad; // hour angle at the site, west positive
+        const double sinHoehe = std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(h);
+        const double hoehe = std::asin(sinHoehe);
+        // Azimuth from south, west positive.
+        const double az = std::atan2(std::sin(h), std::cos(h) * std::sin(phi) - std::tan(d) * std::cos(phi));
+        const double r = g / std::tan(hoehe);
+        EXPECT_NEAR(p.x, fuss.x + r * std::sin(az), 1e-6 * r + 1e-6);
+        EXPECT_NEAR(p.y, fuss.y - r * std::cos(az), 1e-6 * r + 1e-6);
+    }
+}
+
+TEST(Kartenueberlagerung, PlotFileWithoutCoastFileWarnsAndKeepsTheBorders) {
+    Konfig k = KonfigStart();
+    k.Uhrtyp = 'h';
+    k.KartenOverlay = k.Kuestenlinien = k.Grenzen = true;
+    const Planargeometrie geo = PlanargeometrieBilden(k, 35 * 40, {8000, 5500}, {0, 0, 16400, 11480}, true);
+    std::ostringstream aus;
+    HpglStrom strom(aus, 1);
+    test::RueckfragenAttrappe antworten;
+    KarteHpgl(strom, k, geo, false, antworten);
+    EXPECT_TRUE(antworten.Enthaelt(Titel::Warnung, "Die Datei coastUmx.dat fehlt.")) << antworten.Protokoll();
+    EXPECT_EQ(aus.str().find("SP 11"), std::string::npos);
+    EXPECT_NE(aus.str().find("SP 12;PU"), std::string::npos);
+
+    k.Schirmuhr = true;
+    EXPECT_FALSE(KarteGewuenscht(k)) << "no map on umbrella dials";
+}
+
+} // namespace
+} // namespace umbrix
