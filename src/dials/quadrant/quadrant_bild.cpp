@@ -167,9 +167,10 @@ void Kurven(Bild& b, const Linien& lin) {
         } else {
             const double r = std::hypot(ende->p.x, ende->p.y);
             const double a = std::atan2(ende->p.x, ende->p.y) / kRad;
-            const Punkt p = b.Polar(a, r - 3.5);
+            // Beside the rim band on the dial face; the afternoon number of a shared curve further out.
+            const Punkt p = b.Polar(a, r + 3.5 + versatz / b.lage_.u);
             const double w = b.f_.Textausdehnung(t).breite;
-            b.f_.Text({p.x - w / 2 + (b.lage_.spiegel ? -versatz : versatz), p.y - fh / 2}, t);
+            b.f_.Text({p.x - w / 2, p.y - fh / 2}, t);
         }
     }
 }

@@ -43,7 +43,9 @@ void Tierkreislegende(const Konfig& k, Zeichenflaeche& f, Punkt oben, double hoe
         f.SetzeSchrift({"Arial", hoehe, kSchriftNormal, farbe});
         const double x = oben.x + mass.namensabstand * hoehe;
         f.Text({x, ySymbol - hoehe}, "= " + std::string(ringtext::Zeichenname(i, k.Sprache)));
-        f.Text({x, yDatum - hoehe}, "  (" + Tierkreisbeginn(i, k.Sprache) + " -)");
+        // The date a little smaller, so that it does not run into the next row's name.
+        f.SetzeSchrift({"Arial", 0.85 * hoehe, kSchriftNormal, farbe});
+        f.Text({x, yDatum - 0.85 * hoehe}, "  (" + Tierkreisbeginn(i, k.Sprache) + " -)");
     }
 }
 
