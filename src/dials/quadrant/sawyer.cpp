@@ -207,7 +207,8 @@ void Blatt(const Konfig& k, Zeichenflaeche& f, const Seite& seite, HpglFlaeche* 
         Legendenmass mass;
         mass.zeilenabstand = 1.1;
         mass.namensabstand = 1.7;
-        Tierkreislegende(k, f, {x, y + 2 * fh}, fh, mass);
+        // A smaller face than the texts keeps the name and date lines of a row apart.
+        Tierkreislegende(k, f, {x, y + 2 * fh}, 0.8 * fh, mass);
     }
 }
 
