@@ -140,17 +140,19 @@ bool QuadrantPlot(const Konfig& k, HpglStrom& strom) {
             lage.schrift = 128;
             lage.spiegel = spiegel;
             lage.o = {ox, 1300};
-            const double rechts = spiegel ? ox : ox + rd;
-            const double links = spiegel ? ox - rd : ox;
-            f.Roh(";IW " + Z(links - 1200) + " " + Z(11480 - 1300 - rd - 600) + " " + Z(rechts + 200) + " " +
+            // The date labels stand beside the vertical edge, outside the quarter.
+            const double rechts = spiegel ? ox + 740 : ox + rd + 200;
+            const double links = spiegel ? ox - rd - 200 : ox - 1200;
+            f.Roh(";IW " + Z(links) + " " + Z(11480 - 1300 - rd - 600) + " " + Z(rechts) + " " +
                   Z(11480 - 1300 + 600) + ";SI 0.24,0.32");
             quadrant::Quadrantbild(k, f, lin, lage, &f);
             f.Roh(";IW");
         };
         if (geteilt) {
             const bool spiegel = k.QuadrantGespiegelt;
-            zeichnen(vor, spiegel ? 8150 : std::max(1300.0, 8150 - rd), spiegel);
-            zeichnen(nach, 8400 + 1200, false);
+            // Mirrored, the two vertical edges stand back to back with their labels between them.
+            zeichnen(vor, spiegel ? 7500 : std::max(1300.0, 8150 - rd), spiegel);
+            zeichnen(nach, spiegel ? 9000 : 8400 + 1200, false);
         } else {
             zeichnen(alle, 1300, false);
         }

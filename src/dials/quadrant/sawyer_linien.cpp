@@ -161,8 +161,8 @@ Linien Verfolgen(const Konfig& k) {
     const int n = static_cast<int>(h0s / 15);
     const int teile = std::clamp(k.ZylStundenTakt - '0', 0, 3) + 1;
     const auto zgl = [&](int tag) { return tab.tage[static_cast<std::size_t>(tag)].zeitgleichung / 15; };
-    for (int h = -(n + 1); h <= n; ++h) {
-        for (int w = 0; w < teile; ++w) {
+    for (int h = -(n + 1); h <= n + 1; ++h) {
+        for (int w = 0; w < teile && (h <= n || w == 0); ++w) {
             Stunde st;
             st.t = h + static_cast<double>(w) / teile;
             st.voll = w == 0;
