@@ -72,6 +72,17 @@ void KeineUhr(const Konfig& k, Zeichenflaeche& f, double fh) {
     f.Text({w / 2, h / 5}, Ueberschrift(k));
 }
 
+// The zodiac legend of a plot page in two columns of six signs below the quadrants.
+void Plotlegende(const Konfig& k, Zeichenflaeche& f, double y) {
+    Legendenmass mass;
+    mass.zeilenabstand = 1.3;
+    mass.letztes = 6;
+    Tierkreislegende(k, f, {460, y}, 100, mass);
+    mass.erstes = 7;
+    mass.letztes = 12;
+    Tierkreislegende(k, f, {3400, y}, 100, mass);
+}
+
 } // namespace
 
 void QuadrantZeichnen(const Konfig& k, Zeichenflaeche& f) {
@@ -156,6 +167,10 @@ bool QuadrantPlot(const Konfig& k, HpglStrom& strom) {
         } else {
             zeichnen(alle, 1300, false);
         }
+        if (k.Datumsskala == 1) {
+            f.Stiftnummer(4);
+            Plotlegende(k, f, 1300 + rd + 300);
+        }
         f.Leeren();
     }
     const int sp = k.Sprache;
@@ -193,13 +208,13 @@ bool GunterPlot(const Konfig& k, HpglStrom& strom) {
         quadrant::Lage lage;
         lage.u = 40;
         lage.schrift = 128;
-        lage.o = {3000, 1400};
+        lage.o = {3000, 1300};
         quadrant::Quadrantbild(k, f, lin, lage, &f);
         f.Stiftnummer(4);
-        f.SetzeSchrift({"Arial", 128, kSchriftNormal, k.Stiftfarben[4]});
-        f.Text({10000, 8600}, Ortszeile(k));
-        f.Text({10000, 8900}, Zeitzeile(k));
-        Tierkreislegende(k, f, {400, 4000}, 128);
+        f.SetzeSchrift({"Arial", 100, kSchriftNormal, k.Stiftfarben[4]});
+        f.Text({8000, 1300 + 40 * R + 400}, Ortszeile(k));
+        f.Text({8000, 1300 + 40 * R + 700}, Zeitzeile(k));
+        Plotlegende(k, f, 1300 + 40 * R + 300);
         f.Leeren();
     }
     strom.Schreiben(";IW;IN;");

@@ -3,6 +3,7 @@
 #include "dials/ring/ring_texte.h"
 #include "lang/monate.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -34,9 +35,10 @@ std::string Tierkreisbeginn(int zeichen, int sprache) {
 void Tierkreislegende(const Konfig& k, Zeichenflaeche& f, Punkt oben, double hoehe, Legendenmass mass) {
     const Farbe farbe = k.Stiftfarben[4];
     const double schritt = hoehe * mass.zeilenabstand;
-    for (int i = 1; i <= 12; ++i) {
-        const double ySymbol = oben.y + schritt * (2 * i - 0.7);
-        const double yDatum = oben.y + schritt * 2 * i;
+    for (int i = std::max(1, mass.erstes); i <= std::min(12, mass.letztes); ++i) {
+        const int zeile = i - std::max(1, mass.erstes) + 1;
+        const double ySymbol = oben.y + schritt * (2 * zeile - 0.7);
+        const double yDatum = oben.y + schritt * 2 * zeile;
         // The symbol font of old systems is a face with the Unicode signs here.
         f.SetzeSchrift({"Wingdings", hoehe, kSchriftNormal, farbe});
         f.Text({oben.x, ySymbol - hoehe}, ringtext::Zeichensymbol(i));

@@ -13,6 +13,8 @@ namespace umbrix {
 struct Legendenmass {
     double zeilenabstand = 1.15; ///< the symbol of row i sits at 2i - 0.7, its date at 2i of these steps
     double namensabstand = 1.5;  ///< the names begin this far right of the symbols
+    int erstes = 1;              ///< the rows of the signs erstes..letztes (1 Aries .. 12 Pisces), so
+    int letztes = 12;            ///< that a legend can be split into columns
 };
 
 /// The sign's start as the legend writes it: "21.Mar" for sign 1 (Aries) .. "19.Feb" for sign 12.
