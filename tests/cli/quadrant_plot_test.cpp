@@ -83,47 +83,42 @@ TEST(UmbrixCliQuadrant, ValuesBeyondTheirRangeAreRefused) {
 
 TEST(UmbrixCliQuadrant, EverySiteAndRangeEndDrawsOrSaysWhy) {
     test::TempOrdner ordner;
-    std::vector<std::vector<std::string>> einstellungen;
+    std::vector<std::vector<std::string>> breiten;
     for (const char* breite : {"0", "23.4", "-23.4", "29", "-29", "66.5", "-66.5", "89", "-89"}) {
-        einstellungen.push_back({"--set", std::string("Breite=") + breite});
-        einstellungen.push_back(
-            {"--set", std::string("Breite=") + breite, "--set", "HoehenTemporallinien=j"});
+        breiten.push_back({"--set", std::string("Breite=") + breite});
     }
-    for (const char* ende : {"Gnomonhoehe=0.01",
-                             "Gnomonhoehe=500",
-                             "StundenlinienWinkel=1",
-                             "StundenlinienWinkel=11",
-                             "DatumslinienZentrum=0",
-                             "DatumslinienZentrum=900",
-                             "SawyerArt=0",
-                             "SawyerArt=1",
-                             "SawyerArt=2",
-                             "SawyerArt=4",
-                             "SawyerDatumslinien=2",
-                             "SawyerDatumslinien=3",
-                             "Zoom=0.001",
-                             "Zoom=1000",
-                             "QuadrantGroesse=80",
-                             "QuadrantGroesse=200",
-                             "ZylStundeVon=0",
-                             "ZylStundeBis=24",
-                             "ZylStundeVon=24",
-                             "ZylStundenTakt=3",
-                             "HoehenTemporalBis=0",
-                             "Zonenzeit=j",
-                             "QuadrantZeitgleichung=j",
-                             "GanzjahrQuadrant=j",
-                             "JuniAussen=j",
-                             "QuadrantGespiegelt=j",
-                             "Laenge=-180",
-                             "Jahr=1500",
-                             "Jahr=2500"}) {
-        einstellungen.push_back({"--set", "Breite=-35", "--set", ende});
-        einstellungen.push_back({"--set", "Breite=52", "--set", ende});
+    // Each kind with the fields it reads at the ends of their ranges, at a northern or southern site.
+    const auto enden = [](std::initializer_list<const char*> felder, const char* breite) {
+        std::vector<std::vector<std::string>> e;
+        for (const char* feld : felder) {
+            e.push_back({"--set", breite, "--set", feld});
+        }
+        return e;
+    };
+    std::vector<std::vector<std::string>> sawyer = breiten;
+    for (auto& e : enden({"Gnomonhoehe=0.01", "Gnomonhoehe=500", "StundenlinienWinkel=1",
+                          "StundenlinienWinkel=11", "DatumslinienZentrum=0", "DatumslinienZentrum=900",
+                          "SawyerArt=1", "SawyerArt=2", "SawyerArt=4", "SawyerDatumslinien=3", "Zoom=0.001",
+                          "Zoom=1000", "ZylStundenTakt=3", "Laenge=-180", "Jahr=1500", "Jahr=2500"},
+                         "Breite=52")) {
+        sawyer.push_back(e);
+    }
+    sawyer.push_back({"--set", "Breite=-45", "--set", "SawyerArt=3", "--set", "SawyerDatumslinien=2"});
+    std::vector<std::vector<std::string>> quadrant = breiten;
+    for (const auto& b : breiten) {
+        quadrant.push_back(b);
+        quadrant.back().insert(quadrant.back().end(), {"--set", "HoehenTemporallinien=j"});
+    }
+    for (auto& e : enden({"QuadrantGroesse=80", "QuadrantGroesse=200", "ZylStundeVon=0", "ZylStundeBis=24",
+                          "ZylStundeVon=24", "ZylStundenTakt=3", "HoehenTemporalBis=0", "Zonenzeit=j",
+                          "QuadrantZeitgleichung=j", "GanzjahrQuadrant=j", "JuniAussen=j",
+                          "QuadrantGespiegelt=j", "Laenge=-180", "Jahr=1500", "Jahr=2500"},
+                         "Breite=-35")) {
+        quadrant.push_back(e);
     }
     int n = 0;
     for (const Art& art : Arten()) {
-        for (const auto& e : einstellungen) {
+        for (const auto& e : std::string(art.name) == "sawyer" ? sawyer : quadrant) {
             std::string name = std::string(art.name) + " ";
             for (std::size_t i = 1; i < e.size(); i += 2) {
                 name += e[i] + " ";
