@@ -35,6 +35,7 @@ struct Seite {
     double schrift = 16;
     double titel = 25;
     int breiteZusatz = 1;
+    double einheit = 1; // the plot stream's unit factor
     Punkt o;
 };
 
@@ -78,12 +79,19 @@ void Blatt(const Konfig& k, Zeichenflaeche& f, const Seite& seite, HpglFlaeche* 
     const double b = fh / 2;
     const int lb = std::max(1, k.Linienbreite);
     const double gd = L.g * u;
+    const double e = seite.einheit;
 
     // Foot point and the pointer seen from the side beside it.
     Stift(k, f, hpgl, 4, 4, 1);
     f.SetzePinsel({kWeiss, Fuellart::Leer});
     f.SetzeSchrift({"Arial", fh, kSchriftNormal, k.Stiftfarben[4]});
-    f.Ellipse({o.x - b / 2, o.y - b / 2}, {o.x + b / 2, o.y + b / 2});
+    if (hpgl != nullptr) {
+        // The plotter draws the circle itself, with a fine chord tolerance.
+        hpgl->Roh(";PU " + HpglZahl(o.x * e) + " " + HpglZahl((f.Hoehe() - o.y) * e) + ";CI " +
+                  HpglZahl(b / 2 * e) + ",0.2");
+    } else {
+        f.Ellipse({o.x - b / 2, o.y - b / 2}, {o.x + b / 2, o.y + b / 2});
+    }
     f.Linie({o.x - b, o.y}, {o.x + b, o.y});
     f.Linie({o.x, o.y - b}, {o.x, o.y + b});
     const Punkt seitlich{o.x - gd / 2, o.y - 1.5 * b};
@@ -244,7 +252,7 @@ void SawyerZeichnen(const Konfig& k, Zeichenflaeche& f) {
         if (seite.o.x + rechts * seite.u > grenze) {
             seite.o.x = std::max(seite.x0, grenze - rechts * seite.u);
         }
-        seite.o.y -= seite.schrift / 4;
+        seite.o.y -= seite.schrift / 2; // raised by half a font height
     }
     Blatt(k, f, seite, nullptr);
 }
@@ -268,6 +276,7 @@ bool SawyerPlot(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoehe
             seite.schrift = 120;
             seite.titel = 200;
             seite.breiteZusatz = 0;
+            seite.einheit = e;
             const bool gesetzt = bildBreite > 0 && bildHoehe > 0 && k.FussX >= 1 && k.FussY >= 1;
             seite.o = gesetzt ? Punkt{k.FussX * kBreite / bildBreite, 10470.0 * k.FussY / bildHoehe}
                               : Punkt{kBreite / 2, kHoehe / 5};
