@@ -126,7 +126,7 @@ std::string PlotHilfe() {
            "                  [--text X,Y] [--zoom Z] [--grid [N]] [--a3] [--table FILE.txt] [--pen-width "
            "1|2|3]\n"
            "Draws the configured dial (Uhrtyp h, v or i, also with Schirmuhr=j; f; k; r, also with "
-           "Korrekturanzeige=j; a with AzimutArt=0 or 1; p; z with "
+           "Korrekturanzeige=j; a with AzimutArt=0 or 1; p; q with Quadrantart=0; w; z with "
            "Zylinderart=0, 1 or 2).\n"
            "PNG and SVG hold the drawing window's image (default 1600x1100 pixels), PDF the printout on an\n"
            "A4 landscape page at 10 units per millimetre. --foot and --text are image pixels\n"

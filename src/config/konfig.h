@@ -177,6 +177,8 @@ struct Konfig {
     double DatumslinienZentrum = 0;
     double StundenlinienWinkel = 0;
     int SawyerArt = 0;
+    int SawyerDatumslinien =
+        1; // date lines per month: 1 zodiac, 2 the 6th/21st, 3 the 1st/11th/21st; not saved
     bool SawyerGerade = false;
     int PeauAbstand = 0;
     double PeauKonstante = 0;
@@ -210,6 +212,7 @@ struct Konfig {
     double Beobachterabstand = 30; // azimuth dial: observer distance of the horizontoscope, mm
     double Grundplatte = 180;      // azimuth dial: diameter of the base plate, mm
     int Datumsskala = 0;
+    bool MitAzimut = false; // azimuth lines on the stereographic quadrant scale; not saved
 
     // Bifilar dial: end points (x, y, z) of the two threads.
     std::array<double, 3> BifiP1{};

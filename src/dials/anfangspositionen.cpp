@@ -25,6 +25,11 @@ Anfangspositionen AnfangspositionenFuer(char uhrtyp, double breiteGrad, int brei
         p.fussY = r(h / 2);
         return p;
     }
+    if (uhrtyp == 'w') {
+        // The Sawyer dial hangs below its foot point.
+        p.fussY = r(h / 5);
+        return p;
+    }
     if (uhrtyp == 'z') {
         // The polar-style cylinder dial: the shadow falls mostly below the tip.
         p.fussY = r(h / 3);

@@ -7,6 +7,7 @@
 #include "dials/karte/kartenueberlagerung.h"
 #include "dials/planar/planar_plotten.h"
 #include "dials/planar/planar_zeichnen.h"
+#include "dials/quadrant/quadrant_konstruktion.h"
 #include "dials/ring/ring_konstruktion.h"
 #include "dials/zylinder/zylinder_konstruktionen.h"
 #include "plot/plotdatei.h"
@@ -122,6 +123,10 @@ const Konstruktion* KonstruktionFuer(const Konfig& k) {
         return AzimutKonstruktion();
     case 'p':
         return PeaucellierKonstruktion();
+    case 'w':
+        return SawyerKonstruktion();
+    case 'q':
+        return QuadrantKonstruktion(k);
     default:
         return nullptr;
     }

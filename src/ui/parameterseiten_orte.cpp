@@ -8,6 +8,7 @@
 #include <string>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -151,6 +152,22 @@ void Parameterdialog::SeiteSawyer(QWidget* seite) {
                          k_.SawyerGerade = i == 3;
                      }),
                  4, 0, 1, 2);
+    // Lines per hour and date lines per month.
+    g->addWidget(Beschriftung(sawyer, 509), 5, 0);
+    auto* listen = new QHBoxLayout;
+    listen->addWidget(Liste(
+        sawyer, "cSawStund",
+        {QStringLiteral(" 60 min"), QStringLiteral(" 30 min"), QStringLiteral(" 20 min"),
+         QStringLiteral(" 15 min")},
+        [this] { return k_.ZylStundenTakt - '0'; },
+        [this](int i) { k_.ZylStundenTakt = static_cast<char>('0' + i); }));
+    listen->addWidget(Liste(
+        sawyer, "cSawLin",
+        {QStringLiteral(" 1  [ Zodiak ]"), QStringLiteral(" 2  [ 6. /  21. ] "),
+         QStringLiteral(" 3  [1./11./21.]  ")},
+        [this] { return std::clamp(k_.SawyerDatumslinien, 1, 3) - 1; },
+        [this](int i) { k_.SawyerDatumslinien = i + 1; }));
+    g->addLayout(listen, 5, 1);
     g->setColumnStretch(2, 1);
     spalte->addWidget(sawyer);
 

@@ -124,6 +124,7 @@ void Parameterdialog::SeiteQuadrant(QWidget* seite) {
     haken->addWidget(quadrantZgl_, 1, 0);
     haken->addWidget(Haken(seite, "chBQganzjr", 506, &Konfig::GanzjahrQuadrant), 2, 0);
     haken->addWidget(Haken(seite, "ChbQ1", 507, &Konfig::QuadrantGespiegelt), 3, 0);
+    haken->addWidget(Haken(seite, "chBQAzi", 571, &Konfig::MitAzimut), 3, 1, 1, 3);
 
     haken->addWidget(Beschriftung(seite, 509), 4, 0);
     haken->addWidget(Liste(

@@ -160,6 +160,8 @@ constexpr std::string_view kNichtInDatei[] = {
     "MaxSchattenlaenge",
     "ZylDatumslinien",
     "Korrekturanzeige",
+    "SawyerDatumslinien",
+    "MitAzimut",
     "Beobachterabstand",
     "Grundplatte",
 };

@@ -1,0 +1,79 @@
+#include "dials/quadrant/quadrant_konstruktion.h"
+
+#include "dials/quadrant/quadrant.h"
+#include "dials/quadrant/sawyer.h"
+#include "plot/plotdatei.h"
+
+namespace umbrix {
+
+namespace {
+
+void SawZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& /*rueckfragen*/,
+                 const Stundenwinkeltabelle* /*stundenwinkel*/) {
+    SawyerZeichnen(k, flaeche);
+}
+
+Plotergebnis SawPlotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& lage,
+                        Rueckfragen& rueckfragen) {
+    Plotergebnis ergebnis;
+    bool gezeichnet = false;
+    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
+    const bool gespeichert = PlotdateiSpeichern(
+        ziel, [&](HpglStrom& strom) { gezeichnet = SawyerPlot(k, strom, lage.bildBreite, lage.bildHoehe); },
+        rueckfragen, ergebnis.infoliste);
+    ergebnis.gespeichert = gespeichert && gezeichnet;
+    return ergebnis;
+}
+
+bool SawPunkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
+    return SawyerPunkte(k, liste, rueckfragen);
+}
+
+constexpr int kHilfeSawyer = 55;
+constexpr int kTitelSawyer = 24;
+
+constexpr Konstruktion kSawyer{SawZeichnen, SawPlotten, SawPunkte,    false,
+                               true,        false,      kHilfeSawyer, kTitelSawyer};
+
+void QuadZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& /*rueckfragen*/,
+                  const Stundenwinkeltabelle* /*stundenwinkel*/) {
+    QuadrantZeichnen(k, flaeche);
+}
+
+Plotergebnis QuadPlotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl,
+                         const Bildlage& /*lage*/, Rueckfragen& rueckfragen) {
+    Plotergebnis ergebnis;
+    bool gezeichnet = false;
+    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
+    const bool gespeichert = PlotdateiSpeichern(
+        ziel,
+        [&](HpglStrom& strom) {
+            gezeichnet = k.Datumsskala == 2 ? GunterPlot(k, strom) : QuadrantPlot(k, strom);
+        },
+        rueckfragen, ergebnis.infoliste);
+    ergebnis.gespeichert = gespeichert && gezeichnet;
+    return ergebnis;
+}
+
+bool QuadPunkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
+    return QuadrantPunkte(k, liste, rueckfragen);
+}
+
+constexpr int kHilfeQuadrant = 13;
+constexpr int kTitelQuadrant = 17;
+
+constexpr Konstruktion kQuadrant{QuadZeichnen, QuadPlotten, QuadPunkte,     false,
+                                 false,        false,       kHilfeQuadrant, kTitelQuadrant};
+
+} // namespace
+
+const Konstruktion* SawyerKonstruktion() {
+    return &kSawyer;
+}
+
+const Konstruktion* QuadrantKonstruktion(const Konfig& k) {
+    // The Habermel dials (sub-kinds 1 and 2) join here once they can be drawn.
+    return k.Quadrantart == 0 ? &kQuadrant : nullptr;
+}
+
+} // namespace umbrix
