@@ -230,7 +230,7 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     }
     if (!Zeichenbar(k)) {
         return Fehler(fehler, std::string("the dial kind '") + k.Uhrtyp +
-                                  "' cannot be drawn yet (kinds: h, v, i, f, k, z)");
+                                  "' cannot be drawn yet (kinds: h, v, i, f, k, z, r, a, p, m)");
     }
 
     // Like a click into the drawing window, a point lies on the image.
@@ -288,6 +288,9 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
             }
         }
         aus << ziel << "\n";
+        for (const std::filesystem::path& weitere : ergebnis.weitereDateien) {
+            aus << weitere.string() << "\n";
+        }
         return 0;
     }
 

@@ -4,6 +4,7 @@
 #include "dials/azimut/azimut_konstruktion.h"
 #include "dials/bifilar/bifilar_konstruktion.h"
 #include "dials/bifilar/bifilar_linien.h"
+#include "dials/hollander/hollander_konstruktion.h"
 #include "dials/planar/planar_plotten.h"
 #include "dials/planar/planar_zeichnen.h"
 #include "dials/ring/ring_konstruktion.h"
@@ -106,6 +107,8 @@ const Konstruktion* KonstruktionFuer(const Konfig& k) {
         return AzimutKonstruktion();
     case 'p':
         return PeaucellierKonstruktion();
+    case 'm':
+        return HollanderKonstruktion();
     default:
         return nullptr;
     }

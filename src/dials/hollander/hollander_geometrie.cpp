@@ -1,0 +1,234 @@
+#include "dials/hollander/hollander_geometrie.h"
+
+#include "astro/sonnenlage.h"
+#include "astro/zeitbasis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace umbrix {
+
+namespace {
+
+double Endlich(double x, double ersatz) {
+    return std::isfinite(x) ? x : ersatz;
+}
+
+double Kreuz(Ebenenpunkt a, Ebenenpunkt b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+Ebenenpunkt Minus(Ebenenpunkt a, Ebenenpunkt b) {
+    return {a.x - b.x, a.y - b.y};
+}
+
+} // namespace
+
+bool KegelwinkelZulaessig(double psi, double alpha) {
+    return std::isfinite(psi) && std::isfinite(alpha) && alpha > 0.1 && psi > 0.1 && alpha < psi;
+}
+
+std::optional<Kegelschnitt> KegelEllipse(double l, double psi, double alpha) {
+    if (!KegelwinkelZulaessig(psi, alpha) || !(std::isfinite(l) && l > 0) || alpha >= 180 - psi) {
+        return std::nullopt;
+    }
+    const double a = alpha * kGrad;
+    const double p = psi * kGrad;
+    const double s1 = std::sin(p - a);
+    const double s2 = std::sin(p + a);
+    const double cotA = 1 / std::tan(a);
+    const double cotP = std::cos(p) / std::sin(p);
+    const double n = cotA * cotA - cotP * cotP;
+    if (!(s1 > 0 && s2 > 0 && n > 0)) {
+        return std::nullopt;
+    }
+    Kegelschnitt k;
+    k.be = l / std::sqrt(n);
+    k.ae = l * std::sin(a) * (1 / s1 + 1 / s2) / 2;
+    k.ce = l * std::sin(a) * (1 / s1 - 1 / s2) / 2;
+    return k;
+}
+
+double Kegel::Hoehe() const {
+    return l * std::sin(psi * kGrad);
+}
+
+double Kegel::SpitzeY() const {
+    return l * std::cos(psi * kGrad) + ellipse.ce;
+}
+
+double Kegel::AchseY() const {
+    return ellipse.ce;
+}
+
+std::array<Tagespaar, kTagespaare> Tagespaare(int jahr, double zonenmeridian) {
+    const int n = TagImJahr(jahr, 12, 31);
+    const int start = TagImJahr(jahr, 6, 21);
+    std::array<double, 367> dekl{};
+    std::array<double, 367> zgl{};
+    for (int t = 1; t <= n; ++t) {
+        const DeklZgl d = DeklinationUndZeitgleichung(jahr, Tageswert(t, 12, zonenmeridian));
+        dekl[static_cast<std::size_t>(t)] = d.deklination;
+        zgl[static_cast<std::size_t>(t)] = d.zeitgleichung;
+    }
+    std::array<Tagespaar, kTagespaare> paare{};
+    for (int i = 0; i < kTagespaare; ++i) {
+        Tagespaar& p = paare[static_cast<std::size_t>(i)];
+        p.tag1 = start + i;
+        p.dekl1 = dekl[static_cast<std::size_t>(p.tag1)];
+        p.zgl1 = zgl[static_cast<std::size_t>(p.tag1)];
+        double best = std::numeric_limits<double>::infinity();
+        for (int t = 1; t <= n; ++t) {
+            if (t >= start && t < start + kTagespaare) {
+                continue; // the same half of the year
+            }
+            const double abstand = std::abs(dekl[static_cast<std::size_t>(t)] - p.dekl1);
+            if (abstand < best) {
+                best = abstand;
+                p.tag2 = t;
+            }
+        }
+        p.dekl2 = dekl[static_cast<std::size_t>(p.tag2)];
+        p.zgl2 = zgl[static_cast<std::size_t>(p.tag2)];
+    }
+    return paare;
+}
+
+Hollanderebene HollanderebeneFuer(const Konfig& k) {
+    Hollanderebene e;
+    e.phi = std::clamp(Endlich(k.Breite, 0), -89.999, 89.999);
+    const int art = std::clamp(k.HollanderArt, 0, 8) % 3;
+    if (art == 0) {
+        e.phiE = e.phi;
+        return e;
+    }
+    const double inklination = art == 1 ? 90.0 : std::clamp(Endlich(k.Inklination, 0), 0.0, 175.0);
+    const Ersatz ersatz = Ersatzuhr(inklination, Endlich(k.Wandabweichung, 0), e.phi);
+    e.phiE = std::clamp(ersatz.Ersatzbreite, -89.999, 89.999);
+    e.zeitV = ersatz.Zeitverschiebung;
+    e.dreh = ersatz.Drehwinkel;
+    e.horizontal = inklination == 0;
+    return e;
+}
+
+std::optional<Spitzenschatten> SchattenDerSpitze(const Kegel& kegel, const Hollanderebene& e, double h,
+                                                 double hOrt, double delta) {
+    const double f = e.phiE * kGrad;
+    const double hr = h * kGrad;
+    const double tanD = std::tan(delta * kGrad);
+    const double d = std::cos(f) * std::cos(hr) + std::sin(f) * tanD;
+    if (!(d > 1e-6)) {
+        return std::nullopt; // the sun is not above the plane
+    }
+    if (!e.horizontal) {
+        const double p = e.phi * kGrad;
+        const double hoehe = std::sin(p) * std::sin(delta * kGrad) +
+                             std::cos(p) * std::cos(delta * kGrad) * std::cos(hOrt * kGrad);
+        if (!(hoehe > 0)) {
+            return std::nullopt; // on the plane's side, but below the site's horizon
+        }
+    }
+    const double g = kegel.Hoehe();
+    Spitzenschatten s;
+    s.p = {g * std::sin(hr) / d, kegel.SpitzeY() + g * (std::sin(f) * std::cos(hr) - std::cos(f) * tanD) / d};
+    const double q = g / (d * d);
+    s.dp = {q * (std::cos(f) + std::sin(f) * tanD * std::cos(hr)), -q * std::sin(hr) * tanD};
+    if (!(std::isfinite(s.p.x) && std::isfinite(s.p.y))) {
+        return std::nullopt;
+    }
+    return s;
+}
+
+std::optional<std::array<Ebenenpunkt, 2>> Tangentenpunkte(const Kegelschnitt& s, Ebenenpunkt p) {
+    const double a = p.x / s.be;
+    const double b = p.y / s.ae;
+    const double r = std::hypot(a, b);
+    if (!(r > 1)) {
+        return std::nullopt;
+    }
+    // The polar of p meets the ellipse (be cos t, ae sin t) where a cos t + b sin t = 1.
+    const double beta = std::atan2(b, a);
+    const double gamma = std::acos(1 / r);
+    std::array<Ebenenpunkt, 2> t{};
+    for (int i = 0; i < 2; ++i) {
+        const double w = beta + (i == 0 ? gamma : -gamma);
+        t[static_cast<std::size_t>(i)] = {s.be * std::cos(w), s.ae * std::sin(w)};
+    }
+    return t;
+}
+
+std::optional<Ebenenpunkt> Schattenkante(const Kegelschnitt& k, const Spitzenschatten& s, bool vorn) {
+    const auto t = Tangentenpunkte(k, s.p);
+    if (!t) {
+        return std::nullopt;
+    }
+    std::optional<Ebenenpunkt> treffer;
+    int anzahl = 0;
+    for (const Ebenenpunkt& q : *t) {
+        // The edge turns about its tangent point; it leads when the apex shadow moves out of the
+        // shadow across it.
+        const Ebenenpunkt kante = Minus(s.p, q);
+        Ebenenpunkt n{-kante.y, kante.x};
+        if (n.x * -q.x + n.y * -q.y > 0) {
+            n = {-n.x, -n.y};
+        }
+        const double v = n.x * s.dp.x + n.y * s.dp.y;
+        if ((v > 0) == vorn && v != 0) {
+            treffer = q;
+            ++anzahl;
+        }
+    }
+    if (anzahl != 1) {
+        return std::nullopt; // the apex shadow moves straight along the shadow: no edge leads
+    }
+    return treffer;
+}
+
+std::optional<Ebenenpunkt> Stundenpunkt(const Kegel& kegel, const Hollanderebene& e, const Tagespaar& paar,
+                                        double t) {
+    // The day whose sun lags comes first.
+    const bool erster = paar.zgl1 <= paar.zgl2;
+    const double zgl[2] = {erster ? paar.zgl1 : paar.zgl2, erster ? paar.zgl2 : paar.zgl1};
+    const double dekl[2] = {erster ? paar.dekl1 : paar.dekl2, erster ? paar.dekl2 : paar.dekl1};
+    Ebenenpunkt p[2];
+    Ebenenpunkt q[2];
+    for (int i = 0; i < 2; ++i) {
+        const double hOrt = 15 * (t - 12) + zgl[i];
+        const double h = Reduziere180(hOrt + 15 * e.zeitV);
+        const auto s = SchattenDerSpitze(kegel, e, h, Reduziere180(hOrt), dekl[i]);
+        if (!s) {
+            return std::nullopt;
+        }
+        const auto kante = Schattenkante(kegel.ellipse, *s, i == 0);
+        if (!kante) {
+            return std::nullopt;
+        }
+        p[i] = s->p;
+        q[i] = *kante;
+    }
+    const Ebenenpunkt d1 = Minus(p[0], q[0]);
+    const Ebenenpunkt d2 = Minus(p[1], q[1]);
+    const Ebenenpunkt w = Minus(q[1], q[0]);
+    const double n = Kreuz(d1, d2);
+    if (!(std::abs(n) > 1e-12 * std::hypot(d1.x, d1.y) * std::hypot(d2.x, d2.y))) {
+        return std::nullopt;
+    }
+    const double s = Kreuz(w, d2) / n;
+    const double u = Kreuz(w, d1) / n;
+    constexpr double kRand = 1e-9;
+    if (!(s >= -kRand && s <= 1 + kRand && u >= -kRand && u <= 1 + kRand)) {
+        return std::nullopt; // the edges cross beyond the shadows
+    }
+    const Ebenenpunkt m{q[0].x + s * d1.x, q[0].y + s * d1.y};
+    if (!(std::hypot(m.x / kegel.ellipse.be, m.y / kegel.ellipse.ae) >= 1.02)) {
+        return std::nullopt; // too close to the base to be read
+    }
+    return m;
+}
+
+double OrtsMittlereZeit(const Konfig& k, double stunde) {
+    return k.Zonenzeit ? stunde - (Endlich(k.Laenge, 0) - Endlich(k.Zonenmeridian, 0)) / 15 : stunde;
+}
+
+} // namespace umbrix
