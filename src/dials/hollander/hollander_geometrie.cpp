@@ -216,8 +216,10 @@ std::optional<Ebenenpunkt> Stundenpunkt(const Kegel& kegel, const Hollanderebene
     }
     const double s = Kreuz(w, d2) / n;
     const double u = Kreuz(w, d1) / n;
-    constexpr double kRand = 1e-9;
-    if (!(s >= -kRand && s <= 1 + kRand && u >= -kRand && u <= 1 + kRand)) {
+    // Where both equations of time are nearly equal the edges cross at the shadows' tips; a crossing
+    // just beyond a tip (2 % of the edge) is kept so that the hour line runs on through it.
+    constexpr double kSpitze = 0.02;
+    if (!(s >= 0 && s <= 1 + kSpitze && u >= 0 && u <= 1 + kSpitze)) {
         return std::nullopt; // the edges cross beyond the shadows
     }
     const Ebenenpunkt m{q[0].x + s * d1.x, q[0].y + s * d1.y};

@@ -98,7 +98,8 @@ std::optional<Ebenenpunkt> Schattenkante(const Kegelschnitt& k, const Spitzensch
 /// The hour point of the pair `paar` at the site's local mean time `t` (hours): the crossing of the
 /// leading shadow edge of the day whose sun lags (the lower equation of time) with the trailing edge
 /// of the other day. Nothing where a day's sun is not on the plane, the apex shadow falls on the
-/// base, the edges do not cross on both shadows or the crossing lies within 2 % of the base ellipse.
+/// base, the edges do not cross on both shadows (a crossing up to 2 % of an edge beyond the tips
+/// counts) or the crossing lies within 2 % of the base ellipse.
 std::optional<Ebenenpunkt> Stundenpunkt(const Kegel& kegel, const Hollanderebene& e, const Tagespaar& paar,
                                         double t);
 

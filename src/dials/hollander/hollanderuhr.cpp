@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,42 +119,47 @@ void Blatt(const Konfig& k, const HollanderLinien& L, Zeichenflaeche& f, HpglFla
             f.Polylinie(lauf);
         }
     };
+    // Date lines are labelled at their rightmost point on the sheet, hour lines beside their point
+    // nearest the base (the summer end), away from the base.
+    const auto AufDemBlatt = [&](Punkt t) {
+        return t.x >= 0 && t.y >= 0 && t.x <= f.Breite() && t.y <= f.Hoehe();
+    };
     for (const HollanderLinie& linie : L.daten) {
         Stift(k, f, hpgl, 1, lb);
         Zug(linie);
-        const auto erster = std::find_if(linie.punkte.begin(), linie.punkte.end(),
-                                         [](const HollanderPunkt& q) { return q.da; });
-        if (erster != linie.punkte.end()) {
-            f.SetzeSchrift({"Arial", 0.7 * seite.schrift, kSchriftNormal, k.Stiftfarben[1]});
-            const Punkt t = P(erster->p);
-            f.Text({t.x - 0.5 * seite.schrift, t.y}, linie.beschriftung);
+        std::optional<Punkt> rechts;
+        for (const HollanderPunkt& q : linie.punkte) {
+            const Punkt t = P(q.p);
+            if (q.da && AufDemBlatt(t) && (!rechts || t.x > rechts->x)) {
+                rechts = t;
+            }
+        }
+        if (rechts) {
+            const double h = 0.7 * seite.schrift;
+            f.SetzeSchrift({"Arial", h, kSchriftNormal, k.Stiftfarben[1]});
+            const double breite = f.Textausdehnung(linie.beschriftung).breite;
+            f.Text({rechts->x - breite - h / 2, rechts->y - 1.3 * h}, linie.beschriftung);
         }
     }
+    const Punkt mitte = P({0, 0});
     for (const HollanderLinie& linie : L.stunden) {
         Stift(k, f, hpgl, linie.voll ? 2 : 3, linie.voll ? lb + 1 : lb);
         Zug(linie);
         if (!linie.voll) {
             continue;
         }
-        // The label beyond the line's end farthest from the base.
-        const HollanderPunkt* fern = nullptr;
-        double weite = -1;
-        for (const HollanderPunkt& q : linie.punkte) {
-            const double r = std::hypot(q.p.x / e.be, q.p.y / e.ae);
-            if (q.da && r > weite) {
-                weite = r;
-                fern = &q;
-            }
+        const auto nah = std::find_if(linie.punkte.begin(), linie.punkte.end(),
+                                      [](const HollanderPunkt& q) { return q.da; });
+        if (nah == linie.punkte.end()) {
+            continue;
         }
-        if (fern != nullptr) {
-            f.SetzeSchrift({"Arial", seite.schrift, kSchriftFett, k.Stiftfarben[2]});
-            const Punkt t = P(fern->p);
-            const Punkt m = P({0, 0});
-            const double d = std::max(1e-9, std::hypot(t.x - m.x, t.y - m.y));
-            f.Text({t.x + (t.x - m.x) / d * seite.schrift - seite.schrift / 2,
-                    t.y + (t.y - m.y) / d * seite.schrift - seite.schrift / 2},
-                   linie.beschriftung);
-        }
+        f.SetzeSchrift({"Arial", seite.schrift, kSchriftFett, k.Stiftfarben[2]});
+        const Punkt t = P(nah->p);
+        const double d = std::max(1e-9, std::hypot(t.x - mitte.x, t.y - mitte.y));
+        const double breite = f.Textausdehnung(linie.beschriftung).breite;
+        f.Text({t.x - (t.x - mitte.x) / d * seite.schrift - breite / 2,
+                t.y - (t.y - mitte.y) / d * seite.schrift - seite.schrift / 2},
+               linie.beschriftung);
     }
 
     Stift(k, f, hpgl, 4, 1);
