@@ -1,5 +1,6 @@
 #include "dials/hollander/hollander_geometrie.h"
 
+#include "astro/sinuscosinus.h"
 #include "astro/sonnenlage.h"
 #include "astro/zeitbasis.h"
 
@@ -114,26 +115,26 @@ Hollanderebene HollanderebeneFuer(const Konfig& k) {
 
 std::optional<Spitzenschatten> SchattenDerSpitze(const Kegel& kegel, const Hollanderebene& e, double h,
                                                  double hOrt, double delta) {
-    const double f = e.phiE * kGrad;
-    const double hr = h * kGrad;
+    const SinCos f = SinCosGrad(e.phiE);
+    const SinCos hr = SinCosGrad(h);
     const double tanD = std::tan(delta * kGrad);
-    const double d = std::cos(f) * std::cos(hr) + std::sin(f) * tanD;
+    const double d = f.cos * hr.cos + f.sin * tanD;
     if (!(d > 1e-6)) {
         return std::nullopt; // the sun is not above the plane
     }
     if (!e.horizontal) {
-        const double p = e.phi * kGrad;
-        const double hoehe = std::sin(p) * std::sin(delta * kGrad) +
-                             std::cos(p) * std::cos(delta * kGrad) * std::cos(hOrt * kGrad);
-        if (!(hoehe > 0)) {
-            return std::nullopt; // on the plane's side, but below the site's horizon
+        // On the plane's side, but the sun must also stand above the site's horizon.
+        const SinCos p = SinCosGrad(e.phi);
+        const SinCos dk = SinCosGrad(delta);
+        if (!(p.sin * dk.sin + p.cos * dk.cos * std::cos(hOrt * kGrad) > 0)) {
+            return std::nullopt;
         }
     }
     const double g = kegel.Hoehe();
     Spitzenschatten s;
-    s.p = {g * std::sin(hr) / d, kegel.SpitzeY() + g * (std::sin(f) * std::cos(hr) - std::cos(f) * tanD) / d};
+    s.p = {g * hr.sin / d, kegel.SpitzeY() + g * (f.sin * hr.cos - f.cos * tanD) / d};
     const double q = g / (d * d);
-    s.dp = {q * (std::cos(f) + std::sin(f) * tanD * std::cos(hr)), -q * std::sin(hr) * tanD};
+    s.dp = {q * (f.cos + f.sin * tanD * hr.cos), -q * hr.sin * tanD};
     if (!(std::isfinite(s.p.x) && std::isfinite(s.p.y))) {
         return std::nullopt;
     }
@@ -143,17 +144,17 @@ std::optional<Spitzenschatten> SchattenDerSpitze(const Kegel& kegel, const Holla
 std::optional<std::array<Ebenenpunkt, 2>> Tangentenpunkte(const Kegelschnitt& s, Ebenenpunkt p) {
     const double a = p.x / s.be;
     const double b = p.y / s.ae;
-    const double r = std::hypot(a, b);
-    if (!(r > 1)) {
+    const double r2 = a * a + b * b;
+    if (!(r2 > 1)) {
         return std::nullopt;
     }
-    // The polar of p meets the ellipse (be cos t, ae sin t) where a cos t + b sin t = 1.
-    const double beta = std::atan2(b, a);
-    const double gamma = std::acos(1 / r);
+    // The polar of p meets the ellipse (be cos t, ae sin t) where a cos t + b sin t = 1, that is at
+    // t = beta +- gamma with cos beta = a/r, sin beta = b/r, cos gamma = 1/r.
+    const double w = std::sqrt(r2 - 1);
     std::array<Ebenenpunkt, 2> t{};
     for (int i = 0; i < 2; ++i) {
-        const double w = beta + (i == 0 ? gamma : -gamma);
-        t[static_cast<std::size_t>(i)] = {s.be * std::cos(w), s.ae * std::sin(w)};
+        const double v = i == 0 ? w : -w;
+        t[static_cast<std::size_t>(i)] = {s.be * (a - b * v) / r2, s.ae * (b + a * v) / r2};
     }
     return t;
 }

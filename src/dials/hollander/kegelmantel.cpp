@@ -35,7 +35,7 @@ Vektor Richtung(const Kegel& k, double phi) {
 
 constexpr double kMm = kPlotterEinheitenProMm;
 
-void Beschriften(HpglFlaeche& f, Punkt p, const std::string& text, double hoehe = 120) {
+void Beschriften(HpglFlaeche& f, Punkt p, const std::string& text, double hoehe = 128) {
     f.SetzeSchrift({"Arial", hoehe, kSchriftNormal, kSchwarz});
     f.Text(p, Umlautfrei(text));
 }
@@ -133,20 +133,23 @@ void Mantel(const Konfig& k, const Kegel& kegel, HpglFlaeche& f, Punkt o) {
     }
     const double r0 = Mantellinie(kegel, 0);
     const double r180 = Mantellinie(kegel, 180);
-    double y = o.y + (std::max(r0, r180) + 12) * kMm;
+    double tief = 0;
+    for (const Ebenenpunkt& q : rand) {
+        tief = std::max(tief, q.y);
+    }
+    double y = o.y + (tief + 12) * kMm;
     const std::vector<std::string> zeilen = {
-        en ? "Unfolded cone surface, scale 1:1 (lengths in mm)"
-           : "Kegelmantel abgewickelt, Massstab 1:1 (Laengen in mm)",
-        (en ? "longest generator (middle, to the far end A side) = "
-            : "laengste Mantellinie (Mitte, Seite von A) = ") +
-            Str(r0, 1, 2) + ",  " + (en ? "shortest (seam, towards S) = " : "kuerzeste (Naht, zu S) = ") +
-            Str(r180, 1, 2),
+        en ? "Unfolded cone surface, scale 1:1" : "Kegelmantel abgewickelt, Massstab 1:1",
+        en ? "(lengths of the generators in mm)" : "(Laengen der Mantellinien in mm)",
+        (en ? "longest generator (middle) = " : "laengste Mantellinie (Mitte) = ") + Str(r0, 1, 2),
+        (en ? "shortest (seam) = " : "kuerzeste (Naht) = ") + Str(r180, 1, 2),
         (en ? "sector angle = " : "Sektorwinkel = ") + Str(360 * std::sin(kegel.alpha * kGrad), 1, 2) +
-            (en ? " deg; cut out, roll up, glue; seam on the side of S"
-                : " Grad; ausschneiden, rollen, kleben; Naht zur Seite von S"),
+            (en ? " deg" : " Grad"),
+        en ? "cut out, roll up, glue;" : "ausschneiden, rollen, kleben;",
+        en ? "seam on the side of S" : "Naht zur Seite von S",
     };
     for (const std::string& z : zeilen) {
-        Beschriften(f, {o.x - 60 * kMm, y}, z);
+        Beschriften(f, {o.x - 50 * kMm, y}, z);
         y += 200;
     }
 }
@@ -241,7 +244,7 @@ bool KegelDatei(const Konfig& k, HpglStrom& strom) {
     if (da) {
         const double hoehe = L.kegel.Hoehe() * kMm;
         Querschnitt(k, L.kegel, f, {40 * kMm, std::max(1500.0, hoehe + 600)});
-        Mantel(k, L.kegel, f, {300 * kMm, 800});
+        Mantel(k, L.kegel, f, {270 * kMm, 20 * kMm});
     }
     f.Roh(";SP 0;IN;");
     return da;
