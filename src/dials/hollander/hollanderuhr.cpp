@@ -67,9 +67,10 @@ std::vector<std::string> Legende(const Konfig& k, const HollanderLinien& L) {
     z.push_back((en ? "Base ellipse 2a = " : "Grundellipse 2a = ") + Str(2 * L.kegel.ellipse.ae, 1, 2) +
                 " mm,  2b = " + Str(2 * L.kegel.ellipse.be, 1, 2) +
                 " mm,  S-A = " + Str(std::abs(L.kegel.SpitzeY() - L.kegel.AchseY()), 1, 2) + " mm");
-    z.push_back(en ? "Time at the leading shadow edge (lower EoT of a date pair), else at the trailing edge"
-                   : "Zeit an vorauslaufender Schattenkante (kleinere Zeitgl. eines Datumspaares), sonst an "
-                     "der nachlaufenden");
+    z.push_back(
+        en ? "Time at the leading shadow edge on the day of a date pair with the lower EoT,"
+           : "Zeit an der vorauslaufenden Schattenkante am Tag eines Datumspaares mit kleinerer Zeitgl.,");
+    z.push_back(en ? "at the trailing edge on the other day" : "an der nachlaufenden Kante am anderen Tag");
     return z;
 }
 
