@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace umbrix {
 
@@ -73,6 +74,12 @@ std::array<Tagespaar, kTagespaare> Tagespaare(int jahr, double zonenmeridian) {
         dekl[static_cast<std::size_t>(t)] = d.deklination;
         zgl[static_cast<std::size_t>(t)] = d.zeitgleichung;
     }
+    // Change per hour from the neighbouring days (the year's ends from the day itself).
+    const auto rate = [&](const std::array<double, 367>& w, int t) {
+        const int a = std::max(1, t - 1);
+        const int b = std::min(n, t + 1);
+        return (w[static_cast<std::size_t>(b)] - w[static_cast<std::size_t>(a)]) / (24.0 * (b - a));
+    };
     std::array<Tagespaar, kTagespaare> paare{};
     for (int i = 0; i < kTagespaare; ++i) {
         Tagespaar& p = paare[static_cast<std::size_t>(i)];
@@ -92,6 +99,10 @@ std::array<Tagespaar, kTagespaare> Tagespaare(int jahr, double zonenmeridian) {
         }
         p.dekl2 = dekl[static_cast<std::size_t>(p.tag2)];
         p.zgl2 = zgl[static_cast<std::size_t>(p.tag2)];
+        p.dekl1Rate = rate(dekl, p.tag1);
+        p.dekl2Rate = rate(dekl, p.tag2);
+        p.zgl1Rate = rate(zgl, p.tag1);
+        p.zgl2Rate = rate(zgl, p.tag2);
     }
     return paare;
 }
@@ -99,6 +110,7 @@ std::array<Tagespaar, kTagespaare> Tagespaare(int jahr, double zonenmeridian) {
 Hollanderebene HollanderebeneFuer(const Konfig& k) {
     Hollanderebene e;
     e.phi = std::clamp(Endlich(k.Breite, 0), -89.999, 89.999);
+    e.zoneV = (Endlich(k.Laenge, 0) - Endlich(k.Zonenmeridian, 0)) / 15;
     const int art = std::clamp(k.HollanderArt, 0, 8) % 3;
     if (art == 0) {
         e.phiE = e.phi;
@@ -188,10 +200,15 @@ std::optional<Ebenenpunkt> Schattenkante(const Kegelschnitt& k, const Spitzensch
 
 std::optional<Ebenenpunkt> Stundenpunkt(const Kegel& kegel, const Hollanderebene& e, const Tagespaar& paar,
                                         double t) {
-    // The day whose sun lags comes first.
-    const bool erster = paar.zgl1 <= paar.zgl2;
-    const double zgl[2] = {erster ? paar.zgl1 : paar.zgl2, erster ? paar.zgl2 : paar.zgl1};
-    const double dekl[2] = {erster ? paar.dekl1 : paar.dekl2, erster ? paar.dekl2 : paar.dekl1};
+    // Declination and equation of time of both days at this moment; the day whose sun lags comes
+    // first.
+    const double ab = std::clamp(t + e.zoneV - 12, -36.0, 36.0);
+    double zgl[2] = {paar.zgl1 + paar.zgl1Rate * ab, paar.zgl2 + paar.zgl2Rate * ab};
+    double dekl[2] = {paar.dekl1 + paar.dekl1Rate * ab, paar.dekl2 + paar.dekl2Rate * ab};
+    if (zgl[0] > zgl[1]) {
+        std::swap(zgl[0], zgl[1]);
+        std::swap(dekl[0], dekl[1]);
+    }
     Ebenenpunkt p[2];
     Ebenenpunkt q[2];
     for (int i = 0; i < 2; ++i) {

@@ -44,7 +44,8 @@ struct Kegel {
 };
 
 /// One day of the half year from 21 June with its partner of nearest declination from the other
-/// half; each day keeps its own declination and equation of time (degrees of hour angle).
+/// half; each day keeps its own declination and equation of time (degrees of hour angle) at 12:00
+/// zone time and their change per hour, so that an hour point follows the sun through the day.
 struct Tagespaar {
     int tag1 = 0;
     int tag2 = 0;
@@ -52,6 +53,10 @@ struct Tagespaar {
     double dekl2 = 0;
     double zgl1 = 0;
     double zgl2 = 0;
+    double dekl1Rate = 0;
+    double dekl2Rate = 0;
+    double zgl1Rate = 0;
+    double zgl2Rate = 0;
     double Deklination() const { return (dekl1 + dekl2) / 2; }
 };
 
@@ -66,6 +71,7 @@ struct Hollanderebene {
     double zeitV = 0; ///< hours added to the site's mean time to get the equivalent place's
     double dreh = 0;  ///< turning angle of the equivalent frame in the plane, degrees
     double phi = 0;   ///< the site's latitude, for the sun above the site's horizon
+    double zoneV = 0; ///< hours added to the site's mean time to get zone time
     bool horizontal = true;
 };
 
