@@ -225,10 +225,12 @@ std::vector<std::string> KegelInformation(const Konfig& k) {
         " ",
         en ? " The axis stands over the line S-A, the apex above S."
            : " Die Achse steht ueber der Linie S-A, die Spitze ueber S.",
-        en ? " Read the time where the shadow edge meets today's date line: the leading edge"
-           : " Abgelesen wird, wo die Schattenkante die heutige Datumslinie trifft: die vorauslaufende",
-        en ? " on the day of a date pair with the lower equation of time, the trailing edge on the other."
-           : " Kante am Tag eines Datumspaares mit der kleineren Zeitgleichung, sonst die nachlaufende.",
+        en ? " Read the time where the shadow edge meets today's date line:"
+           : " Abgelesen wird, wo die Schattenkante die heutige Datumslinie trifft:",
+        en ? " the leading edge on the day of a date pair with the lower equation"
+           : " die vorauslaufende Kante am Tag eines Datumspaares mit der kleineren",
+        en ? " of time, the trailing edge on the other day."
+           : " Zeitgleichung, die nachlaufende am anderen Tag.",
     };
     return z;
 }
