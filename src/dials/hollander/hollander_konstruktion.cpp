@@ -17,15 +17,17 @@ void Zeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen
 Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& lage,
                      Rueckfragen& rueckfragen) {
     Plotergebnis ergebnis;
+    // A refused cone writes no file at all.
+    if (const Kegelfehler fehler = HollanderVerfolgen(k).fehler; fehler != Kegelfehler::Keiner) {
+        rueckfragen.Hinweis(Titel::Fehler, Kegelmeldung(k, fehler), Symbol::Fehler);
+        return ergebnis;
+    }
     bool gezeichnet = false;
     const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
     const bool gespeichert = PlotdateiSpeichern(
         ziel, [&](HpglStrom& strom) { gezeichnet = KegeluhrHPGL(k, strom, lage.bildBreite, lage.bildHoehe); },
         rueckfragen, ergebnis.infoliste);
     if (!(gespeichert && gezeichnet)) {
-        if (!gezeichnet) {
-            rueckfragen.Hinweis(Titel::Fehler, Kegelmeldung(k, HollanderVerfolgen(k).fehler), Symbol::Fehler);
-        }
         return ergebnis;
     }
     Plotziel kegelziel = ziel;
