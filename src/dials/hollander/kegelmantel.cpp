@@ -239,7 +239,9 @@ bool KegelDatei(const Konfig& k, HpglStrom& strom) {
     const double e = strom.Einheitsfaktor();
     const std::string w = HpglZahl(kPlotseiteBreite * e);
     const std::string h = HpglZahl(kPlotseiteHoehe * e);
-    strom.Schreiben("IN;VS 1;PA;IW 0 0 " + w + " " + h + ";PU 0 0;EA " + w + " " + h + ";;SP 4;PU 0 0;");
+    // No input window: a large cone runs beyond the page rather than being cut off, so that the
+    // drawing (and its DXF) stays a complete template.
+    strom.Schreiben("IN;VS 1;PA;PU 0 0;EA " + w + " " + h + ";;SP 4;PU 0 0;");
     const HollanderLinien L = HollanderVerfolgen(k);
     const bool da = L.fehler == Kegelfehler::Keiner;
     HpglFlaeche f(strom, kPlotseiteBreite, kPlotseiteHoehe);
