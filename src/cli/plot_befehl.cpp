@@ -126,7 +126,7 @@ std::string PlotHilfe() {
            "                  [--text X,Y] [--zoom Z] [--grid [N]] [--a3] [--table FILE.txt] [--pen-width "
            "1|2|3]\n"
            "Draws the configured dial (Uhrtyp h, v or i, also with Schirmuhr=j; f; k; r, also with "
-           "Korrekturanzeige=j; a with AzimutArt=0 or 1; p; q with Quadrantart=0; w; z with "
+           "Korrekturanzeige=j; a with AzimutArt=0 or 1; p; m; q with Quadrantart=0; w; z with "
            "Zylinderart=0, 1 or 2).\n"
            "PNG and SVG hold the drawing window's image (default 1600x1100 pixels), PDF the printout on an\n"
            "A4 landscape page at 10 units per millimetre. --foot and --text are image pixels\n"
@@ -135,7 +135,9 @@ std::string PlotHilfe() {
            ".plt writes the HP-GL plot file and .dxf the DXF drawing, exactly as the drawing window saves "
            "them:\n"
            "--grid N answers the grid question with Yes and N mm (without it: No), --table writes the\n"
-           "coordinate table, --pen-width sets the pen width (1 fine, 2 medium, 3 thick).\n"
+           "coordinate table, --pen-width sets the pen width (1 fine, 2 medium, 3 thick). The mean-time "
+           "dial\n"
+           "(m) writes its cone beside it, named with Cone before the extension, and prints both names.\n"
            "--points FILE.csv writes every traced point of the dial (with or without --out):\n"
            "family,label,day,declination_deg,time_h,x_mm,y_mm, millimetres on the plot file's sheet.\n";
 }
@@ -208,7 +210,7 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     }
     if (!Zeichenbar(k)) {
         return Fehler(fehler, std::string("the dial kind '") + k.Uhrtyp +
-                                  "' cannot be drawn yet (kinds: h, v, i, f, k, z)");
+                                  "' cannot be drawn yet (kinds: h, v, i, f, k, z, r, a, p, m)");
     }
 
     // Like a click into the drawing window, a point lies on the image.
@@ -266,6 +268,9 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
             }
         }
         aus << ziel << "\n";
+        for (const std::filesystem::path& weitere : ergebnis.weitereDateien) {
+            aus << weitere.string() << "\n";
+        }
         return 0;
     }
 

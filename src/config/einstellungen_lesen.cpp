@@ -351,7 +351,7 @@ bool Leser::Flagzeile(const std::string& zeile) {
     k_.Vertikalvariante = j(30);
     k_.BVertikal = j(31);
     k_.HollanderArt = ziffer(32, '8') ? zeichen(32) - '0' : 0;
-    k_.HoehenGesetz = zeichen(33) == '\0' ? 1 : (ziffer(33, '2') ? zeichen(33) - '0' : 0);
+    k_.HoehenGesetz = zeichen(33) == '\0' ? 1 : (ziffer(33, '3') ? zeichen(33) - '0' : 0);
     k_.AzimutArt = ziffer(34, '1') ? zeichen(34) - '0' : 0;
     k_.Datumsskala = ziffer(35, '2') ? zeichen(35) - '0' : 0;
     if (zeichen(36) != '\0') {

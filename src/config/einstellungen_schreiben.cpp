@@ -95,7 +95,7 @@ std::string Flagzeile(const Konfig& k) {
     s += Jn(k.Vertikalvariante);
     s += Jn(k.BVertikal);
     s += Ziffer(k.HollanderArt, 8);
-    s += Ziffer(k.HoehenGesetz, 2);
+    s += Ziffer(k.HoehenGesetz, 3);
     s += Ziffer(k.AzimutArt, 1);
     s += Ziffer(k.Datumsskala, 2);
     s += Jn(k.GanzzahligeDauer);

@@ -153,7 +153,7 @@ constexpr std::array kFelder{
     UMBRIX_FELD(VertikalErgaenzen),
     UMBRIX_FELD(GanzjahrQuadrant),
     UMBRIX_FELD(ZodiakSkala),
-    UMBRIX_ZAHL(HoehenGesetz, 0, 2),
+    UMBRIX_ZAHL(HoehenGesetz, 0, 3),
     UMBRIX_ZAHL(AzimutArt, 0, 1),
     UMBRIX_ZAHL(Datumsskala, 0, 2),
     UMBRIX_FELD(MitAzimut),

@@ -5,6 +5,7 @@
 #include "dials/bifilar/bifilar_konstruktion.h"
 #include "dials/bifilar/bifilar_linien.h"
 #include "dials/karte/kartenueberlagerung.h"
+#include "dials/hollander/hollander_konstruktion.h"
 #include "dials/planar/planar_plotten.h"
 #include "dials/planar/planar_zeichnen.h"
 #include "dials/quadrant/quadrant_konstruktion.h"
@@ -127,6 +128,8 @@ const Konstruktion* KonstruktionFuer(const Konfig& k) {
         return SawyerKonstruktion();
     case 'q':
         return QuadrantKonstruktion(k);
+    case 'm':
+        return HollanderKonstruktion();
     default:
         return nullptr;
     }

@@ -32,6 +32,7 @@ struct Plotergebnis {
     std::vector<std::string> tabelle;   ///< the coordinate table when `TabelleAusgeben` was set
     std::size_t tabellenkopf = 0;       ///< lines of its header, printed larger than the coordinates
     std::vector<std::string> infoliste; ///< the converter's diagnostics
+    std::vector<std::filesystem::path> weitereDateien; ///< files written beside it (the cone file)
 };
 
 struct Konstruktion {

@@ -4,6 +4,7 @@
 #include "ui/parameterdialog.h"
 #include "ui/qtext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -117,6 +118,43 @@ void Parameterdialog::SeiteZweiOrte(QWidget* seite, bool mittlere) {
             k_.Kegeloeffnung = wert;
             return true;
         };
+        // Plane and date lines share HollanderArt: the plane modulo 3, the date lines divided by 3.
+        auto* wahl = new QHBoxLayout;
+        spalte->addLayout(wahl);
+        wahl->addWidget(Gruppe(
+            seite, "RGHoll", 754, [this] { return std::clamp(k_.HollanderArt, 0, 8) % 3; },
+            [this](int i) {
+                k_.HollanderArt = std::clamp(k_.HollanderArt, 0, 8) / 3 * 3 + std::clamp(i, 0, 2);
+            }));
+        wahl->addWidget(Gruppe(
+            seite, "cLinZl", 758, [this] { return std::clamp(k_.HollanderArt, 0, 8) / 3; },
+            [this](int i) {
+                k_.HollanderArt = std::clamp(i, 0, 2) * 3 + std::clamp(k_.HollanderArt, 0, 8) % 3;
+            }));
+        wahl->addWidget(Gruppe(
+            seite, "RgAzCo2", 552, [this] { return k_.Zonenzeit ? 1 : 0; },
+            [this](int i) { k_.Zonenzeit = i == 1; }));
+        wahl->addStretch();
+        // The mean-time hour lines: first and last hour, interval.
+        auto* stunden = new QHBoxLayout;
+        spalte->addLayout(stunden);
+        QStringList volle;
+        for (int h = 0; h <= 24; ++h) {
+            volle << QStringLiteral("%1").arg(h, 3);
+        }
+        const QStringList takte{QStringLiteral(" 60 min"), QStringLiteral(" 30 min"),
+                                QStringLiteral(" 20 min"), QStringLiteral(" 15 min")};
+        stunden->addWidget(Beschriftung(seite, 509));
+        stunden->addWidget(Liste(
+            seite, "cAcoAnf", volle, [this] { return std::clamp(k_.ZglVon, 0, 24); },
+            [this](int i) { k_.ZglVon = i; }));
+        stunden->addWidget(Liste(
+            seite, "CaCoEnd", volle, [this] { return std::clamp(k_.ZglBis, 0, 24); },
+            [this](int i) { k_.ZglBis = i; }));
+        stunden->addWidget(Liste(
+            seite, "CaCoStund", takte, [this] { return std::clamp(k_.ZglTakt - '0', 0, 3); },
+            [this](int i) { k_.ZglTakt = static_cast<char>('0' + i); }));
+        stunden->addStretch();
     }
     weitere->setColumnStretch(2, 1);
     spalte->addStretch();

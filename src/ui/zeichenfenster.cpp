@@ -204,7 +204,7 @@ void Zeichenfenster::MenueAuffrischen() {
     bisFuss_->setEnabled(planarOhneSchirm || k_.Uhrtyp == 'f');
     poldreieck_->setChecked(k_.Poldreieck);
     poldreieck_->setEnabled(planarOhneSchirm);
-    polstabInfo_->setEnabled(planarOhneSchirm);
+    polstabInfo_->setEnabled(planarOhneSchirm || k_.Uhrtyp == 'm');
     formatA4_->setChecked(!k_.FormatA3);
     formatA3_->setChecked(k_.FormatA3);
     SpeichernFreigeben();
@@ -274,7 +274,7 @@ void Zeichenfenster::Ursprung_zeigen() {
     const Konstruktion* c = KonstruktionFuer(k_);
     const bool planarOhneSchirm = c && c->planar && !k_.Schirmuhr;
     experte_->setVisible(k_.Expertenmodus && planarOhneSchirm);
-    stabInfoKnopf_->setEnabled(planarOhneSchirm);
+    stabInfoKnopf_->setEnabled(planarOhneSchirm || k_.Uhrtyp == 'm');
     winkelKnopf_->setEnabled(planarOhneSchirm);
     koordinatenKnopf_->setEnabled(c && c->planar);
     // A kind without a construction has no plot file either; a new window shows the ring dial itself.
@@ -585,7 +585,7 @@ bool Zeichenfenster::BildSpeichern(const QString& datei) {
 
 void Zeichenfenster::sInfo() {
     const Konstruktion* c = KonstruktionFuer(k_);
-    if (c && c->planar && !k_.Schirmuhr) {
+    if (c && ((c->planar && !k_.Schirmuhr) || k_.Uhrtyp == 'm')) {
         polstab_->Fuellen();
         polstab_->move(std::max(0, (bild_->width() - polstab_->width()) / 2), 10);
         polstab_->show();

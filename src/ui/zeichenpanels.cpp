@@ -1,6 +1,8 @@
 #include "ui/zeichenpanels.h"
 
+#include "dials/hollander/kegelmantel.h"
 #include "lang/meldungen.h"
+#include "lang/texttabellen.h"
 #include "render/qt_flaeche.h"
 #include "ui/druckerstelle.h"
 #include "ui/qtext.h"
@@ -67,6 +69,12 @@ Polstabpanel::Polstabpanel(Konfig& k, Rueckfragen& rueckfragen, QWidget* eltern)
 }
 
 void Polstabpanel::Fuellen() {
+    if (k_.Uhrtyp == 'm') {
+        // The mean-time dial shows its cone data instead.
+        titel_->setText(Qs(std::string(Titeltabelle(23, k_.Sprache))));
+        Zeigen(KegelInformation(k_));
+        return;
+    }
     titel_->setText(Qs(PolstabInformationTitel(k_.Sprache)));
     Zeigen(PolstabInformation(k_));
 }

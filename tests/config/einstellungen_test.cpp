@@ -164,6 +164,18 @@ TEST(Einstellungen, EveryWrittenFieldReadsBack) {
     EXPECT_EQ(b.FarbLegendenStart, 74) << "mean-time dial";
 }
 
+TEST(Einstellungen, OrthographicAltitudeLawSurvivesWriteAndRead) {
+    Konfig a = KonfigStart();
+    a.HoehenGesetz = 3;
+    TempOrdner ordner;
+    RueckfragenAttrappe rf;
+    const auto pfad = ordner / "ortho.umx";
+    ASSERT_TRUE(EinstellungenSpeichern(a, pfad, rf));
+    Konfig b = KonfigStart();
+    ASSERT_EQ(EinstellungenLesen(b, pfad, true, true, rf).ergebnis, Leseergebnis::Gelesen) << rf.Protokoll();
+    EXPECT_EQ(b.HoehenGesetz, 3);
+}
+
 TEST(Einstellungen, FileOfTwentyFiveLinesIsUnsound) {
     std::vector<std::string> z(25, "0");
     z[19] = "[Farben]";

@@ -1,0 +1,269 @@
+#include "dials/hollander/hollanderuhr.h"
+
+#include "astro/zeitbasis.h"
+#include "dials/hpgl_flaeche.h"
+#include "lang/texttabellen.h"
+#include "lang/zahltext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace umbrix {
+
+namespace {
+
+double Endlich(double x, double ersatz) {
+    return std::isfinite(x) ? x : ersatz;
+}
+
+// One output: units per millimetre, the base centre and the legend on the surface (y down).
+struct Seite {
+    double s = 1;
+    Punkt fuss;
+    Punkt text;
+    double schrift = 16;
+};
+
+void Stift(const Konfig& k, Zeichenflaeche& f, HpglFlaeche* hpgl, int n, int breite = 1,
+           Linienart art = Linienart::Voll) {
+    if (hpgl != nullptr) {
+        hpgl->Stiftnummer(n);
+    }
+    const Farbe farbe = k.Stiftfarben[static_cast<std::size_t>(n)];
+    f.SetzeStift({farbe, std::max(1, breite), art});
+    f.SetzeSchriftfarbe(farbe);
+}
+
+std::string Ebenentext(const Konfig& k) {
+    const bool en = k.Sprache == 2;
+    switch (std::clamp(k.HollanderArt, 0, 8) % 3) {
+    case 1:
+        return (en ? "vertical plane, declination " : "vertikale Ebene, Abweichung ") +
+               Str(Endlich(k.Wandabweichung, 0), 1, 2);
+    case 2:
+        return (en ? "inclining plane, inclination " : "inklinierende Ebene, Neigung ") +
+               Str(Endlich(k.Inklination, 0), 1, 2) + (en ? ", declination " : ", Abweichung ") +
+               Str(Endlich(k.Wandabweichung, 0), 1, 2);
+    default:
+        return en ? "horizontal plane" : "horizontale Ebene";
+    }
+}
+
+std::vector<std::string> Legende(const Konfig& k, const HollanderLinien& L) {
+    const bool en = k.Sprache == 2;
+    std::vector<std::string> z;
+    z.emplace_back(std::string(Titeltabelle(23, k.Sprache)));
+    z.push_back((en ? "Latitude = " : "Geogr. Breite = ") + Str(Endlich(k.Breite, 0), 1, 2) +
+                (en ? ",  longitude = " : ",  Länge = ") + Str(Endlich(k.Laenge, 0), 1, 2) +
+                (en ? ",  zone meridian = " : ",  Zonenmeridian = ") +
+                Str(Endlich(k.Zonenmeridian, 0), 1, 2));
+    z.push_back(Ebenentext(k) + (k.Zonenzeit ? (en ? ";  zone time" : ";  Zonenzeit")
+                                             : (en ? ";  local mean time" : ";  mittlere Ortszeit")));
+    z.push_back((en ? "Cone: axis L = " : "Kegel: Achse L = ") + Str(L.kegel.l, 1, 2) +
+                " mm,  psi = " + Str(L.kegel.psi, 1, 2) + ",  alfa = " + Str(L.kegel.alpha, 1, 2));
+    z.push_back((en ? "Base ellipse 2a = " : "Grundellipse 2a = ") + Str(2 * L.kegel.ellipse.ae, 1, 2) +
+                " mm,  2b = " + Str(2 * L.kegel.ellipse.be, 1, 2) +
+                " mm,  S-A = " + Str(std::abs(L.kegel.SpitzeY() - L.kegel.AchseY()), 1, 2) + " mm");
+    z.push_back(
+        en ? "Time at the leading shadow edge on the day of a date pair with the lower EoT,"
+           : "Zeit an der vorauslaufenden Schattenkante am Tag eines Datumspaares mit kleinerer Zeitgl.,");
+    z.push_back(en ? "at the trailing edge on the other day" : "an der nachlaufenden Kante am anderen Tag");
+    return z;
+}
+
+void Blatt(const Konfig& k, const HollanderLinien& L, Zeichenflaeche& f, HpglFlaeche* hpgl,
+           const Seite& seite) {
+    const auto P = [&](Ebenenpunkt q) {
+        const Ebenenpunkt b = AufsBlatt(L.ebene, q);
+        return Punkt{seite.fuss.x + seite.s * b.x, seite.fuss.y - seite.s * b.y};
+    };
+    const int lb = std::max(1, k.Linienbreite);
+    const Kegelschnitt& e = L.kegel.ellipse;
+
+    // The cone: base ellipse, its axis line through the marks A and S.
+    Stift(k, f, hpgl, 5, lb);
+    std::vector<Punkt> rand;
+    for (int i = 0; i <= 72; ++i) {
+        const double w = i * 5 * kGrad;
+        rand.push_back(P({e.be * std::cos(w), e.ae * std::sin(w)}));
+    }
+    f.Polylinie(rand);
+    const double spitze = L.kegel.SpitzeY();
+    const double ende = spitze >= 0 ? -e.ae : e.ae;
+    f.Linie(P({0, spitze}), P({0, ende}));
+    const double u = seite.schrift / 3 / seite.s;
+    Stift(k, f, hpgl, 4, 1);
+    f.SetzeSchrift({"Arial", seite.schrift, kSchriftNormal, k.Stiftfarben[4]});
+    for (const auto& [y, name] : {std::pair{spitze, " S"}, std::pair{L.kegel.AchseY(), " A"}}) {
+        f.Linie(P({-u, y}), P({u, y}));
+        f.Linie(P({0, y - u}), P({0, y + u}));
+        const Punkt t = P({0, y});
+        f.Text({t.x + seite.schrift / 4, t.y - seite.schrift}, name);
+    }
+
+    const auto Zug = [&](const HollanderLinie& linie) {
+        std::vector<Punkt> lauf;
+        for (const HollanderPunkt& q : linie.punkte) {
+            if (q.da) {
+                lauf.push_back(P(q.p));
+                continue;
+            }
+            if (lauf.size() >= 2) {
+                f.Polylinie(lauf);
+            }
+            lauf.clear();
+        }
+        if (lauf.size() >= 2) {
+            f.Polylinie(lauf);
+        }
+    };
+    // Date lines are labelled at their rightmost point on the sheet, hour lines beside their point
+    // nearest the base (the summer end), away from the base.
+    const auto AufDemBlatt = [&](Punkt t) {
+        return t.x >= 0 && t.y >= 0 && t.x <= f.Breite() && t.y <= f.Hoehe();
+    };
+    for (const HollanderLinie& linie : L.daten) {
+        Stift(k, f, hpgl, 1, lb);
+        Zug(linie);
+        std::optional<Punkt> rechts;
+        for (const HollanderPunkt& q : linie.punkte) {
+            const Punkt t = P(q.p);
+            if (q.da && AufDemBlatt(t) && (!rechts || t.x > rechts->x)) {
+                rechts = t;
+            }
+        }
+        if (rechts) {
+            const double h = 0.7 * seite.schrift;
+            f.SetzeSchrift({"Arial", h, kSchriftNormal, k.Stiftfarben[1]});
+            const double breite = f.Textausdehnung(linie.beschriftung).breite;
+            f.Text({rechts->x - breite - h / 2, rechts->y - 1.3 * h}, linie.beschriftung);
+        }
+    }
+    const Punkt mitte = P({0, 0});
+    for (const HollanderLinie& linie : L.stunden) {
+        Stift(k, f, hpgl, linie.voll ? 2 : 3, linie.voll ? lb + 1 : lb);
+        Zug(linie);
+        if (!linie.voll) {
+            continue;
+        }
+        const auto nah = std::find_if(linie.punkte.begin(), linie.punkte.end(),
+                                      [](const HollanderPunkt& q) { return q.da; });
+        if (nah == linie.punkte.end()) {
+            continue;
+        }
+        f.SetzeSchrift({"Arial", seite.schrift, kSchriftFett, k.Stiftfarben[2]});
+        const Punkt t = P(nah->p);
+        const double d = std::max(1e-9, std::hypot(t.x - mitte.x, t.y - mitte.y));
+        const double breite = f.Textausdehnung(linie.beschriftung).breite;
+        f.Text({t.x - (t.x - mitte.x) / d * seite.schrift - breite / 2,
+                t.y - (t.y - mitte.y) / d * seite.schrift - seite.schrift / 2},
+               linie.beschriftung);
+    }
+
+    Stift(k, f, hpgl, 4, 1);
+    double y = seite.text.y;
+    bool titel = true;
+    for (const std::string& zeile : Legende(k, L)) {
+        const double h = titel ? 1.25 * seite.schrift : seite.schrift;
+        f.SetzeSchrift({"Arial", h, titel ? kSchriftFett : kSchriftNormal, k.Stiftfarben[4]});
+        f.Text({seite.text.x, y}, hpgl != nullptr ? Umlautfrei(zeile) : zeile);
+        y += 1.6 * h;
+        titel = false;
+    }
+}
+
+} // namespace
+
+Ebenenpunkt AufsBlatt(const Hollanderebene& e, Ebenenpunkt p) {
+    const double r = e.dreh * kGrad;
+    if (!(std::abs(r) > 1e-4)) {
+        return p;
+    }
+    return {p.x * std::cos(r) - p.y * std::sin(r), p.x * std::sin(r) + p.y * std::cos(r)};
+}
+
+void KegeluhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfragen) {
+    const bool druck = f.IstDrucker();
+    f.SetzeStift({Farbe{128, 128, 128}, 1, Linienart::Voll});
+    f.SetzePinsel({kWeiss, Fuellart::Leer});
+    f.Rechteck({1, 1}, {f.Breite() - 1, f.Hoehe() - 1});
+    f.SetzeStift({k.Stiftfarben[4], 1, Linienart::Voll});
+    f.Linie({k.FussX - 5.0, k.FussY + 0.0}, {k.FussX + 5.0, k.FussY + 0.0});
+    f.Linie({k.FussX + 0.0, k.FussY - 5.0}, {k.FussX + 0.0, k.FussY + 5.0});
+    const HollanderLinien L = HollanderVerfolgen(k);
+    if (L.fehler != Kegelfehler::Keiner) {
+        rueckfragen.Hinweis(Titel::Fehler, Kegelmeldung(k, L.fehler), Symbol::Fehler);
+        return;
+    }
+    Seite seite;
+    // The cone's lengths already carry the zoom.
+    seite.s = druck ? 10 : f.Breite() / (k.FormatA3 ? 420.0 : 280.0);
+    seite.fuss = {double(k.FussX), double(k.FussY)};
+    seite.text = {double(k.TextX), double(k.TextY)};
+    seite.schrift = druck ? 40 : 16;
+    Blatt(k, L, f, nullptr, seite);
+}
+
+bool KegeluhrHPGL(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoehe) {
+    const double e = strom.Einheitsfaktor();
+    const std::string w = HpglZahl(kPlotseiteBreite * e);
+    const std::string h = HpglZahl(kPlotseiteHoehe * e);
+    strom.Schreiben("IN;VS 1;PA;IW 0 0 " + w + " " + h + ";PU 0 0;EA " + w + " " + h + ";;SP 4;PU 0 0;");
+    const HollanderLinien L = HollanderVerfolgen(k);
+    HpglFlaeche f(strom, kPlotseiteBreite, kPlotseiteHoehe);
+    if (L.fehler == Kegelfehler::Keiner) {
+        const auto Seitenpunkt = [&](double x, double y, Punkt ersatz) {
+            if (bildBreite <= 0 || bildHoehe <= 0) {
+                return ersatz;
+            }
+            const Plotpunkt p = BildNachPlotter(x, y, bildBreite, bildHoehe);
+            return Punkt{double(p.x), double(kPlotseiteHoehe - p.y)};
+        };
+        Seite seite;
+        seite.s = kPlotterEinheitenProMm;
+        seite.fuss = Seitenpunkt(k.FussX, k.FussY, {kPlotseiteBreite / 2.0, kPlotseiteHoehe * 2.0 / 3});
+        seite.text = Seitenpunkt(k.TextX, k.TextY, {kPlotseiteBreite * 3.0 / 8, 400});
+        seite.schrift = 140;
+        Blatt(k, L, f, &f, seite);
+    }
+    f.Roh(";SP 0;IN;");
+    return L.fehler == Kegelfehler::Keiner;
+}
+
+bool KegeluhrPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen) {
+    const HollanderLinien L = HollanderVerfolgen(k);
+    if (L.fehler != Kegelfehler::Keiner) {
+        rueckfragen.Hinweis(Titel::Fehler, Kegelmeldung(k, L.fehler), Symbol::Fehler);
+        return false;
+    }
+    for (const auto& [y, name] : {std::pair{L.kegel.SpitzeY(), "S"}, std::pair{L.kegel.AchseY(), "A"}}) {
+        const Ebenenpunkt b = AufsBlatt(L.ebene, {0, y});
+        liste.Hinzufuegen({"mark", name, {}, {}, {}, b.x, b.y});
+    }
+    for (const HollanderLinie& linie : L.stunden) {
+        for (const HollanderPunkt& q : linie.punkte) {
+            if (q.da) {
+                const Tagespaar& paar = L.paare[static_cast<std::size_t>(q.paar)];
+                const Ebenenpunkt b = AufsBlatt(L.ebene, q.p);
+                liste.Hinzufuegen(
+                    {"mean", linie.beschriftung, paar.tag1, paar.Deklination(), q.zeit, b.x, b.y});
+            }
+        }
+    }
+    for (const HollanderLinie& linie : L.daten) {
+        const Tagespaar& paar = L.paare[static_cast<std::size_t>(linie.paar)];
+        for (const HollanderPunkt& q : linie.punkte) {
+            if (q.da) {
+                const Ebenenpunkt b = AufsBlatt(L.ebene, q.p);
+                liste.Hinzufuegen(
+                    {"date", linie.beschriftung, paar.tag1, paar.Deklination(), q.zeit, b.x, b.y});
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace umbrix
