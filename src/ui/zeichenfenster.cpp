@@ -145,11 +145,16 @@ void Zeichenfenster::Knopfleiste() {
     knopf(852, [this] { dienste_.TypbildZeigen(); });
     TagSetzen(experte_, 830);
     auto* karte = new QVBoxLayout(experte_);
+    // The world map on planar dials: enabled by the settings file's map flag, each box stored and drawn.
     for (int tag : {831, 832}) {
         auto* c = new QCheckBox(experte_);
         TagSetzen(c, tag);
-        c->setEnabled(false);
         karte->addWidget(c);
+        (tag == 831 ? kueste_ : grenzen_) = c;
+        connect(c, &QCheckBox::toggled, this, [this, tag](bool an) {
+            (tag == 831 ? k_.Kuestenlinien : k_.Grenzen) = an;
+            Neuzeichnen();
+        });
     }
     spalte->addWidget(experte_);
     spalte->addStretch();
@@ -274,6 +279,11 @@ void Zeichenfenster::Ursprung_zeigen() {
     const Konstruktion* c = KonstruktionFuer(k_);
     const bool planarOhneSchirm = c && c->planar && !k_.Schirmuhr;
     experte_->setVisible(k_.Expertenmodus && planarOhneSchirm);
+    for (auto [box, an] : {std::pair{kueste_, k_.Kuestenlinien}, std::pair{grenzen_, k_.Grenzen}}) {
+        const QSignalBlocker sperre(box);
+        box->setEnabled(k_.KartenOverlay);
+        box->setChecked(an);
+    }
     stabInfoKnopf_->setEnabled(planarOhneSchirm || k_.Uhrtyp == 'm');
     winkelKnopf_->setEnabled(planarOhneSchirm);
     koordinatenKnopf_->setEnabled(c && c->planar);

@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 class QPrinter;
 class QPushButton;
+class QCheckBox;
 class QGroupBox;
 
 namespace umbrix {
@@ -115,6 +116,8 @@ private:
     QLabel* pWarnung_;
     QWidget* leiste_;
     QGroupBox* experte_;
+    QCheckBox* kueste_ = nullptr;
+    QCheckBox* grenzen_ = nullptr;
     Speicherpanel* panel_;
     Polstabpanel* polstab_;
     Winkelpanel* winkel_;

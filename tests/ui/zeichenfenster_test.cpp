@@ -5,6 +5,7 @@
 #include "support/rueckfragen_attrappe.h"
 #include "support/temp_ordner.h"
 #include "ui/bildflaeche.h"
+#include "ui/texte_setzen.h"
 #include "ui/zeichenfenster.h"
 #include "ui/zeichenpanels.h"
 
@@ -55,6 +56,44 @@ TEST_F(ZeichenfensterTest, OpensWithTheDefaultsOfTheImageAndDraws) {
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral(" Konstruktion einer vertikalen Sonnenuhr"));
     const QImage& bild = fenster->Bild()->Bild();
     EXPECT_NE(bild.pixel(k.FussX, k.Bildhoehe / 2), bild.pixel(0, 0)) << "hour lines cross the middle";
+}
+
+TEST_F(ZeichenfensterTest, TheExpertPanelDrawsTheWorldMap) {
+    k.Expertenmodus = true;
+    k.KartenOverlay = true;
+    k.Uhrtyp = 'h';
+    fenster = std::make_unique<Zeichenfenster>(k, antworten, dienste);
+    fenster->resize(1000, 700);
+    fenster->show();
+    QApplication::processEvents();
+    QCheckBox* kueste = nullptr;
+    for (QCheckBox* c : fenster->findChildren<QCheckBox*>()) {
+        if (Tag(c) == 831) {
+            kueste = c;
+        }
+    }
+    ASSERT_NE(kueste, nullptr);
+    ASSERT_TRUE(kueste->isEnabled());
+    const QImage ohne = fenster->Bild()->Bild().copy();
+    kueste->setChecked(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(k.Kuestenlinien);
+    const QImage mit = fenster->Bild()->Bild();
+    int neu = 0;
+    for (int y = 0; y < mit.height(); ++y) {
+        for (int x = 0; x < mit.width(); ++x) {
+            neu += mit.pixel(x, y) != ohne.pixel(x, y);
+        }
+    }
+    EXPECT_GT(neu, 1000) << "the coastlines are drawn";
+
+    k.KartenOverlay = false;
+    Zeichenfenster ohneKarte(k, antworten, dienste);
+    ohneKarte.show();
+    QApplication::processEvents();
+    for (QCheckBox* c : ohneKarte.findChildren<QCheckBox*>()) {
+        EXPECT_TRUE(Tag(c) != 831 || !c->isEnabled()) << "the settings file's map flag enables the boxes";
+    }
 }
 
 TEST_F(ZeichenfensterTest, ALeftClickInsideMovesTheFootAndRedraws) {
