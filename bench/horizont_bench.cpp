@@ -47,8 +47,7 @@ void BM_HorizontEinerKachel(benchmark::State& state) {
     a.mindestabstand = 180;
     a.maximalabstand = 60;
     for (auto _ : state) {
-        const auto text = DateiLesen(pfad, std::size_t{1} << 30);
-        auto gelesen = GitterLesen(*text);
+        auto gelesen = GitterDateiLesen(pfad);
         std::vector<Hoehengitter> gitter;
         gitter.push_back(std::move(*gelesen.gitter));
         const auto e = HorizontBerechnen(a, gitter);
@@ -58,9 +57,8 @@ void BM_HorizontEinerKachel(benchmark::State& state) {
 BENCHMARK(BM_HorizontEinerKachel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_GitterLesen(benchmark::State& state) {
-    const auto text = DateiLesen(Kachel(), std::size_t{1} << 30);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(GitterLesen(*text).gitter->hoehen.data());
+        benchmark::DoNotOptimize(GitterDateiLesen(Kachel()).gitter->hoehen.data());
     }
 }
 BENCHMARK(BM_GitterLesen)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -31,7 +31,7 @@ void BM_KarteUeberHorizontaluhr(benchmark::State& state) {
     Stumm stumm;
     for (auto _ : state) {
         Aufzeichnung f(1600, 1100, false);
-        KarteZeichnen(f, k, g, stumm);
+        KarteZeichnen(f, k, g);
         benchmark::DoNotOptimize(f);
     }
 }

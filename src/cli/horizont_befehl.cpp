@@ -6,15 +6,13 @@
 #include "tables/horizont.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <vector>
 
 namespace umbrix {
 
 namespace {
-
-// Largest elevation grid read: far above a tile of one arc second (about 60 MB of text).
-constexpr std::size_t kGittergrenze = std::size_t{1} << 30;
 
 int Fehler(std::ostream& fehler, const std::string& text) {
     fehler << "umbrix-cli: horizon: " << text << "\n";
@@ -84,13 +82,12 @@ int HorizontBefehl(std::span<const std::string> argumente, const Konfig& k, Ruec
 
     std::vector<Hoehengitter> gitter;
     for (const std::string& datei : gitterdateien) {
-        std::string grund;
-        const auto text = DateiLesen(datei, kGittergrenze, &grund);
-        if (!text) {
-            rueckfragen.Hinweis(Titel::Fehler, datei + " : File not found!\n" + grund, Symbol::Fehler);
+        std::error_code ec;
+        if (!std::filesystem::exists(datei, ec)) {
+            rueckfragen.Hinweis(Titel::Fehler, datei + " : File not found!", Symbol::Fehler);
             return 1;
         }
-        auto gelesen = GitterLesen(*text);
+        auto gelesen = GitterDateiLesen(datei);
         if (!gelesen.gitter) {
             rueckfragen.Hinweis(Titel::Fehler, datei + ": " + gelesen.fehler, Symbol::Fehler);
             return 1;

@@ -4,8 +4,8 @@
 #include "dials/azimut/azimut_konstruktion.h"
 #include "dials/bifilar/bifilar_konstruktion.h"
 #include "dials/bifilar/bifilar_linien.h"
-#include "dials/karte/kartenueberlagerung.h"
 #include "dials/hollander/hollander_konstruktion.h"
+#include "dials/karte/kartenueberlagerung.h"
 #include "dials/planar/planar_plotten.h"
 #include "dials/planar/planar_zeichnen.h"
 #include "dials/quadrant/quadrant_konstruktion.h"
@@ -28,7 +28,7 @@ void PlanarZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueck
         const Planargeometrie g = PlanargeometrieBilden(
             k, e.gnomonlaenge, {static_cast<double>(k.FussX), static_cast<double>(k.FussY)},
             {0, 0, flaeche.Breite(), flaeche.Hoehe()});
-        KarteZeichnen(flaeche, k, g, rueckfragen);
+        KarteZeichnen(flaeche, k, g);
     }
 }
 

@@ -3,9 +3,14 @@
 #include "lang/zahltext.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace umbrix {
 
@@ -143,19 +148,22 @@ Gitterlesen GitterLesen(std::string_view text) {
     g.keineDaten = kopf[5];
     const bool ersteWeg = zeilenImKopf > 1 && zeilenImKopf % 100 == 1;
     g.zeilen = ersteWeg ? zeilenImKopf - 1 : zeilenImKopf;
-    g.hoehen.assign(static_cast<std::size_t>(g.spalten) * static_cast<std::size_t>(g.zeilen),
-                    static_cast<float>(g.keineDaten));
+    g.hoehen.resize(static_cast<std::size_t>(g.spalten) * static_cast<std::size_t>(g.zeilen));
+    const float leer = static_cast<float>(g.keineDaten);
     std::vector<float> verworfen(static_cast<std::size_t>(g.spalten));
     for (int z = 0; z < zeilenImKopf; ++z) {
         float* ziel = ersteWeg && z == 0
                           ? verworfen.data()
                           : g.hoehen.data() + static_cast<std::size_t>(z - (ersteWeg ? 1 : 0)) *
                                                   static_cast<std::size_t>(g.spalten);
-        const int n = leser.Datenzeile(ziel, g.spalten, static_cast<float>(g.keineDaten));
+        const int n = leser.Datenzeile(ziel, g.spalten, leer);
+        // Cells the line does not give hold no data; so do the rows after the end of the text.
+        std::fill(ziel + std::clamp(n, 0, g.spalten), ziel + g.spalten, leer);
         if (n < 0) {
             if (!ergebnis.zeilenfehler) {
                 ergebnis.zeilenfehler = Gitterzeilenfehler{z + 1, 0, g.spalten};
             }
+            std::fill(ziel + g.spalten, g.hoehen.data() + g.hoehen.size(), leer);
             break;
         }
         if (n != g.spalten && !ergebnis.zeilenfehler) {
@@ -163,6 +171,34 @@ Gitterlesen GitterLesen(std::string_view text) {
         }
     }
     ergebnis.gitter = std::move(g);
+    return ergebnis;
+}
+
+Gitterlesen GitterDateiLesen(const std::filesystem::path& pfad) {
+    Gitterlesen ergebnis;
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ergebnis.fehler = pfad.string() + ": " + (fd < 0 ? std::strerror(errno) : "not a regular file");
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return ergebnis;
+    }
+    const auto groesse = static_cast<std::size_t>(st.st_size);
+    if (groesse == 0) {
+        ::close(fd);
+        return GitterLesen({});
+    }
+    void* karte = ::mmap(nullptr, groesse, PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (karte == MAP_FAILED) {
+        ergebnis.fehler = pfad.string() + ": " + std::strerror(errno);
+        return ergebnis;
+    }
+    ::madvise(karte, groesse, MADV_SEQUENTIAL);
+    ergebnis = GitterLesen({static_cast<const char*>(karte), groesse});
+    ::munmap(karte, groesse);
     return ergebnis;
 }
 

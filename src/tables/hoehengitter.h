@@ -1,12 +1,36 @@
 // Elevation grids in the ESRI ASCII format (".asc", SRTM tiles): reading and looking up heights.
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace umbrix {
+
+/// An allocator that leaves new elements of a trivial type uninitialised: a grid of many millions of
+/// cells is written once by the reader, not first cleared.
+template <typename T>
+struct OhneNullung : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = OhneNullung<U>;
+    };
+    OhneNullung() = default;
+    template <typename U>
+    OhneNullung(const OhneNullung<U>&) noexcept {}
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
 
 struct Hoehengitter {
     int spalten = 0;
@@ -16,7 +40,7 @@ struct Hoehengitter {
     double zelle = 0; ///< cell size, degrees
     double keineDaten = -9999;
     /// Heights in metres, row by row from the north; cells without data hold `keineDaten`.
-    std::vector<float> hoehen;
+    std::vector<float, OhneNullung<float>> hoehen;
 
     double Nord() const { return sued + zeilen * zelle; }
     double Ost() const { return west + spalten * zelle; }
@@ -44,6 +68,10 @@ struct Gitterlesen {
 /// degree of one or three arc seconds is taken as exactly that; a grid of 100·n + 1 rows (a tile that
 /// repeats its neighbour's edge) loses its first data row.
 Gitterlesen GitterLesen(std::string_view text);
+
+/// Reads an ASCII grid file as `GitterLesen` does, mapping the file instead of copying it; `fehler`
+/// names the reason when the file cannot be read.
+Gitterlesen GitterDateiLesen(const std::filesystem::path& pfad);
 
 /// "In der Datenzeile ..." / the same message in English for a data line of the wrong length.
 std::string GitterzeilenMeldung(const Gitterzeilenfehler& f, int sprache);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,9 +26,6 @@
 namespace umbrix {
 
 namespace {
-
-// Largest elevation grid read: far above a tile of one arc second (about 60 MB of text).
-constexpr std::size_t kGittergrenze = std::size_t{1} << 30;
 
 QStringList Filter(int nummer, int sprache) {
     const QStringList teile = Qs(Ressourcentext(nummer, sprache)).split(QLatin1Char('|'));
@@ -194,12 +192,12 @@ void Horizontpanel::StartenMit(const std::vector<QString>& dateien) {
         std::string fehler;
         std::optional<Gitterzeilenfehler> zeilenfehler;
         for (const QString& d : dateien) {
-            const auto text = DateiLesen(Ss(d), kGittergrenze, &fehler);
-            if (!text) {
+            std::error_code ec;
+            if (!std::filesystem::exists(Ss(d), ec)) {
                 fehler = Ss(d) + " : File not found!";
                 break;
             }
-            auto gelesen = GitterLesen(*text);
+            auto gelesen = GitterDateiLesen(Ss(d));
             if (!gelesen.gitter) {
                 fehler = Ss(d) + ": " + gelesen.fehler;
                 break;

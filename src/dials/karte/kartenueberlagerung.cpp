@@ -17,21 +17,13 @@ void Kartenstift(Zeichenflaeche& f, Farbe farbe, int breite) {
 
 } // namespace
 
-std::vector<std::vector<Punkt>> Kartenlinien(const Planargeometrie& g,
-                                             std::span<const std::string_view> zeilen,
-                                             std::size_t mindestlaenge, double breite, double hoehe,
-                                             int sprache, Rueckfragen& rueckfragen) {
+std::vector<std::vector<Punkt>> Kartenlinien(const Planargeometrie& g, std::span<const Kartenzeile> zeilen,
+                                             double breite, double hoehe) {
     std::vector<std::vector<Punkt>> linien;
     const double ostlaenge = -g.laenge;
     const Punkt mitte{breite / 2, hoehe / 2};
     bool offen = false;
-    bool gemeldet = false;
-    for (const std::string_view zeile : zeilen) {
-        const Kartenzeile z = KartenzeileLesen(zeile, mindestlaenge, sprache);
-        if (!z.fehler.empty() && !gemeldet) {
-            rueckfragen.Hinweis(Titel::Problem, z.fehler, Symbol::Warnung);
-            gemeldet = true;
-        }
+    for (const Kartenzeile& z : zeilen) {
         if (!z.punkt) {
             offen = false;
             continue;
@@ -57,16 +49,32 @@ std::vector<std::vector<Punkt>> Kartenlinien(const Planargeometrie& g,
     return linien;
 }
 
+std::vector<std::vector<Punkt>> Kartenlinien(const Planargeometrie& g,
+                                             std::span<const std::string_view> zeilen,
+                                             std::size_t mindestlaenge, double breite, double hoehe,
+                                             int sprache, Rueckfragen& rueckfragen) {
+    std::vector<Kartenzeile> gelesen;
+    gelesen.reserve(zeilen.size());
+    bool gemeldet = false;
+    for (const std::string_view zeile : zeilen) {
+        gelesen.push_back(KartenzeileLesen(zeile, mindestlaenge, sprache));
+        if (!gelesen.back().fehler.empty() && !gemeldet) {
+            rueckfragen.Hinweis(Titel::Problem, gelesen.back().fehler, Symbol::Warnung);
+            gemeldet = true;
+        }
+    }
+    return Kartenlinien(g, gelesen, breite, hoehe);
+}
+
 bool KarteGewuenscht(const Konfig& k) {
     return k.KartenOverlay && (k.Kuestenlinien || k.Grenzen) && !k.Schirmuhr &&
            (k.Uhrtyp == 'h' || k.Uhrtyp == 'v' || k.Uhrtyp == 'i');
 }
 
-void KarteZeichnen(Zeichenflaeche& f, const Konfig& k, const Planargeometrie& g, Rueckfragen& rueckfragen) {
+void KarteZeichnen(Zeichenflaeche& f, const Konfig& k, const Planargeometrie& g) {
     if (!KarteGewuenscht(k)) {
         return;
     }
-    const std::vector<std::string_view> zeilen = KartenZeilen(WeltkarteText());
     const int breite = std::max(1, k.Linienbreite);
     for (const auto& [teil, an, stift] : {std::tuple{Kartenteil::Kueste, k.Kuestenlinien, 11},
                                           std::tuple{Kartenteil::Grenzen, k.Grenzen, 12}}) {
@@ -74,8 +82,7 @@ void KarteZeichnen(Zeichenflaeche& f, const Konfig& k, const Planargeometrie& g,
             continue;
         }
         Kartenstift(f, k.Stiftfarben[static_cast<std::size_t>(stift)], breite);
-        for (const auto& linie : Kartenlinien(g, Kartenabschnitt(zeilen, teil), 7, f.Breite(), f.Hoehe(),
-                                              k.Sprache, rueckfragen)) {
+        for (const auto& linie : Kartenlinien(g, WeltkartenPunkte(teil), f.Breite(), f.Hoehe())) {
             f.Polylinie(linie);
         }
     }
@@ -94,7 +101,6 @@ void KarteHpgl(HpglStrom& strom, const Konfig& k, const Planargeometrie& g, bool
     const int f = strom.Einheitsfaktor();
     const double breite = static_cast<double>(kPlotfensterBreite) * f;
     const double hoehe = static_cast<double>(kPlotfensterHoehe) * f;
-    const std::vector<std::string_view> zeilen = KartenZeilen(WeltkarteText());
     bool kopf = false;
     for (const auto& [teil, an, stift] : {std::tuple{Kartenteil::Kueste, k.Kuestenlinien, 11},
                                           std::tuple{Kartenteil::Grenzen, k.Grenzen, 12}}) {
@@ -121,8 +127,7 @@ void KarteHpgl(HpglStrom& strom, const Konfig& k, const Planargeometrie& g, bool
         s += ";SP " + std::to_string(stift);
         // The plot page: the same clip window of 1.2 times the page around its centre; the
         // geometry's surface has y upwards, the window is symmetric, so the same test holds.
-        for (const auto& linie :
-             Kartenlinien(g, Kartenabschnitt(zeilen, teil), 6, breite, hoehe, k.Sprache, rueckfragen)) {
+        for (const auto& linie : Kartenlinien(g, WeltkartenPunkte(teil), breite, hoehe)) {
             if (linie.size() < 2) {
                 continue;
             }

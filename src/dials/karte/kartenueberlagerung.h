@@ -30,7 +30,7 @@ std::vector<std::vector<Punkt>> Kartenlinien(const Planargeometrie& g,
 bool KarteGewuenscht(const Konfig& k);
 
 /// Draws the asked-for sections (coast in pen 11, borders in pen 12) and the red cross at the foot.
-void KarteZeichnen(Zeichenflaeche& f, const Konfig& k, const Planargeometrie& g, Rueckfragen& rueckfragen);
+void KarteZeichnen(Zeichenflaeche& f, const Konfig& k, const Planargeometrie& g);
 
 /// Writes the asked-for sections into the plot stream (pens 11 and 12), the page in plotter units
 /// times the stream's unit factor. The coast is written only when `kuestendateiDa` (the map file

@@ -1,6 +1,7 @@
 #include "dials/karte/weltkarte.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -83,6 +84,21 @@ Kartenzeile KartenzeileLesen(std::string_view zeile, std::size_t mindestlaenge, 
     k.breite = breite.value_or(0);
     k.punkt = std::fabs(k.breite) <= 90 && std::fabs(k.laenge) <= 180;
     return k;
+}
+
+std::span<const Kartenzeile> WeltkartenPunkte(Kartenteil teil) {
+    // Read once from the constant text: the same for every caller, never changed afterwards.
+    static const std::array<std::vector<Kartenzeile>, 2> teile = [] {
+        const std::vector<std::string_view> zeilen = KartenZeilen(WeltkarteText());
+        std::array<std::vector<Kartenzeile>, 2> t;
+        for (const Kartenteil k : {Kartenteil::Kueste, Kartenteil::Grenzen}) {
+            for (const std::string_view z : Kartenabschnitt(zeilen, k)) {
+                t[static_cast<std::size_t>(k)].push_back(KartenzeileLesen(z, 7, 1));
+            }
+        }
+        return t;
+    }();
+    return teile[static_cast<std::size_t>(teil)];
 }
 
 std::vector<std::filesystem::path> Kartenordner(const std::filesystem::path& programmordner) {

@@ -46,6 +46,10 @@ Kartenzeile KartenzeileLesen(std::string_view zeile, std::size_t mindestlaenge, 
 /// beside it ("../share/umbrix").
 std::vector<std::filesystem::path> Kartenordner(const std::filesystem::path& programmordner);
 
+/// The lines of one section of the built-in map as read for the page (each line once per program run;
+/// the built-in map has only lines that convert).
+std::span<const Kartenzeile> WeltkartenPunkte(Kartenteil teil);
+
 /// The map file `name` in the first of `ordner` that holds it.
 std::optional<std::filesystem::path> KartendateiSuchen(std::string_view name,
                                                        std::span<const std::filesystem::path> ordner);
