@@ -127,14 +127,19 @@ void Texte(const Konfig& k, Zeichenflaeche& f, const Seite& s) {
     f.Text({ecke.x + tick + s.schrift / 2, ecke.y - tick - 1.5 * s.schrift}, Zeigertext(k));
 }
 
-// The zodiac legend in the free space at the left.
-void Legende(const Konfig& k, Zeichenflaeche& f, const Seite& s) {
+// The zodiac legend in the free space at the left; returns the height below it.
+double Legende(const Konfig& k, Zeichenflaeche& f, const Seite& s) {
     Stift(k, f, s, 4, 1);
     const bool plot = s.hpgl != nullptr;
-    const double h = plot ? 540 / 2.3 : 0.8 * s.schrift;
-    const Punkt oben = plot ? Punkt{kPlotBreite / 20, 0.08 * kPlotHoehe + 1000}
+    const double h = plot ? 0.3 * 400 : 0.8 * s.schrift;
+    const Punkt oben = plot ? Punkt{kPlotBreite / 20, 0.08 * kPlotHoehe + 1100}
                             : Punkt{s.m + 2 * s.schrift, s.m + 7.5 * s.schrift};
-    Tierkreislegende(k, f, oben, h);
+    Legendenmass mass;
+    if (plot) {
+        mass.zeilenabstand = 1.6; // the plotter's letters stand taller in their cells
+    }
+    Tierkreislegende(k, f, oben, h, mass);
+    return oben.y + 2 * mass.zeilenabstand * 12 * h + h;
 }
 
 std::string Stundenzahl(int stunde) {
@@ -167,7 +172,7 @@ void Stundenzahlen(const Konfig& k, Zeichenflaeche& f, const Seite& s, const Stu
     }
     const int stunde = static_cast<int>(std::lround(kurve.zeit));
     const bool zweite = k.MitZeitgleichung && !k.Zonenzeit;
-    const int gegen = (24 - stunde) < 12 ? 24 - stunde : (24 - stunde) % 12;
+    const int gegen = stunde < 12 ? (24 - stunde) % 12 : 24 - stunde;
     const double q = punkt->p.x * s.u;
     const Punkt p = s.P(punkt->p);
     Stift(k, f, s, 4, 1);
@@ -272,11 +277,11 @@ void BlattI(const Konfig& k, Zeichenflaeche& f, const Seite& s) {
     f.Text({oben.x - f.Textausdehnung(lat).breite / 2, oben.y - 2.6 * s.schrift}, lat);
 
     Texte(k, f, s);
-    Legende(k, f, s);
+    const double unten = Legende(k, f, s);
     if (k.MitZeitgleichung && !k.Zonenzeit) {
-        // Which way the date scale is read: forward in spring, back in autumn.
+        // Which way the date scale is read: forward in spring, back in autumn; below the legend.
         const double x = plot ? kPlotBreite / 20 : s.m + 2 * s.schrift;
-        const double y = s.f.y - 2.4 * s.schrift;
+        const double y = unten + s.schrift;
         f.SetzeSchrift({"Arial", s.schrift, kSchriftFett, kMarine});
         f.Text({x, y}, T(sp, "Winter  bis  Sommer", "Winter to Summer"));
         f.Text({x, y + 1.2 * s.schrift}, T(sp, "Skala links > rechts", "Read Left to Right"));
