@@ -220,6 +220,35 @@ TEST(HabermelBreite, ZweiteUhrBisNaheDemPol) {
     }
 }
 
+// On the screen the date circles between the zodiac boundaries are arcs below the foot level: both
+// ends of every arc on one horizontal line, the arc's middle below it.
+TEST(HabermelZeichnung, ZwischenkreiseAlsBoegenUnterDemFuss) {
+    Konfig k = Uhr({"", 1, 50, 160, false, false, '0'});
+    k.Datumslinienwahl = '2';
+    RueckfragenAttrappe rf;
+    Aufzeichnung f(1600, 1100);
+    HabermelZeichnen(k, f, rf);
+    int boegen = 0;
+    double fuss = 0;
+    for (const Grundelement& e : f.Elemente()) {
+        if (e.form != Grundform::Bogen) {
+            continue;
+        }
+        const Punkt a = e.punkte[0], b = e.punkte[1];
+        const double cx = (a.x + b.x) / 2, cy = (a.y + b.y) / 2, r = std::fabs(b.x - a.x) / 2;
+        const auto y = [&](double w) { return cy - r * std::sin(w * kRad); };
+        const double y1 = y(e.winkel1), y2 = y(e.winkel1 + e.winkel2);
+        EXPECT_NEAR(y1, y2, 1e-6);
+        if (boegen++ == 0) {
+            fuss = y1;
+        }
+        EXPECT_NEAR(y1, fuss, 1e-6) << "every arc ends on the foot level";
+        EXPECT_GT(y(e.winkel1 + e.winkel2 / 2), fuss + r / 2) << "the arc runs below it";
+        EXPECT_GT(cx, 0);
+    }
+    EXPECT_EQ(boegen, 12) << "two circles between each pair of zodiac boundaries";
+}
+
 TEST(HabermelPlotdatei, KreiseImFensterUnterDemFussUndZeichensatz) {
     for (const int faktor : {1, 25}) {
         Konfig k = Uhr({"", 1, 47, 120, false, false, '0'});
