@@ -1,5 +1,6 @@
 #include "ui/bildergalerie.h"
 
+#include "config/uhrtypwahl.h"
 #include "dials/datumslinien.h"
 #include "dials/konstruktionen.h"
 #include "lang/rueckfragen.h"
@@ -45,12 +46,13 @@ Bildergalerie::Bildergalerie(const Konfig& k, QWidget* eltern)
         {'h', false, 0, 0, 0}, {'v', false, 15, 0, 0}, {'i', false, -15, 60, 0}, {'h', true, 0, 0, 60},
         {'f', false, 0, 0, 0}, {'z', false, 0, 0, 0},  {'k', false, 0, 0, 0},    {'q', false, 0, 0, 0},
         {'w', false, 0, 0, 0}, {'p', false, 0, 0, 0},  {'r', false, 0, 0, 0},    {'a', false, 0, 0, 0},
-        {'c', false, 0, 0, 0}, {'m', false, 0, 0, 0},
+        {'c', false, 0, 0, 0}, {'m', false, 0, 0, 0},  {'q', false, 0, 0, 0, 1}, {'q', false, 0, 0, 0, 2},
     };
     for (const Beispiel& b : kBeispiele) {
         Konfig probe = k_;
         probe.Uhrtyp = b.uhrtyp;
         probe.Schirmuhr = b.schirmuhr;
+        probe.Quadrantart = b.quadrantart;
         if (Zeichenbar(probe)) {
             beispiele_.push_back(b);
         }
@@ -146,6 +148,13 @@ Konfig Bildergalerie::Beispielkonfig(int nummer) const {
     b.Inklination = e.inklination;
     if (e.scheibenradius != 0) {
         b.Scheibenradius = e.scheibenradius;
+    }
+    if (e.uhrtyp == 'q') {
+        b.Quadrantart = e.quadrantart;
+        if (e.quadrantart > 0) {
+            b.Scheibendurchmesser = 120;
+            b.HabermelZeiger = HabermelZeigerAusDurchmesser(120, e.quadrantart, b.Breite, b.Ekliptikschiefe);
+        }
     }
     b.Zoom = 1.0;
     b.Gitter = false;

@@ -67,6 +67,7 @@ private:
         double wandabweichung;
         double inklination;
         double scheibenradius; ///< umbrella disc in percent of the gnomon; 0 keeps the record's
+        int quadrantart = 0;   ///< quadrant (0) or Habermel dial (1, 2), with the gnomon of a 120 mm dial
     };
 
     void Zeigen();

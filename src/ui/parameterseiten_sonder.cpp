@@ -1,11 +1,13 @@
 // The pages of the quadrant, cylinder, altitude, ring and azimuth dials.
 #include "astro/zeitbasis.h"
 #include "config/eingabepruefung.h"
+#include "config/uhrtypwahl.h"
 #include "lang/ressourcen.h"
 #include "lang/zahltext.h"
 #include "ui/parameterdialog.h"
 #include "ui/qtext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -54,7 +56,9 @@ void Parameterdialog::SeiteQuadrant(QWidget* seite) {
     zeiger.anzeige = [this] { return Qs(Str(k_.HabermelZeiger, 5, 1)).trimmed(); };
     zeiger.pruefen = [this, zeigerIndex](bool seitenpruefung) {
         const double alt = k_.HabermelZeiger;
-        if (!BereichTesten(felder_[zeigerIndex], k_.HabermelZeiger, 9, 100, 5, 1)) {
+        // The lengths of the diameters 30..200, as the kind dialog derives them.
+        const Zeigerbereich bereich = HabermelZeigerbereich(k_.Quadrantart, k_.Breite, k_.Ekliptikschiefe);
+        if (!BereichTesten(felder_[zeigerIndex], k_.HabermelZeiger, bereich.min, bereich.max, 5, 1)) {
             return false;
         }
         // The page check computes the diameter again only for a changed length.
@@ -162,17 +166,18 @@ void Parameterdialog::HabermelDurchmesser(bool nurBeiAenderung) {
     if (nurBeiAenderung || k_.Quadrantart == 0) {
         return;
     }
-    const double e = k_.Ekliptikschiefe;
-    const double c = 90 - std::fabs(k_.Breite);
-    const double z = k_.HabermelZeiger;
     const double d =
-        k_.Quadrantart == 2 ? 2 * z * TanGrad(c + e) + 15 : z * (TanGrad(c - e) + TanGrad(c + e)) + 15;
-    if (d > 200) {
+        HabermelDurchmesserAusZeiger(k_.HabermelZeiger, k_.Quadrantart, k_.Breite, k_.Ekliptikschiefe);
+    // The range of lengths is rounded outwards to the field's tenths: a tenth beyond the diameters'
+    // range is still their end.
+    const double zehntel =
+        HabermelDurchmesserAusZeiger(0.1, k_.Quadrantart, k_.Breite, k_.Ekliptikschiefe) - 15;
+    if (d > 200 + zehntel) {
         rueckfragen_.Hinweis(Titel::Warnung,
                              Ressourcentext(577, k_.Sprache) + "\r\n" + Ressourcentext(578, k_.Sprache),
                              Symbol::Information);
     } else {
-        k_.Scheibendurchmesser = d;
+        k_.Scheibendurchmesser = std::clamp(d, 30.0, 200.0);
     }
 }
 

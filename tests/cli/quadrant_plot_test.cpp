@@ -37,6 +37,14 @@ const std::vector<Art>& Arten() {
         {"gunter",
          {"--set", "Uhrtyp=q", "--set", "Datumsskala=2", "--set", "MitAzimut=j"},
          "IN;VS 1;PA;IW 0 0 16400 11480;"},
+        {"habermel1",
+         {"--set", "Uhrtyp=q", "--set", "Quadrantart=1", "--set", "HabermelZeiger=39.6", "--set",
+          "Scheibendurchmesser=120"},
+         "IN;VS 1;PA;IW 0 0 16157 11038;"},
+        {"habermel2",
+         {"--set", "Uhrtyp=q", "--set", "Quadrantart=2", "--set", "HabermelZeiger=23", "--set",
+          "Scheibendurchmesser=120"},
+         "IN;VS 1;PA;IW 0 0 16157 11038;"},
     };
     return arten;
 }
@@ -79,6 +87,12 @@ TEST(UmbrixCliQuadrant, ValuesBeyondTheirRangeAreRefused) {
         const auto lauf = Starte({"--set", "Uhrtyp=w", "--set", falsch, "plot", "--points", "/dev/null"});
         EXPECT_EQ(lauf.status, 2) << falsch;
     }
+    for (const char* falsch : {"HabermelZeiger=0.9", "HabermelZeiger=101", "Scheibendurchmesser=-1",
+                               "Quadrantart=10", "Datumslinienwahl=4", "Breite=90.1"}) {
+        const auto lauf = Starte({"--set", "Uhrtyp=q", "--set", "Quadrantart=1", "--set", falsch, "plot",
+                                  "--points", "/dev/null"});
+        EXPECT_EQ(lauf.status, 2) << falsch;
+    }
 }
 
 TEST(UmbrixCliQuadrant, EverySiteAndRangeEndDrawsOrSaysWhy) {
@@ -116,9 +130,20 @@ TEST(UmbrixCliQuadrant, EverySiteAndRangeEndDrawsOrSaysWhy) {
                          "Breite=-35")) {
         quadrant.push_back(e);
     }
+    std::vector<std::vector<std::string>> habermel = breiten;
+    for (auto& e :
+         enden({"HabermelZeiger=1", "HabermelZeiger=100", "Scheibendurchmesser=0", "Scheibendurchmesser=30",
+                "Scheibendurchmesser=200", "Scheibendurchmesser=100000", "ZylStundenTakt=3", "Zonenzeit=j",
+                "MitZeitgleichung=j", "Datumslinienwahl=1", "Datumslinienwahl=2", "Datumslinienwahl=3",
+                "Laenge=-180", "Jahr=1500", "Jahr=2500"},
+               "Breite=60")) {
+        habermel.push_back(e);
+    }
+    habermel.push_back({"--set", "Breite=66", "--set", "MitZeitgleichung=j", "--set", "HabermelZeiger=100"});
     int n = 0;
     for (const Art& art : Arten()) {
-        for (const auto& e : std::string(art.name) == "sawyer" ? sawyer : quadrant) {
+        const std::string kind = art.name;
+        for (const auto& e : kind == "sawyer" ? sawyer : kind.starts_with("habermel") ? habermel : quadrant) {
             std::string name = std::string(art.name) + " ";
             for (std::size_t i = 1; i < e.size(); i += 2) {
                 name += e[i] + " ";

@@ -146,9 +146,9 @@ TEST(UmbrixCliPlot, DrawsPlanarDialsIntoImagesAndPages) {
         EXPECT_EQ(DateiInhalt(pfad).rfind(f.anfang, 0), 0u) << f.datei;
         EXPECT_GT(DateiInhalt(pfad).size(), 2000u) << f.datei;
     }
-    // The Habermel dials (altitude sub-kinds of 'q') cannot be drawn yet.
+    // An altitude sub-kind of 'q' beyond the quadrant and the two Habermel dials has no drawing.
     const auto quadrant =
-        Starte({"--set", "Uhrtyp=q", "--set", "Quadrantart=1", "plot", "--out", (ordner / "q.png").string()});
+        Starte({"--set", "Uhrtyp=q", "--set", "Quadrantart=3", "plot", "--out", (ordner / "q.png").string()});
     EXPECT_EQ(quadrant.status, 2);
     EXPECT_NE(quadrant.fehler.find("'q'"), std::string::npos) << quadrant.fehler;
     EXPECT_EQ(Starte({"plot", "--out", (ordner / "x.bmp").string()}).status, 2);

@@ -86,7 +86,28 @@ TEST(UhrtypWaehlen, HabermelGnomonFromTheDiameter) {
     const double phi = 47.25, eps = 23.44;
     const double t1 = std::tan((90 - phi + eps) * M_PI / 180), t2 = std::tan((90 - phi - eps) * M_PI / 180);
     EXPECT_NEAR(HabermelZeigerAusDurchmesser(115, 1, phi, eps), 100 / (t1 + t2), 1e-9);
-    EXPECT_NEAR(HabermelZeigerAusDurchmesser(115, 2, phi, eps), 100 / 2.0 / (t1 + 12), 1e-9);
+    // Dial II: the summer noon shadow L·tan(90 - φ + ε) reaches the circle of diameter D - 15.
+    EXPECT_NEAR(HabermelZeigerAusDurchmesser(115, 2, phi, eps), 100 / 2.0 / t1, 1e-9);
+}
+
+// The parameter page accepts the lengths of the diameters 30..200 and computes the diameter back from
+// them; the kind dialog derives the length from the diameter. Both must agree at every latitude.
+TEST(UhrtypWaehlen, HabermelRangeAgreesWithTheDerivation) {
+    for (const int art : {1, 2}) {
+        for (const double phi :
+             {-89.0, -47.0, 0.0, 10.0, 23.44, 30.0, 47.25, 66.0, 66.56, 70.0, 89.0, 90.0}) {
+            const Zeigerbereich b = HabermelZeigerbereich(art, phi, 23.44);
+            ASSERT_TRUE(std::isfinite(b.min) && std::isfinite(b.max)) << art << " " << phi;
+            ASSERT_GT(b.min, 0) << art << " " << phi;
+            for (double d = 30; d <= 200; d += 0.5) {
+                const double l = HabermelZeigerAusDurchmesser(d, art, phi, 23.44);
+                const double gezeigt = std::round(l * 10) / 10; // as the field shows it
+                EXPECT_GE(gezeigt, b.min) << art << " " << phi << " D " << d;
+                EXPECT_LE(gezeigt, b.max) << art << " " << phi << " D " << d;
+                EXPECT_NEAR(HabermelDurchmesserAusZeiger(l, art, phi, 23.44), d, 1e-9);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // The dial parameter dialog: field checks, the own date lines, the page checks, saving and loading.
 #include "config/einstellungen.h"
+#include "config/uhrtypwahl.h"
 #include "lang/sprache.h"
+#include "lang/zahltext.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/temp_ordner.h"
 #include "ui/parameterdialog.h"
 #include "ui/zahlenfeld.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -132,6 +135,30 @@ TEST_F(ParameterdialogTest, OwnDateLinesGoIntoTheListInDateOrder) {
     antworten.meldungen.clear();
     EXPECT_TRUE(dialog->Schliesspruefung());
     EXPECT_TRUE(antworten.Enthaelt(Titel::Problem, "Keine \"eigenen Datumslinien\" eingetragen."));
+}
+
+// The kind dialog derives the gnomon from diameters 30..200; the page takes exactly those lengths
+// and computes the diameter back.
+TEST_F(ParameterdialogTest, HabermelGnomonOfEveryDiameterIsAccepted) {
+    for (const int art : {1, 2}) {
+        SCOPED_TRACE(art);
+        k.Quadrantart = art;
+        k.Breite = 47;
+        Oeffnen('q');
+        for (const double d : {30.0, 120.0, 200.0}) {
+            antworten.meldungen.clear();
+            const double l = HabermelZeigerAusDurchmesser(d, art, k.Breite, k.Ekliptikschiefe);
+            Eingeben("EdHabermel", Str(l, 1, 1).c_str());
+            EXPECT_TRUE(antworten.meldungen.empty()) << d << " " << antworten.Protokoll();
+            EXPECT_NEAR(k.HabermelZeiger, l, 0.05) << d;
+            EXPECT_NEAR(k.Scheibendurchmesser, d, 0.5) << d;
+        }
+        // A tenth of a millimetre shorter than the 30 mm dial's gnomon is refused.
+        const double zuKurz =
+            std::floor(HabermelZeigerAusDurchmesser(30, art, k.Breite, k.Ekliptikschiefe) * 10) / 10 - 0.1;
+        Eingeben("EdHabermel", Str(zuKurz, 1, 1).c_str());
+        EXPECT_EQ(antworten.meldungen.size(), 1u);
+    }
 }
 
 TEST_F(ParameterdialogTest, SawyerLatitudeStaysOffTheEquator) {

@@ -1,5 +1,6 @@
 #include "dials/quadrant/quadrant_konstruktion.h"
 
+#include "dials/quadrant/habermel.h"
 #include "dials/quadrant/quadrant.h"
 #include "dials/quadrant/sawyer.h"
 #include "plot/plotdatei.h"
@@ -65,6 +66,30 @@ constexpr int kTitelQuadrant = 17;
 constexpr Konstruktion kQuadrant{QuadZeichnen, QuadPlotten, QuadPunkte,     false,
                                  false,        false,       kHilfeQuadrant, kTitelQuadrant};
 
+void HabZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen,
+                 const Stundenwinkeltabelle* /*stundenwinkel*/) {
+    HabermelZeichnen(k, flaeche, rueckfragen);
+}
+
+Plotergebnis HabPlotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl,
+                        const Bildlage& /*lage*/, Rueckfragen& rueckfragen) {
+    Plotergebnis ergebnis;
+    bool gezeichnet = false;
+    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
+    const bool gespeichert = PlotdateiSpeichern(
+        ziel, [&](HpglStrom& strom) { gezeichnet = HabermelPlot(k, strom, rueckfragen); }, rueckfragen,
+        ergebnis.infoliste);
+    ergebnis.gespeichert = gespeichert && gezeichnet;
+    return ergebnis;
+}
+
+bool HabPunkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
+    return HabermelPunkte(k, liste, rueckfragen);
+}
+
+constexpr Konstruktion kHabermel{HabZeichnen, HabPlotten, HabPunkte,      false,
+                                 false,       false,      kHilfeQuadrant, kTitelQuadrant};
+
 } // namespace
 
 const Konstruktion* SawyerKonstruktion() {
@@ -72,8 +97,15 @@ const Konstruktion* SawyerKonstruktion() {
 }
 
 const Konstruktion* QuadrantKonstruktion(const Konfig& k) {
-    // The Habermel dials (sub-kinds 1 and 2) join here once they can be drawn.
-    return k.Quadrantart == 0 ? &kQuadrant : nullptr;
+    switch (k.Quadrantart) {
+    case 0:
+        return &kQuadrant;
+    case 1:
+    case 2:
+        return &kHabermel;
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace umbrix

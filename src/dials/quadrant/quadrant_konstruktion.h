@@ -8,7 +8,7 @@ namespace umbrix {
 /// The Sawyer dial.
 const Konstruktion* SawyerKonstruktion();
 
-/// The quadrant dial (`Quadrantart` 0); nothing for a sub-kind that cannot be drawn yet.
+/// The quadrant dial (`Quadrantart` 0) or a Habermel altitude dial (1, 2); nothing for another sub-kind.
 const Konstruktion* QuadrantKonstruktion(const Konfig& k);
 
 } // namespace umbrix

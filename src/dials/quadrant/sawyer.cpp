@@ -48,19 +48,6 @@ void Stift(const Konfig& k, Zeichenflaeche& f, HpglFlaeche* hpgl, int stift, int
     f.SetzeSchriftfarbe(farbe);
 }
 
-// The signs whose boundary the zodiac date line `i` (1 winter solstice .. 7 summer solstice) is.
-std::vector<int> Zeichen(int i) {
-    static constexpr std::array<std::array<int, 2>, 8> kZeichen{
-        {{0, 0}, {10, 0}, {11, 9}, {12, 8}, {1, 7}, {2, 6}, {3, 5}, {4, 0}}};
-    std::vector<int> z;
-    for (const int n : kZeichen[static_cast<std::size_t>(i)]) {
-        if (n > 0) {
-            z.push_back(n);
-        }
-    }
-    return z;
-}
-
 void Hinweis(Zeichenflaeche& f, const Seite& seite) {
     f.SetzeSchrift({"Arial", seite.schrift, kSchriftFett, kSchwarz});
     f.Text({seite.x0 + seite.breite / 5, seite.y0 + seite.hoehe / 5},
@@ -122,7 +109,7 @@ void Blatt(const Konfig& k, Zeichenflaeche& f, const Seite& seite, HpglFlaeche* 
         }
         const bool wende = d.zeichen == 1 || d.zeichen == 7;
         double x = P(mittag.p).x - 1.5 * fh;
-        for (const int z : Zeichen(d.zeichen)) {
+        for (const int z : Grenzzeichen(d.zeichen)) {
             f.SetzeSchrift({"Wingdings", fh, kSchriftNormal, wende ? kRot : k.Stiftfarben[1]});
             if (hpgl != nullptr) {
                 hpgl->Stiftnummer(wende ? 2 : 1);

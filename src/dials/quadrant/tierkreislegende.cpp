@@ -32,6 +32,21 @@ std::string Tierkreisbeginn(int zeichen, int sprache) {
     return std::to_string(b[0]) + "." + std::string(Monatskuerzel(b[1], sprache));
 }
 
+std::vector<int> Grenzzeichen(int i) {
+    static constexpr std::array<std::array<int, 2>, 8> kZeichen{
+        {{0, 0}, {10, 0}, {11, 9}, {12, 8}, {1, 7}, {2, 6}, {3, 5}, {4, 0}}};
+    std::vector<int> z;
+    if (i < 1 || i > 7) {
+        return z;
+    }
+    for (const int n : kZeichen[static_cast<std::size_t>(i)]) {
+        if (n > 0) {
+            z.push_back(n);
+        }
+    }
+    return z;
+}
+
 void Tierkreislegende(const Konfig& k, Zeichenflaeche& f, Punkt oben, double hoehe, Legendenmass mass) {
     const Farbe farbe = k.Stiftfarben[4];
     const double schritt = hoehe * mass.zeilenabstand;

@@ -6,6 +6,7 @@
 #include "plot/zeichenflaeche.h"
 
 #include <string>
+#include <vector>
 
 namespace umbrix {
 
@@ -19,6 +20,10 @@ struct Legendenmass {
 
 /// The sign's start as the legend writes it: "21.Mar" for sign 1 (Aries) .. "19.Feb" for sign 12.
 std::string Tierkreisbeginn(int zeichen, int sprache);
+
+/// The signs that begin on the zodiac boundary `i` (1 winter solstice .. 7 summer solstice): one at
+/// the solstices, two (the rising and the falling sun) between.
+std::vector<int> Grenzzeichen(int i);
 
 /// Draws the legend in pen 4's colour with its top left corner at `oben` and the font height `hoehe`:
 /// the signs as Unicode symbols, then "= " + name and below it "  (" + start date + " -)". On a
