@@ -379,9 +379,28 @@ void PolarDiagramm(Zeichenflaeche& f, const Konfig& k, const Diagrammwahl& wahl,
                    double breite, double hoehe) {
     const bool drucker = f.IstDrucker();
     const double schrift = drucker ? 30 : 13;
-    const double r = drucker ? 800 : hoehe * 8 / 21;
-    const Abbildung m = PolarAbbildung(x0, y0, breite, hoehe, r, schrift);
-    Diagramm(f, nullptr, k, wahl, m, {x0 + breite / 25, y0 + hoehe / 25}, drucker ? 40 : 15, false);
+    const double legende = drucker ? 40 : 15;
+    // The circle as large as the height allows, made smaller when its scale would run into the legend.
+    const auto zeilen = Legende(k, wahl, true);
+    double legendenbreite = 0;
+    f.SetzeSchrift({"Arial", legende, kSchriftFett, kSchwarz});
+    for (const std::string& z : zeilen) {
+        legendenbreite = std::max(legendenbreite, f.Textausdehnung(z).breite);
+    }
+    const Punkt ecke{x0 + breite / 25 + legendenbreite, y0 + hoehe / 25 + 1.5 * legende * zeilen.size()};
+    double r = drucker ? 800 : hoehe * 8 / 21;
+    Abbildung m = PolarAbbildung(x0, y0, breite, hoehe, r, schrift);
+    for (int i = 0; i < 40; ++i) {
+        // The nearest point of the legend block to the centre, and the circle with its scale and labels.
+        const double dx = std::max(0.0, m.mitte.x - ecke.x);
+        const double dy = std::max(0.0, m.mitte.y - ecke.y);
+        if (std::hypot(dx, dy) > m.r + 4 * schrift || (dx == 0 && dy == 0)) {
+            break;
+        }
+        r *= 0.97;
+        m = PolarAbbildung(x0, y0, breite, hoehe, r, schrift);
+    }
+    Diagramm(f, nullptr, k, wahl, m, {x0 + breite / 25, y0 + hoehe / 25}, legende, false);
 }
 
 void RechteckDiagramm(Zeichenflaeche& f, const Konfig& k, const Diagrammwahl& wahl, double x0, double y0,

@@ -59,6 +59,8 @@ Horizontpanel::Horizontpanel(Konfig& k, Rechenwerte& werte, Rueckfragen& rueckfr
     TagSetzen(bl, 301);
     auto* ll = new QLabel(this);
     TagSetzen(ll, 302);
+    bl->setBuddy(breite_);
+    ll->setBuddy(laenge_);
     g->addWidget(bl, 0, 0);
     g->addWidget(breite_, 0, 1);
     g->addWidget(ns_, 0, 2);
