@@ -215,12 +215,8 @@ void Horizontpanel::StartenMit(const std::vector<QString>& dateien) {
         const bool fehlt =
             !fehler.empty() || !zentrum || !FehlendeRichtungen(auftrag, gitter, k_.Sprache).empty();
         if (!fehlt) {
-            ergebnis = HorizontBerechnen(auftrag, gitter, [&](double anteil) {
-                QMetaObject::invokeMethod(
-                    fortschritt_, [p = fortschritt_, anteil] { p->setValue(static_cast<int>(anteil * 100)); },
-                    Qt::QueuedConnection);
-                return !abbrechen_.load();
-            });
+            ergebnis =
+                HorizontBerechnen(auftrag, gitter, [this](double anteil) { return Fortschritt(anteil); });
         }
         QMetaObject::invokeMethod(
             this,
@@ -229,10 +225,7 @@ void Horizontpanel::StartenMit(const std::vector<QString>& dateien) {
                 if (!selbst) {
                     return;
                 }
-                QApplication::restoreOverrideCursor();
-                laeuft_ = false;
-                start_->setEnabled(true);
-                abbruch_->setEnabled(false);
+                Beendet();
                 if (!fehler.empty()) {
                     meldung_->clear();
                     rueckfragen_.Hinweis(Titel::Frage, fehler, Symbol::Frage);
@@ -282,22 +275,15 @@ void Horizontpanel::Fertig(Horizontergebnis ergebnis, std::vector<Hoehengitter> 
         meldung_->setText(Qs(Ressourcentext(482, sp)));
         QPointer<Horizontpanel> selbst(this);
         Hintergrund([this, selbst, auftrag, gitter = std::move(gitter)]() mutable {
-            auto e = HorizontBerechnen(auftrag, gitter, [&](double anteil) {
-                QMetaObject::invokeMethod(
-                    fortschritt_, [p = fortschritt_, anteil] { p->setValue(static_cast<int>(anteil * 100)); },
-                    Qt::QueuedConnection);
-                return !abbrechen_.load();
-            });
+            auto e =
+                HorizontBerechnen(auftrag, gitter, [this](double anteil) { return Fortschritt(anteil); });
             QMetaObject::invokeMethod(
                 this,
                 [this, selbst, e = std::move(e)]() mutable {
                     if (!selbst) {
                         return;
                     }
-                    QApplication::restoreOverrideCursor();
-                    laeuft_ = false;
-                    start_->setEnabled(true);
-                    abbruch_->setEnabled(false);
+                    Beendet();
                     Fertig(std::move(e), {}, {}, true);
                 },
                 Qt::QueuedConnection);
@@ -337,6 +323,21 @@ void Horizontpanel::Fertig(Horizontergebnis ergebnis, std::vector<Hoehengitter> 
         return;
     }
     rueckfragen_.Hinweis(Titel::Information, Ss(pfad) + std::string(Meldung(58, sp)), Symbol::Information);
+}
+
+bool Horizontpanel::Fortschritt(double anteil) {
+    // Called by the computing thread: the bar is set in the window's own thread.
+    QMetaObject::invokeMethod(
+        fortschritt_, [p = fortschritt_, anteil] { p->setValue(static_cast<int>(anteil * 100)); },
+        Qt::QueuedConnection);
+    return !abbrechen_.load();
+}
+
+void Horizontpanel::Beendet() {
+    QApplication::restoreOverrideCursor();
+    laeuft_ = false;
+    start_->setEnabled(true);
+    abbruch_->setEnabled(false);
 }
 
 void Horizontpanel::Abbrechen() {

@@ -48,6 +48,10 @@ signals:
 
 private:
     void Abbrechen();
+    /// The computing thread's progress (0..1); false once the user cancelled.
+    bool Fortschritt(double anteil);
+    /// The window after a computation: the buttons and the cursor as before.
+    void Beendet();
     void Fertig(Horizontergebnis ergebnis, std::vector<Hoehengitter> gitter, std::vector<QString> dateien,
                 bool zentrum);
     QString GitterWaehlen();
