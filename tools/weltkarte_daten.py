@@ -33,19 +33,37 @@ def main():
     kueste = zeilen[: grenze - 1]
     grenzen = zeilen[grenze + 1 :]
 
+    # Pieces far below the length every compiler must take for one string literal; joined at first use.
     stuecke = []
-    for i in range(0, len(text), 4096):
-        teil = text[i : i + 4096]
-        stuecke.append('"' + "".join(
-            "\\r" if c == 13 else "\\n" if c == 10 else "\\t" if c == 9 else chr(c) for c in teil) + '"')
+    for i in range(0, len(text), 16384):
+        teil = text[i : i + 16384]
+        zeilen_teil = []
+        for j in range(0, len(teil), 2048):
+            zeilen_teil.append('"' + "".join(
+                "\\r" if c == 13 else "\\n" if c == 10 else "\\t" if c == 9 else "\\" + chr(c) if c in (34, 92) else chr(c)
+                for c in teil[j : j + 2048]) + '"')
+        stuecke.append("{" + "\n         ".join(zeilen_teil) + f",\n         {len(teil)}}}")
     quelltext = (
         "// Generated from resources/weltkarte.txt by tools/weltkarte_daten.py. Do not edit.\n"
         "#include \"dials/karte/weltkarte.h\"\n\n"
+        "#include <cstddef>\n#include <string>\n\n"
         "namespace umbrix {\n\n"
+        "namespace {\n\n"
+        "struct Teil {\n    const char* text;\n    std::size_t laenge;\n};\n\n"
+        "const Teil kTeile[] = {\n        "
+        + ",\n        ".join(stuecke)
+        + "};\n\n} // namespace\n\n"
         "std::string_view WeltkarteText() {\n"
-        "    static constexpr char kText[] =\n        "
-        + "\n        ".join(stuecke)
-        + ";\n    return {kText, sizeof kText - 1};\n}\n\n} // namespace umbrix\n"
+        "    // Joined once; the text never changes afterwards.\n"
+        "    static const std::string text = [] {\n"
+        "        std::string t;\n"
+        "        for (const Teil& teil : kTeile) {\n"
+        "            t.append(teil.text, teil.laenge);\n"
+        "        }\n"
+        "        return t;\n"
+        "    }();\n"
+        "    return text;\n"
+        "}\n\n} // namespace umbrix\n"
     )
     neu = quelltext.encode("ascii")
     if not os.path.exists(ziel) or open(ziel, "rb").read() != neu:
