@@ -3,10 +3,13 @@
 #include "lang/zahltext.h"
 #include "plot/hpgl_dxf_wandler.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace umbrix::hpgl_dxf {
 
@@ -521,7 +524,46 @@ void Wandler::Kreis() {
     if (!LesenSkaliert(r)) {
         return;
     }
-    dxf_.Kreis(stift_, c_.x.text, c_.y.text, r.text);
+    if (!FensterAktiv()) {
+        dxf_.Kreis(stift_, c_.x.text, c_.y.text, r.text);
+        return;
+    }
+    // A plotter draws only the part of the circle inside the input window: the arcs between the points
+    // where the circle crosses the window's edges, those whose middle lies inside.
+    const double cx = c_.x.wert;
+    const double cy = c_.y.wert;
+    const double rr = std::fabs(r.wert);
+    const auto innen = [&](double w) {
+        const double x = cx + rr * std::cos(w * kGrad);
+        const double y = cy + rr * std::sin(w * kGrad);
+        return x >= xmin_ && x <= xmax_ && y >= ymin_ && y <= ymax_;
+    };
+    std::vector<double> winkel;
+    for (const auto& [kante, waagrecht] :
+         {std::pair{xmin_, false}, std::pair{xmax_, false}, std::pair{ymin_, true}, std::pair{ymax_, true}}) {
+        const double q = (kante - (waagrecht ? cy : cx)) / rr;
+        if (rr > 0 && std::fabs(q) < 1) {
+            const double w = (waagrecht ? std::asin(q) : std::acos(q)) / kGrad;
+            for (double v : waagrecht ? std::array{w, 180 - w} : std::array{w, -w}) {
+                winkel.push_back(v < 0 ? v + 360 : v);
+            }
+        }
+    }
+    if (winkel.empty()) {
+        if (innen(0)) {
+            dxf_.Kreis(stift_, c_.x.text, c_.y.text, r.text);
+        }
+        return;
+    }
+    std::sort(winkel.begin(), winkel.end());
+    for (std::size_t i = 0; i < winkel.size(); ++i) {
+        const double anfang = winkel[i];
+        const double ende = i + 1 < winkel.size() ? winkel[i + 1] : winkel.front() + 360;
+        if (ende - anfang > 1e-9 && innen((anfang + ende) / 2)) {
+            dxf_.Kreisbogen(stift_,
+                            {c_.x.text, c_.y.text, Feld(rr, 10, 4), Feld(anfang, 7, 2), Feld(ende, 7, 2)});
+        }
+    }
 }
 
 void Wandler::Kreisbogen(bool relativ) {

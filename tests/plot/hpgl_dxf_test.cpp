@@ -263,6 +263,21 @@ TEST(HpglNachDxf, ArcsRunCounterClockwiseFromTheCurrentPoint) {
                                 "    0.00000", " 40", "5.0000", "0"}));
 }
 
+TEST(HpglNachDxf, CirclesAreClippedToTheInputWindowAsThePlotterDrawsThem) {
+    // Centre (10, 0), radius 5 mm; the window keeps y >= 0 and x <= 13: the upper half up to x = 13.
+    const Umwandlung u =
+        Umwandeln("IN;SP 2;IW 0 0 520 400;PU 400 0;CI 200;PU 200 200;CI 40;PU 2000 2000;CI 40;");
+    ASSERT_EQ(u.ergebnis, DxfErgebnis::Gespeichert) << u.Protokoll();
+    const auto l = u.Liste();
+    ASSERT_EQ(l.size(), 2u) << Text(u.Entitaeten());
+    EXPECT_EQ(l[0].front(), "ARC");
+    // x = 13 is crossed at cos w = 3/5: from 53.13 to 180 degrees.
+    EXPECT_EQ(Wert(l[0], " 50"), "  53.13");
+    EXPECT_EQ(Wert(l[0], " 51"), " 180.00");
+    // A circle wholly inside stays a circle; one wholly outside is not drawn.
+    EXPECT_EQ(l[1].front(), "CIRCLE");
+}
+
 TEST(HpglNachDxf, LabelsKeepSemicolonsAndLoseTrailingBlanks) {
     const Umwandlung u =
         Umwandeln(std::string("IN;SP 5;PU 400 800;LB^\x03;SI 0.19,0.27;DI 1,1;SL 1;SA;LB a;b   \x03;SS;"
