@@ -14,7 +14,8 @@ namespace {
 HoeheAzimut HoeheUndAzimut(double h, double delta, SinCos d, double phi, SinCos p) {
     h = Reduziere180(h);
     const double sp = p.sin, cp = p.cos, sd = d.sin, cd = d.cos;
-    const double ch = SinCosGrad(h).cos;
+    const SinCos sch = SinCosGrad(h);
+    const double ch = sch.cos;
 
     double c = sp * sd + cp * cd * ch;
     if (std::fabs(c) < 1e-10) {
@@ -24,29 +25,21 @@ HoeheAzimut HoeheUndAzimut(double h, double delta, SinCos d, double phi, SinCos 
     }
     // sin z is the square root itself (z lies in [0, 180]).
     const double sinZ = std::sqrt(1 - c * c);
-    double z = std::atan(sinZ / c) / kGrad;
-    if (z < 0) {
-        z += 180;
-    }
+    const double hoehe = WinkelAusSinusKosinus(c, sinZ) / kGrad;
+    const double z = 90 - hoehe;
 
+    // The azimuth from its sine and cosine (both times sin z): west of south for positive hour
+    // angles. Unlike the arc cosine of the cosine alone it stays accurate near south and north.
     double a;
     if (z < 1e-6) {
         a = 0;
-    } else {
-        double k = (-sd * cp + cd * sp * ch) / sinZ;
-        if (std::fabs(k) > 1) {
-            k = Vorzeichen(k);
-        } else if (std::fabs(k) < 1e-10) {
-            k = (Vorzeichen(k) + 0.2) * 1e-10;
-        }
-        a = std::acos(k) / kGrad;
-    }
-    if (h < 0) {
-        a = -a;
     } else if (h == 0) {
         a = phi >= delta ? 0 : 180;
+    } else {
+        // The side follows the hour angle itself (sin 180 is a signed zero).
+        a = std::copysign(std::fabs(Arkustangens2(cd * sch.sin, cd * sp * ch - sd * cp)) / kGrad, h);
     }
-    return {90 - z, a};
+    return {hoehe, a};
 }
 
 // LageZonenzeit with the day's and the site's constants computed.

@@ -156,11 +156,12 @@ double ArkustangensKlein(double u) {
 Sonnenstand SonnenstandAm(double neujahr, double tageswert) {
     const double t = (neujahr + tageswert - 1 - 2451545) / 36525;
 
-    // Mean anomaly M and mean longitude L0; their whole turns do not matter to their sines.
-    const double m = Reduziere360(35999 * t) + 357.5291 + t * (0.0503 - t * (0.0001559 + 0.00000048 * t));
+    // Mean anomaly M and mean longitude L0, only ever used through their sines and cosines, which
+    // take off whole quarter turns exactly: no reduction to one turn is needed.
+    const double m = 35999 * t + 357.5291 + t * (0.0503 - t * (0.0001559 + 0.00000048 * t));
     const double omega = 125.04452 - 1934.136261 * t + 0.0020708 * t * t;
     const SinCos so = SinCosGrad(omega);
-    const double l0 = Reduziere360(36000 * t) + 280.4664567 + t * (0.76982772 + 0.0003032 * t);
+    const double l0 = 36000 * t + 280.4664567 + t * (0.76982772 + 0.0003032 * t);
     // sin 2M and sin 3M from sin M and cos M.
     const SinCos sm = SinCosGrad(m);
     const double c = sm.sin * (1.9146 - t * (0.004817 + 0.000014 * t)) +
@@ -181,7 +182,7 @@ Sonnenstand SonnenstandAm(double neujahr, double tageswert) {
     Sonnenstand r{};
     r.sinDekl = sl.sin * se.sin;
     r.cosDekl = std::sqrt(1 - r.sinDekl * r.sinDekl);
-    r.deklination = std::atan(r.sinDekl / r.cosDekl) / kGrad;
+    r.deklination = WinkelAusSinusKosinus(r.sinDekl, r.cosDekl) / kGrad;
 
     // Right ascension alpha = lambda + dAlpha, tan dAlpha = sin cos (cos eps - 1) / (cos² + cos eps sin²)
     // of lambda: the equation of time L0 - 0.0057183 - alpha + dpsi cos eps needs no full turn.

@@ -1,6 +1,7 @@
 #include "astro/sonnenlage.h"
 #include "astro/zeitbasis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -42,6 +43,29 @@ TEST(HoeheUndAzimut, NeverHangsOrFailsOnOddInput) {
         const HoeheAzimut r = HoeheUndAzimut(h, 10, 47);
         EXPECT_FALSE(std::isfinite(r.hoehe) && std::fabs(r.hoehe) > 90) << h;
     }
+}
+
+TEST(HoeheUndAzimut, AzimuthStaysAccurateNearTheMeridian) {
+    // Close to south and north the cosine of the azimuth is flat; the result must still follow the
+    // hour angle. The reference is worked out in long double from the textbook formulas.
+    const long double g = 3.14159265358979323846264338327950288L / 180;
+    for (double phi : {-60.0, -23.0, 10.0, 47.25, 80.0}) {
+        for (double delta : {-23.4, 0.0, 23.4}) {
+            for (double h : {1e-7, -3e-6, 0.001, 179.999999, -179.99995, 180.0, -180.0}) {
+                const long double hl = h * g, dl = delta * g, pl = phi * g;
+                const long double az =
+                    std::atan2(std::cos(dl) * std::sin(hl),
+                               std::cos(dl) * std::sin(pl) * std::cos(hl) - std::sin(dl) * std::cos(pl)) /
+                    g;
+                const HoeheAzimut r = HoeheUndAzimut(h, delta, phi);
+                double fehler = std::fabs(r.azimut - static_cast<double>(az));
+                fehler = std::min(fehler, std::fabs(fehler - 360));
+                EXPECT_LT(fehler, 1e-11) << phi << " " << delta << " " << h;
+            }
+        }
+    }
+    EXPECT_EQ(HoeheUndAzimut(180, -23.4, 47.25).azimut, 180); // due north at midnight
+    EXPECT_EQ(HoeheUndAzimut(-180, -23.4, 47.25).azimut, -180);
 }
 
 TEST(LageZonenzeit, TimeScalesAndEquationOfTime) {

@@ -1,6 +1,7 @@
 #include "astro/sinuscosinus.h"
 #include "astro/zeitbasis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -221,6 +222,50 @@ TEST(ZeitText, FormatsAndCarries) {
     for (const auto& f : faelle) {
         EXPECT_EQ(ZeitText(f.x), f.text) << f.name;
     }
+}
+
+TEST(Arkusfunktionen, AgreeWithTheLibraryToAFewUnitsInTheLastPlace) {
+    // Arc tangent in every quadrant, over ratios from tiny to huge, and across each split point.
+    for (double w = -3.14159; w <= 3.14159; w += 0.000731) {
+        for (double r : {1e-12, 0.37, 1.0, 250.0}) {
+            const double y = r * std::sin(w);
+            const double x = r * std::cos(w);
+            const double erwartet = std::atan2(y, x);
+            ASSERT_NEAR(Arkustangens2(y, x), erwartet, 4.5e-16 * std::max(1.0, std::fabs(erwartet)))
+                << y << " " << x;
+        }
+    }
+    for (int i = 0; i <= 16; ++i) { // exactly at and half way between the split points
+        for (double r : {i / 16.0, (i + 0.5) / 16.0}) {
+            ASSERT_NEAR(Arkustangens2(r, 1), std::atan(r), 2.3e-16) << r;
+        }
+    }
+    // The angle from a sine and a cosine that belong together.
+    for (double s = -1; s <= 1; s += 0.000377) {
+        const double c = std::sqrt(1 - s * s);
+        ASSERT_NEAR(WinkelAusSinusKosinus(s, c), std::atan2(s, c), 4.5e-16) << s;
+    }
+    for (double s : {1e-300, 0.5, std::sqrt(0.5), 1.0}) {
+        ASSERT_NEAR(WinkelAusSinusKosinus(s, std::sqrt(1 - s * s)), std::asin(s), 2.3e-16) << s;
+    }
+}
+
+TEST(Arkusfunktionen, SignedZerosAndValuesOutsideTheDomainAsTheLibrary) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double y, x;
+    } faelle[] = {{0.0, 1},   {-0.0, 1},  {0.0, -1},    {-0.0, -1}, {1, 0.0},  {1, -0.0},
+                  {-1, -0.0}, {0.0, 0.0}, {-0.0, -0.0}, {inf, 1},   {1, -inf}, {-inf, inf}};
+    for (const auto& f : faelle) {
+        const double a = Arkustangens2(f.y, f.x);
+        EXPECT_EQ(a, std::atan2(f.y, f.x)) << f.y << " " << f.x;
+        EXPECT_EQ(std::signbit(a), std::signbit(std::atan2(f.y, f.x))) << f.y << " " << f.x;
+    }
+    EXPECT_TRUE(std::isnan(Arkustangens2(std::nan(""), 1)));
+    EXPECT_EQ(WinkelAusSinusKosinus(-0.0, 1), 0);
+    EXPECT_TRUE(std::signbit(WinkelAusSinusKosinus(-0.0, 1)));
+    EXPECT_TRUE(std::isnan(WinkelAusSinusKosinus(std::nan(""), 1)));
+    EXPECT_EQ(WinkelAusSinusKosinus(2, 0.5), std::atan2(2, 0.5));
 }
 
 } // namespace
