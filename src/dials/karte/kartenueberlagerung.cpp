@@ -55,13 +55,13 @@ std::vector<std::vector<Punkt>> Kartenlinien(const Planargeometrie& g,
                                              int sprache, Rueckfragen& rueckfragen) {
     std::vector<Kartenzeile> gelesen;
     gelesen.reserve(zeilen.size());
-    bool gemeldet = false;
+    Kartenfehler fehler;
     for (const std::string_view zeile : zeilen) {
         gelesen.push_back(KartenzeileLesen(zeile, mindestlaenge, sprache));
-        if (!gelesen.back().fehler.empty() && !gemeldet) {
-            rueckfragen.Hinweis(Titel::Problem, gelesen.back().fehler, Symbol::Warnung);
-            gemeldet = true;
-        }
+        fehler.Merken(gelesen.back());
+    }
+    if (const std::string meldung = fehler.Meldung(); !meldung.empty()) {
+        rueckfragen.Hinweis(Titel::Problem, meldung, Symbol::Warnung);
     }
     return Kartenlinien(g, gelesen, breite, hoehe);
 }

@@ -19,7 +19,7 @@ namespace umbrix {
 /// The polylines of one section of the map on the surface of `g`, clipped to the window of 1.2 times
 /// `breite` x `hoehe` around its centre (points outside are left out without breaking the line); a
 /// map point whose sun would stand behind the face breaks the line. Lines that do not convert are
-/// reported once through `rueckfragen` (Problem caption) and drawn with what was read.
+/// reported together in one message through `rueckfragen` (Problem caption) and drawn with what was read.
 std::vector<std::vector<Punkt>> Kartenlinien(const Planargeometrie& g,
                                              std::span<const std::string_view> zeilen,
                                              std::size_t mindestlaenge, double breite, double hoehe,

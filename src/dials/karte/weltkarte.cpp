@@ -120,4 +120,29 @@ std::optional<std::filesystem::path> KartendateiSuchen(std::string_view name,
     return std::nullopt;
 }
 
+void Kartenfehler::Merken(const Kartenzeile& zeile) {
+    if (zeile.fehler.empty()) {
+        return;
+    }
+    ++anzahl_;
+    if (texte_.size() < kBehalten) {
+        texte_.push_back(zeile.fehler);
+    }
+}
+
+std::string Kartenfehler::Meldung(std::size_t hoechstens) const {
+    std::string text;
+    const std::size_t n = std::min({hoechstens, texte_.size(), anzahl_});
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) {
+            text += '\n';
+        }
+        text += texte_[i];
+    }
+    if (anzahl_ > n) {
+        text += "\n... (+" + std::to_string(anzahl_ - n) + ")";
+    }
+    return text;
+}
+
 } // namespace umbrix

@@ -42,6 +42,19 @@ struct Kartenzeile {
 /// characters). A point outside -90..90 or -180..180 lifts the pen.
 Kartenzeile KartenzeileLesen(std::string_view zeile, std::size_t mindestlaenge, int sprache);
 
+/// Collects the warnings of lines that do not convert into one message: one warning per line, the
+/// first `hoechstens` of them, then "..." and how many more. Empty when there are none.
+class Kartenfehler {
+public:
+    void Merken(const Kartenzeile& zeile);
+    std::string Meldung(std::size_t hoechstens = 12) const;
+
+private:
+    std::vector<std::string> texte_;
+    std::size_t anzahl_ = 0;
+    static constexpr std::size_t kBehalten = 64;
+};
+
 /// The folders the map files are looked for in: the program folder, then the installed data folder
 /// beside it ("../share/umbrix").
 std::vector<std::filesystem::path> Kartenordner(const std::filesystem::path& programmordner);

@@ -2,6 +2,7 @@
 #include "dials/karte/weltkarte.h"
 #include "support/rueckfragen_attrappe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -103,6 +104,38 @@ TEST(Kartenueberlagerung, MapPointsLieWhereTheShadowFallsWhenTheSunIsOverThem) {
         const double r = g / std::tan(hoehe);
         EXPECT_NEAR(p.x, fuss.x + r * std::sin(az), 1e-6 * r + 1e-6);
         EXPECT_NEAR(p.y, fuss.y - r * std::cos(az), 1e-6 * r + 1e-6);
+    }
+}
+
+TEST(Kartenueberlagerung, LinesThatDoNotConvertAreCollectedIntoOneMessage) {
+    Konfig k = KonfigStart();
+    k.Uhrtyp = 'h';
+    const Planargeometrie geo = PlanargeometrieBilden(k, 200, {800, 600}, {0, 0, 1600, 1200});
+    const struct {
+        const char* name;
+        int schlecht;
+        std::size_t zeilenInDerMeldung;
+        const char* schluss;
+    } faelle[] = {{"none", 0, 0, ""}, {"three", 3, 3, "Zahl."}, {"forty", 40, 13, "... (+28)"}};
+    for (const auto& f : faelle) {
+        std::string text = "> -b\r\n9.50\t47.20\r\n";
+        for (int i = 0; i < f.schlecht; ++i) {
+            text += std::to_string(i) + ",5\t47,25\r\n";
+        }
+        test::RueckfragenAttrappe antworten;
+        const auto zeilen = KartenZeilen(text);
+        const auto linien = Kartenlinien(geo, zeilen, 7, 1600, 1200, 1, antworten);
+        EXPECT_FALSE(linien.empty()) << f.name; // the good point is still drawn
+        if (f.schlecht == 0) {
+            EXPECT_TRUE(antworten.meldungen.empty());
+            continue;
+        }
+        ASSERT_EQ(antworten.meldungen.size(), 1U) << f.name;
+        const std::string& m = antworten.meldungen[0].text;
+        EXPECT_EQ(static_cast<std::size_t>(std::count(m.begin(), m.end(), '\n')) + 1, f.zeilenInDerMeldung)
+            << m;
+        EXPECT_TRUE(m.ends_with(f.schluss)) << m;
+        EXPECT_NE(m.find("/ 1 : Das ist keine reelle Zahl."), std::string::npos) << m; // each line named
     }
 }
 
