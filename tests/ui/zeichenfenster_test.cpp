@@ -239,7 +239,7 @@ TEST_F(ZeichenfensterTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) 
 TEST_F(ZeichenfensterTest, PlotButtonsOnlyForKindsThatCanBeDrawn) {
     EXPECT_TRUE(fenster->HpglKnopf()->isEnabled());
     EXPECT_TRUE(fenster->DxfKnopf()->isEnabled());
-    k.Uhrtyp = 'c'; // no construction yet
+    k.Uhrtyp = 'x'; // a code no dial kind has
     ASSERT_EQ(KonstruktionFuer(k), nullptr);
     fenster->Ursprung_zeigen();
     EXPECT_FALSE(fenster->HpglKnopf()->isEnabled());
