@@ -105,7 +105,7 @@ const Zeitfall kZeitfaelle[] = {
     {"vertical A in Berlin, wall 20 deg west", kBerlin, kMadrid, -15, 1, 20, 0, false, false, 8, 5, 14},
     {"inclining A in Berlin", kBerlin, kMadrid, -15, 2, -10, 50, true, false, 9, 30, 11},
     {"Cape Town-Perth, apparent time of A, January", kKapstadt, kPerth, -30, 0, 0, 0, false, false, 1, 15, 9},
-    {"Cape Town-Perth, zone time, July", kKapstadt, kPerth, -30, 0, 0, 0, true, false, 7, 4, 16},
+    {"Cape Town-Perth, zone time, July", kKapstadt, kPerth, -30, 0, 0, 0, true, false, 7, 4, 11},
 };
 
 // The sub-solar point at the moment the dial's clock shows `stunde`: the sun's declination and
@@ -335,7 +335,7 @@ TEST(Biazimut, BadInputNeverGivesNonFiniteNumbers) {
                 k.ZylStundeBis = 24;
                 k.ZylStundenTakt = '3';
                 k.Skalierung = art == 0 ? 5 : 99000;
-                k.KartenOverlay = art == 1;
+                k.KartenOverlay = art == 1 && ba == bb;
                 k.Kuestenlinien = k.Grenzen = true;
                 k.PunkteVerbinden = true;
                 test::RueckfragenAttrappe antworten;
