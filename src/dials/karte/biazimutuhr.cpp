@@ -64,11 +64,19 @@ public:
             }
             f_.Polylinie(punkte_);
         }
-        if (linie.familie == "hour" && !linie.laeufe.empty() && linie.stift != 3) {
-            // The hour at the summer end of the line.
+        if (linie.familie != "date" && !linie.laeufe.empty() && linie.stift != 3) {
+            // The hour where the line comes nearest the foot, on the face.
             Stift(4);
             f_.SetzeSchrifthoehe(2.5 * s_.mm);
-            const Punkt p = linie.laeufe.front().front().p;
+            const auto abstand = [this](const Biazimutpunkt& q) {
+                return std::hypot(q.p.x - s_.fuss.x, q.p.y - s_.fuss.y);
+            };
+            // The ends of an hour line; any point of an analemma.
+            const auto& lauf = linie.laeufe.front();
+            Punkt p = abstand(lauf.front()) <= abstand(lauf.back()) ? lauf.front().p : lauf.back().p;
+            if (linie.familie == "mean") {
+                p = std::ranges::min(lauf, {}, abstand).p;
+            }
             f_.Text({p.x + 0.5 * s_.mm, p.y}, linie.beschriftung);
         }
         const double r = 0.75 * s_.mm;
