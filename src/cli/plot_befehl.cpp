@@ -126,7 +126,8 @@ std::string PlotHilfe() {
            "                  [--text X,Y] [--zoom Z] [--grid [N]] [--a3] [--table FILE.txt] [--pen-width "
            "1|2|3]\n"
            "Draws the configured dial (Uhrtyp h, v or i, also with Schirmuhr=j; f; k; r, also with "
-           "Korrekturanzeige=j; a with AzimutArt=0 or 1; p; m; q with Quadrantart=0, 1 or 2 (the Habermel "
+           "Korrekturanzeige=j; a with AzimutArt=0 or 1; p; m; c (the biazimuthal dial, expert mode); q with "
+           "Quadrantart=0, 1 or 2 (the Habermel "
            "dials: HabermelZeiger, Scheibendurchmesser); w; z with "
            "Zylinderart=0, 1 or 2).\n"
            "PNG and SVG hold the drawing window's image (default 1600x1100 pixels), PDF the printout on an\n"
@@ -211,7 +212,7 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     }
     if (!Zeichenbar(k)) {
         return Fehler(fehler, std::string("the dial kind '") + k.Uhrtyp +
-                                  "' cannot be drawn yet (kinds: h, v, i, f, k, z, r, a, p, m)");
+                                  "' cannot be drawn yet (kinds: h, v, i, f, k, z, r, a, p, m, c, q, w)");
     }
 
     // Like a click into the drawing window, a point lies on the image.

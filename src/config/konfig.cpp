@@ -90,6 +90,8 @@ void KonfigZuruecksetzen(Konfig& k) {
     k.BreiteB = 47.25;
     k.LaengeB = -15;
     k.WandabweichungB = 78.3;
+    k.ZeitVonB = false;
+    k.PunkteVerbinden = false;
 
     k.Zylinderzeiger = 51;
     k.Zylinderradius = 250;

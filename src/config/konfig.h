@@ -143,6 +143,8 @@ struct Konfig {
     double BreiteB = 0;
     double LaengeB = 0;
     double WandabweichungB = 0;
+    bool ZeitVonB = false;        // biazimuthal dial: hour lines for the clock of B; not saved
+    bool PunkteVerbinden = false; // biazimuthal dial: lines from the marks of A, B, P to the foot; not saved
 
     // Cylinder family, altitude dials, scale.
     double Zylinderzeiger = 0; // gnomon of the cylinder dial with polar style

@@ -94,6 +94,8 @@ constexpr std::array kFelder{
     UMBRIX_FELD(HpglDateiname),
     UMBRIX_FELD(Expertenmodus),
     UMBRIX_FELD(KartenOverlay),
+    UMBRIX_FELD(ZeitVonB),
+    UMBRIX_FELD(PunkteVerbinden),
     UMBRIX_FELD(Grenzen),
     UMBRIX_FELD(Kuestenlinien),
     UMBRIX_FELD(KleinesFenster),

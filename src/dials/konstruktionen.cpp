@@ -5,6 +5,7 @@
 #include "dials/bifilar/bifilar_konstruktion.h"
 #include "dials/bifilar/bifilar_linien.h"
 #include "dials/hollander/hollander_konstruktion.h"
+#include "dials/karte/biazimut_konstruktion.h"
 #include "dials/karte/kartenueberlagerung.h"
 #include "dials/planar/planar_plotten.h"
 #include "dials/planar/planar_zeichnen.h"
@@ -130,6 +131,8 @@ const Konstruktion* KonstruktionFuer(const Konfig& k) {
         return QuadrantKonstruktion(k);
     case 'm':
         return HollanderKonstruktion();
+    case 'c':
+        return BiazimutKonstruktion();
     default:
         return nullptr;
     }

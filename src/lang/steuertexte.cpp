@@ -96,6 +96,8 @@ constexpr Gruppe kRadiogruppen[] = {
     {754, R(755, 757)},
     {758, R(759, 761)},
     {812, Z(34, 36)},
+    {820, R(821, 822)},
+    {823, R(824, 825)},
 };
 
 constexpr Gruppe kKombiboxen[] = {

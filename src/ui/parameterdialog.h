@@ -22,6 +22,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace umbrix {
 
@@ -91,6 +92,7 @@ private:
     void SeiteRing(QWidget* seite);
     void SeiteAzimut(QWidget* seite);
     void SeiteZweiOrte(QWidget* seite, bool mittlere);
+    void BiazimutWahl(QWidget* seite, QVBoxLayout* spalte);
     void SeiteSawyer(QWidget* seite);
 
     /// A labelled number field in row `zeile` of `gitter` (label in column `spalte`).

@@ -156,8 +156,67 @@ void Parameterdialog::SeiteZweiOrte(QWidget* seite, bool mittlere) {
             [this](int i) { k_.ZglTakt = static_cast<char>('0' + i); }));
         stunden->addStretch();
     }
+    if (!mittlere) {
+        BiazimutWahl(seite, spalte);
+    }
     weitere->setColumnStretch(2, 1);
     spalte->addStretch();
+}
+
+void Parameterdialog::BiazimutWahl(QWidget* seite, QVBoxLayout* spalte) {
+    // The plane at A and the date lines share HollanderArt with the mean-time page: the plane modulo 3,
+    // the date lines divided by 3.
+    auto* wahl = new QHBoxLayout;
+    spalte->addLayout(wahl);
+    wahl->addWidget(Gruppe(
+        seite, "RgBiazi", 754, [this] { return std::clamp(k_.HollanderArt, 0, 8) % 3; },
+        [this](int i) {
+            k_.HollanderArt = std::clamp(k_.HollanderArt, 0, 8) / 3 * 3 + std::clamp(i, 0, 2);
+        }));
+    wahl->addWidget(Gruppe(
+        seite, "cLinZl2", 758, [this] { return std::clamp(k_.HollanderArt, 0, 8) / 3; },
+        [this](int i) {
+            k_.HollanderArt = std::clamp(i, 0, 2) * 3 + std::clamp(k_.HollanderArt, 0, 8) % 3;
+        }));
+    wahl->addWidget(Gruppe(
+        seite, "RgPosition", 820, [this] { return k_.ZeitVonB ? 1 : 0; },
+        [this](int i) { k_.ZeitVonB = i == 1; }));
+    wahl->addWidget(Gruppe(
+        seite, "RgAzCo", 823, [this] { return k_.Zonenzeit ? 1 : 0; },
+        [this](int i) { k_.Zonenzeit = i == 1; }));
+    wahl->addStretch();
+    QStringList volle;
+    for (int h = 0; h <= 24; ++h) {
+        volle << QStringLiteral("%1").arg(h, 3);
+    }
+    const QStringList takte{QStringLiteral(" 60 min"), QStringLiteral(" 30 min"), QStringLiteral(" 20 min"),
+                            QStringLiteral(" 15 min")};
+    // Hour lines of apparent time.
+    auto* stunden = new QHBoxLayout;
+    spalte->addLayout(stunden);
+    stunden->addWidget(Beschriftung(seite, 509));
+    stunden->addWidget(Liste(
+        seite, "cAcoAnfb", volle, [this] { return std::clamp(k_.ZylStundeVon, 0, 24); },
+        [this](int i) { k_.ZylStundeVon = i; }));
+    stunden->addWidget(Liste(
+        seite, "CaCoEndb", volle, [this] { return std::clamp(k_.ZylStundeBis, 0, 24); },
+        [this](int i) { k_.ZylStundeBis = i; }));
+    stunden->addWidget(Liste(
+        seite, "CaCoStundb", takte, [this] { return std::clamp(k_.ZylStundenTakt - '0', 0, 3); },
+        [this](int i) { k_.ZylStundenTakt = static_cast<char>('0' + i); }));
+    stunden->addStretch();
+    // Mean time as analemmas over an hour range of their own, and the single marked analemma.
+    auto* zgl = new QHBoxLayout;
+    spalte->addLayout(zgl);
+    zgl->addWidget(Haken(seite, "ChBACo", 505, &Konfig::MitZeitgleichung));
+    zgl->addWidget(Liste(
+        seite, "cAzEotAnf", volle, [this] { return std::clamp(k_.ZglVon, 0, 24); },
+        [this](int i) { k_.ZglVon = i; }));
+    zgl->addWidget(Liste(
+        seite, "cAzEotEnd", volle, [this] { return std::clamp(k_.ZglBis, 0, 24); },
+        [this](int i) { k_.ZglBis = i; }));
+    zgl->addWidget(Haken(seite, "chB4Az", 826, &Konfig::Achterschleife));
+    zgl->addStretch();
 }
 
 void Parameterdialog::SeiteSawyer(QWidget* seite) {

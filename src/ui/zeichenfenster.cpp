@@ -16,6 +16,7 @@
 #include "ui/zeichenpanels.h"
 #include "ui/zeilendruck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -37,6 +38,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QVBoxLayout>
 
 namespace umbrix {
@@ -156,7 +158,33 @@ void Zeichenfenster::Knopfleiste() {
             Neuzeichnen();
         });
     }
+    // The biazimuthal dial: lines from the marks of A, B and P to the foot.
+    verbinden_ = new QCheckBox(experte_);
+    TagSetzen(verbinden_, 838);
+    karte->addWidget(verbinden_);
+    connect(verbinden_, &QCheckBox::toggled, this, [this](bool an) {
+        k_.PunkteVerbinden = an;
+        Neuzeichnen();
+    });
     spalte->addWidget(experte_);
+    // The biazimuthal dial's scale: Skalierung = e^(position/10).
+    skalaTeil_ = new QWidget(leiste_);
+    auto* skala = new QVBoxLayout(skalaTeil_);
+    skala->setContentsMargins(0, 0, 0, 0);
+    skala_ = new QSlider(Qt::Horizontal, skalaTeil_);
+    skala_->setObjectName(QStringLiteral("Skalierung"));
+    skala_->setRange(static_cast<int>(std::lround(10 * std::log(5.0))),
+                     static_cast<int>(std::lround(10 * std::log(99000.0))));
+    skalaWert_ = new QLabel(skalaTeil_);
+    skalaWert_->setAlignment(Qt::AlignCenter);
+    skala->addWidget(skala_);
+    skala->addWidget(skalaWert_);
+    connect(skala_, &QSlider::valueChanged, this, [this](int pos) {
+        k_.Skalierung = std::clamp(static_cast<int>(std::lround(std::exp(pos / 10.0))), 5, 99000);
+        skalaWert_->setText(QString::number(k_.Skalierung));
+        Neuzeichnen();
+    });
+    spalte->addWidget(skalaTeil_);
     spalte->addStretch();
 }
 
@@ -278,7 +306,15 @@ void Zeichenfenster::Ursprung_zeigen() {
     hinweisImBild_ = true;
     const Konstruktion* c = KonstruktionFuer(k_);
     const bool planarOhneSchirm = c && c->planar && !k_.Schirmuhr;
-    experte_->setVisible(k_.Expertenmodus && planarOhneSchirm);
+    const bool biazimutal = c && k_.Uhrtyp == 'c';
+    experte_->setVisible(k_.Expertenmodus && (planarOhneSchirm || biazimutal));
+    {
+        const QSignalBlocker sperre(verbinden_);
+        verbinden_->setChecked(k_.PunkteVerbinden);
+        verbinden_->setVisible(biazimutal);
+    }
+    skalaTeil_->setVisible(biazimutal);
+    SkalaStellen();
     for (auto [box, an] : {std::pair{kueste_, k_.Kuestenlinien}, std::pair{grenzen_, k_.Grenzen}}) {
         const QSignalBlocker sperre(box);
         box->setEnabled(k_.KartenOverlay);
@@ -347,10 +383,17 @@ void Zeichenfenster::Neuzeichnen() {
     bild_->update();
 }
 
+void Zeichenfenster::SkalaStellen() {
+    const QSignalBlocker sperre(skala_);
+    skala_->setValue(static_cast<int>(std::lround(10 * std::log(std::clamp(k_.Skalierung, 5, 99000)))));
+    skalaWert_->setText(QString::number(k_.Skalierung));
+}
+
 void Zeichenfenster::BildVergroessert() {
     if (!gezeigt_ || bild_->size() == QSize(k_.Bildbreite, k_.Bildhoehe)) {
         return;
     }
+    SkalaStellen();
     k_.Bildbreite = bild_->width();
     k_.Bildhoehe = bild_->height();
     PunkteUebernehmen();

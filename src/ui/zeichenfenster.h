@@ -20,6 +20,7 @@ class QPrinter;
 class QPushButton;
 class QCheckBox;
 class QGroupBox;
+class QSlider;
 
 namespace umbrix {
 
@@ -89,6 +90,9 @@ public:
     QPushButton* HpglKnopf() const { return hpglKnopf_; }
     QPushButton* DxfKnopf() const { return dxfKnopf_; }
     QPushButton* KorrekturKnopf() const { return korrekturKnopf_; }
+    /// The track bar of the biazimuthal dial's scale, and the map panel's point-connection box.
+    QSlider* Skalenregler() const { return skala_; }
+    QCheckBox* VerbindenBox() const { return verbinden_; }
 
     void SpracheAnwenden(const Konfig& k) override;
 
@@ -103,6 +107,8 @@ private:
     bool FussAusserhalbAbbrechen();
     void Anzeigen();
     void BildVergroessert();
+    /// Puts the track bar where `Skalierung` stands: 10 ln(Skalierung), rounded.
+    void SkalaStellen();
     void MenueAuffrischen();
     /// Enables the save buttons and entries unless there is nothing to save (also the correction chart).
     void SpeichernFreigeben();
@@ -118,6 +124,10 @@ private:
     QGroupBox* experte_;
     QCheckBox* kueste_ = nullptr;
     QCheckBox* grenzen_ = nullptr;
+    QCheckBox* verbinden_ = nullptr;
+    QWidget* skalaTeil_ = nullptr;
+    QSlider* skala_ = nullptr;
+    QLabel* skalaWert_ = nullptr;
     Speicherpanel* panel_;
     Polstabpanel* polstab_;
     Winkelpanel* winkel_;

@@ -159,6 +159,8 @@ constexpr std::string_view kNichtInDatei[] = {
     "Schinkenmodus",
     "MaxSchattenlaenge",
     "ZylDatumslinien",
+    "ZeitVonB",
+    "PunkteVerbinden",
     "Korrekturanzeige",
     "SawyerDatumslinien",
     "MitAzimut",

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSlider>
 
 namespace umbrix {
 namespace {
@@ -239,11 +240,32 @@ TEST_F(ZeichenfensterTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) 
 TEST_F(ZeichenfensterTest, PlotButtonsOnlyForKindsThatCanBeDrawn) {
     EXPECT_TRUE(fenster->HpglKnopf()->isEnabled());
     EXPECT_TRUE(fenster->DxfKnopf()->isEnabled());
-    k.Uhrtyp = 'c'; // no construction yet
+    k.Uhrtyp = 'x'; // a code no dial kind has
     ASSERT_EQ(KonstruktionFuer(k), nullptr);
     fenster->Ursprung_zeigen();
     EXPECT_FALSE(fenster->HpglKnopf()->isEnabled());
     EXPECT_FALSE(fenster->DxfKnopf()->isEnabled());
+}
+
+TEST_F(ZeichenfensterTest, BiazimuthalTrackBarSetsTheScaleAndTheMapPanelJoinsThePoints) {
+    k.Uhrtyp = 'c';
+    k.Expertenmodus = true;
+    k.Skalierung = 150;
+    fenster->Ursprung_zeigen();
+    QSlider* regler = fenster->Skalenregler();
+    ASSERT_TRUE(regler->isVisibleTo(fenster.get()));
+    EXPECT_EQ(regler->value(), 50) << "10 ln 150, rounded";
+    regler->setValue(60);
+    EXPECT_EQ(k.Skalierung, 403) << "e^6, rounded";
+    QCheckBox* verbinden = fenster->VerbindenBox();
+    ASSERT_TRUE(verbinden->isVisibleTo(fenster.get()));
+    verbinden->click();
+    EXPECT_TRUE(k.PunkteVerbinden);
+    // Other kinds have neither.
+    k.Uhrtyp = 'h';
+    fenster->Ursprung_zeigen();
+    EXPECT_FALSE(regler->isVisibleTo(fenster.get()));
+    EXPECT_FALSE(verbinden->isVisibleTo(fenster.get()));
 }
 
 TEST_F(ZeichenfensterTest, RingCorrectionChartReplacesTheDialAndBlocksPlotFiles) {

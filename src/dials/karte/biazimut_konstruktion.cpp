@@ -1,0 +1,51 @@
+#include "dials/karte/biazimut_konstruktion.h"
+
+#include "dials/karte/biazimutuhr.h"
+#include "plot/plotdatei.h"
+
+namespace umbrix {
+
+namespace {
+
+void Zeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen,
+              const Stundenwinkeltabelle* /*stundenwinkel*/) {
+    BiazimutBildZeichnen(k, flaeche, rueckfragen);
+}
+
+Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& lage,
+                     Rueckfragen& rueckfragen) {
+    Plotergebnis ergebnis;
+    // Points too far apart write no file at all.
+    if (!BiazimutMoeglich(k, rueckfragen)) {
+        return ergebnis;
+    }
+    bool gezeichnet = false;
+    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
+    const bool gespeichert = PlotdateiSpeichern(
+        ziel,
+        [&](HpglStrom& strom) {
+            gezeichnet =
+                BiazimutHPGL(k, strom, lage.bildBreite, lage.bildHoehe, lage.kartenordner, rueckfragen);
+        },
+        rueckfragen, ergebnis.infoliste);
+    ergebnis.gespeichert = gespeichert && gezeichnet;
+    return ergebnis;
+}
+
+bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
+    return BiazimutPunkte(k, liste, rueckfragen);
+}
+
+constexpr int kHilfeBiazimut = 212;
+constexpr int kTitelBiazimut = 22;
+
+constexpr Konstruktion kBiazimut{Zeichnen, Plotten, Punkte,         false,
+                                 true,     true,    kHilfeBiazimut, kTitelBiazimut};
+
+} // namespace
+
+const Konstruktion* BiazimutKonstruktion() {
+    return &kBiazimut;
+}
+
+} // namespace umbrix

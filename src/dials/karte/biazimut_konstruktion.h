@@ -1,0 +1,10 @@
+// The row of the biazimuthal dial in the construction table.
+#pragma once
+
+#include "dials/konstruktionen.h"
+
+namespace umbrix {
+
+const Konstruktion* BiazimutKonstruktion();
+
+} // namespace umbrix
