@@ -278,22 +278,17 @@ std::vector<Kartenzeile> KartendateiLesen(const std::filesystem::path& datei, in
     std::vector<Kartenzeile> zeilen;
     std::ifstream ein(datei, std::ios::binary);
     std::string zeile;
-    std::string fehler;
-    int falsch = 0;
+    Kartenfehler fehler;
     while (std::getline(ein, zeile)) {
         if (!zeile.empty() && zeile.back() == '\r') {
             zeile.pop_back();
         }
         zeilen.push_back(KartenzeileLesen(zeile, 6, sprache));
-        if (!zeilen.back().fehler.empty() && ++falsch <= 5) {
-            fehler += zeilen.back().fehler + "\n";
-        }
+        fehler.Merken(zeilen.back());
     }
-    if (falsch > 0) {
-        // One box for the whole file: the first few lines and how many there were.
-        fehler += datei.filename().string() + ": " + std::to_string(falsch) +
-                  (sprache == kEnglisch ? " line(s)" : " Zeile(n)");
-        rueckfragen.Hinweis(Titel::Problem, fehler, Symbol::Warnung);
+    if (const std::string meldung = fehler.Meldung(); !meldung.empty()) {
+        // One box for the whole file, naming it and its faulty lines.
+        rueckfragen.Hinweis(Titel::Problem, datei.filename().string() + ":\n" + meldung, Symbol::Warnung);
     }
     return zeilen;
 }

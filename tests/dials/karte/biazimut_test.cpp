@@ -7,6 +7,7 @@
 #include "support/rueckfragen_attrappe.h"
 #include "support/temp_ordner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -393,7 +394,9 @@ TEST(Biazimut, PlotStreamAsksForTheGridAndNamesAMissingMapFile) {
     // The question, the missing border file, and one box for both faulty coast lines.
     ASSERT_EQ(antworten.meldungen.size(), 3U);
     EXPECT_EQ(antworten.meldungen[1].text, "Datei GrenzenUmx.dat");
-    EXPECT_NE(antworten.meldungen[2].text.find("2 Zeile"), std::string::npos) << antworten.meldungen[2].text;
+    const std::string& fehler = antworten.meldungen[2].text;
+    EXPECT_EQ(fehler.rfind("coastUmx.dat:\n", 0), 0U) << fehler;
+    EXPECT_EQ(std::count(fehler.begin(), fehler.end(), '\n'), 2) << fehler; // the name and both lines
 }
 
 TEST(Biazimut, PointListStartsAtTheFootWithTheMarks) {
