@@ -1,9 +1,11 @@
 // libFuzzer target for the reader of map texts (the built-in map's format, also read from the map
 // files a user may put beside the program). The first byte picks the dial face and the language;
-// the rest is the map text. Whatever the input: every data line read lies on the globe, the lines of
-// the overlay stay inside the clip window with finite coordinates, and however many lines do not
-// convert, the user sees at most one message.
+// the rest is the map text, given to the overlay of a planar dial and, as a map file in a private
+// temporary folder, to the file reader. Whatever the input: every data line read lies on the globe,
+// the lines of the overlay stay inside the clip window with finite coordinates, and however many
+// lines do not convert, the user sees at most one message.
 #include "config/konfig.h"
+#include "dials/karte/biazimutuhr.h"
 #include "dials/karte/kartenueberlagerung.h"
 #include "dials/karte/weltkarte.h"
 #include "lang/rueckfragen.h"
@@ -11,7 +13,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +47,28 @@ void Pruefen(bool bedingung) {
     }
 }
 
+std::filesystem::path& Ordner() {
+    static std::filesystem::path ordner;
+    return ordner;
+}
+
+void Aufraeumen() {
+    std::error_code fehler;
+    std::filesystem::remove_all(Ordner(), fehler);
+}
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::string muster = (std::filesystem::temp_directory_path() / "umbrix-karte-fuzz-XXXXXX").string();
+    if (mkdtemp(muster.data()) == nullptr) {
+        std::perror("mkdtemp");
+        std::abort();
+    }
+    Ordner() = muster;
+    std::atexit(Aufraeumen);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     if (groesse == 0) {
@@ -81,5 +106,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             Pruefen(std::fabs(p.x - breite / 2) <= 0.6 * breite && std::fabs(p.y - hoehe / 2) <= 0.6 * hoehe);
         }
     }
+
+    // The same text as a map file.
+    const std::filesystem::path datei = Ordner() / "coastUmx.dat";
+    {
+        std::FILE* aus = std::fopen(datei.c_str(), "wb");
+        Pruefen(aus != nullptr);
+        Pruefen(text.empty() || std::fwrite(text.data(), 1, text.size(), aus) == text.size());
+        std::fclose(aus);
+    }
+    Zaehler dateiZaehler;
+    for (const Kartenzeile& z : KartendateiLesen(datei, sprache, dateiZaehler)) {
+        Pruefen(!z.punkt || (z.laenge >= -180 && z.laenge <= 180 && z.breite >= -90 && z.breite <= 90));
+    }
+    Pruefen(dateiZaehler.meldungen <= 1);
     return 0;
 }
