@@ -7,6 +7,7 @@
 #include "config/farben_datum.h"
 #include "config/konfig.h"
 #include "config/textdatei.h"
+#include "fuzz_ordner.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,11 +47,6 @@ private:
     std::size_t laenge_ = 0;
 };
 
-std::filesystem::path& Ordner() {
-    static std::filesystem::path ordner;
-    return ordner;
-}
-
 // Answers No and keeps every text, for the check of the round trip.
 class Mitschrift : public Rueckfragen {
 public:
@@ -86,7 +82,7 @@ void Rundreise(const Konfig& k) {
     // bifilar points 999); the writer keeps them within it, so the file must read back as it is.
     Mitschrift leise;
     const std::vector<std::string> vorher = EinstellungenAufbauen(k, false, {}, leise);
-    const std::filesystem::path pfad = Ordner() / "rundreise.umx";
+    const std::filesystem::path pfad = fuzz::Ordner() / "rundreise.umx";
     if (!ZeilenSchreiben(pfad, vorher)) {
         std::abort();
     }
@@ -99,38 +95,19 @@ void Rundreise(const Konfig& k) {
     }
 }
 
-void Schreiben(const std::filesystem::path& pfad, const std::uint8_t* daten, std::size_t groesse) {
-    std::FILE* datei = std::fopen(pfad.c_str(), "wb");
-    if (datei == nullptr || (groesse > 0 && std::fwrite(daten, 1, groesse, datei) != groesse) ||
-        std::fclose(datei) != 0) {
-        std::abort();
-    }
-}
-
-void Aufraeumen() {
-    std::error_code ec;
-    std::filesystem::remove_all(Ordner(), ec);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string muster = (std::filesystem::temp_directory_path() / "umbrix-fuzz-XXXXXX").string();
-    if (mkdtemp(muster.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
-    Ordner() = muster;
-    std::atexit(Aufraeumen);
+    fuzz::OrdnerAnlegen("umbrix-fuzz-XXXXXX");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     // The reader may move or rewrite "umx.ini"; the colour and date-line commands get their own copy.
-    const std::filesystem::path pfad = Ordner() / kEinstellungsdatei;
-    const std::filesystem::path kopie = Ordner() / "eingabe.umx";
-    Schreiben(pfad, daten, groesse);
-    Schreiben(kopie, daten, groesse);
+    const std::filesystem::path pfad = fuzz::Ordner() / kEinstellungsdatei;
+    const std::filesystem::path kopie = fuzz::Ordner() / "eingabe.umx";
+    fuzz::Schreiben(pfad, daten, groesse);
+    fuzz::Schreiben(kopie, daten, groesse);
 
     // The first answer follows the input's length, so that an input replays exactly.
     WechselndeAntworten rueckfragen(groesse % 2 == 0);
@@ -148,6 +125,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Rundreise(k);
 
     std::error_code ec;
-    std::filesystem::remove(Ordner() / kSicherungsdatei, ec);
+    std::filesystem::remove(fuzz::Ordner() / kSicherungsdatei, ec);
     return 0;
 }

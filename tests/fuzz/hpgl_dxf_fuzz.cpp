@@ -2,6 +2,7 @@
 // temporary folder; the input's length picks the divisor, the pen width and the language, so that
 // an input replays exactly. Whatever the input, a written drawing must be complete, with CR LF line
 // ends, and no temporary file may stay behind.
+#include "fuzz_ordner.h"
 #include "plot/hpgl_dxf.h"
 
 #include <cstddef>
@@ -33,16 +34,6 @@ private:
     std::size_t laenge_ = 0;
 };
 
-std::filesystem::path& Ordner() {
-    static std::filesystem::path ordner;
-    return ordner;
-}
-
-void Aufraeumen() {
-    std::error_code ec;
-    std::filesystem::remove_all(Ordner(), ec);
-}
-
 bool ZeilenendenGut(const std::string& b) {
     for (std::size_t i = 0; i < b.size(); ++i) {
         if (b[i] == '\r' && (i + 1 == b.size() || b[i + 1] != '\n')) {
@@ -58,29 +49,14 @@ bool ZeilenendenGut(const std::string& b) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string muster = (std::filesystem::temp_directory_path() / "umbrix-hpgl-fuzz-XXXXXX").string();
-    if (mkdtemp(muster.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
-    Ordner() = muster;
-    std::atexit(Aufraeumen);
+    fuzz::OrdnerAnlegen("umbrix-hpgl-fuzz-XXXXXX");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    const std::filesystem::path ein = Ordner() / "umbrix.$$$";
-    const std::filesystem::path aus = Ordner() / "dial.dxf";
-    {
-        std::FILE* datei = std::fopen(ein.c_str(), "wb");
-        if (datei == nullptr) {
-            std::abort();
-        }
-        if (groesse > 0 && std::fwrite(daten, 1, groesse, datei) != groesse) {
-            std::abort();
-        }
-        std::fclose(datei);
-    }
+    const std::filesystem::path ein = fuzz::Ordner() / "umbrix.$$$";
+    const std::filesystem::path aus = fuzz::Ordner() / "dial.dxf";
+    fuzz::Schreiben(ein, daten, groesse);
 
     Stumm rueckfragen;
     std::vector<std::string> info;
@@ -116,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     std::filesystem::remove(aus, ec);
     std::string namen;
-    for (const auto& eintrag : std::filesystem::directory_iterator(Ordner(), ec)) {
+    for (const auto& eintrag : std::filesystem::directory_iterator(fuzz::Ordner(), ec)) {
         if (eintrag.path() != ein) {
             namen += " " + eintrag.path().filename().string();
         }

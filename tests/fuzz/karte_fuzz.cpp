@@ -8,6 +8,7 @@
 #include "dials/karte/biazimutuhr.h"
 #include "dials/karte/kartenueberlagerung.h"
 #include "dials/karte/weltkarte.h"
+#include "fuzz_ordner.h"
 #include "lang/rueckfragen.h"
 
 #include <cmath>
@@ -47,26 +48,10 @@ void Pruefen(bool bedingung) {
     }
 }
 
-std::filesystem::path& Ordner() {
-    static std::filesystem::path ordner;
-    return ordner;
-}
-
-void Aufraeumen() {
-    std::error_code fehler;
-    std::filesystem::remove_all(Ordner(), fehler);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string muster = (std::filesystem::temp_directory_path() / "umbrix-karte-fuzz-XXXXXX").string();
-    if (mkdtemp(muster.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
-    Ordner() = muster;
-    std::atexit(Aufraeumen);
+    fuzz::OrdnerAnlegen("umbrix-karte-fuzz-XXXXXX");
     return 0;
 }
 
@@ -108,13 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
 
     // The same text as a map file.
-    const std::filesystem::path datei = Ordner() / "coastUmx.dat";
-    {
-        std::FILE* aus = std::fopen(datei.c_str(), "wb");
-        Pruefen(aus != nullptr);
-        Pruefen(text.empty() || std::fwrite(text.data(), 1, text.size(), aus) == text.size());
-        std::fclose(aus);
-    }
+    const std::filesystem::path datei = fuzz::Ordner() / "coastUmx.dat";
+    fuzz::Schreiben(datei, text.data(), text.size());
     Zaehler dateiZaehler;
     for (const Kartenzeile& z : KartendateiLesen(datei, sprache, dateiZaehler)) {
         Pruefen(!z.punkt || (z.laenge >= -180 && z.laenge <= 180 && z.breite >= -90 && z.breite <= 90));
