@@ -169,4 +169,15 @@ void SeitenpunkteSetzen(Konfig& k, int bildBreite, int bildHoehe, double seitenB
     }
 }
 
+Plotergebnis PlotSchreiben(const Konfig& k, const std::filesystem::path& datei, bool hpgl,
+                           const std::function<bool(HpglStrom&)>& zeichnen, Rueckfragen& rueckfragen) {
+    Plotergebnis ergebnis;
+    bool gezeichnet = false;
+    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
+    const bool gespeichert = PlotdateiSpeichern(
+        ziel, [&](HpglStrom& strom) { gezeichnet = zeichnen(strom); }, rueckfragen, ergebnis.infoliste);
+    ergebnis.gespeichert = gespeichert && gezeichnet;
+    return ergebnis;
+}
+
 } // namespace umbrix

@@ -10,11 +10,14 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace umbrix {
+
+class HpglStrom;
 
 /// Where the drawing window's image shows the construction; foot and text points are image pixels.
 struct Bildlage {
@@ -34,6 +37,11 @@ struct Plotergebnis {
     std::vector<std::string> infoliste; ///< the converter's diagnostics
     std::vector<std::filesystem::path> weitereDateien; ///< files written beside it (the cone file)
 };
+
+/// Writes the plot file `datei` of `k` (HP-GL, or DXF through the converter) with `zeichnen`, which
+/// draws into the stream and says whether the dial could be drawn; saved only when both succeeded.
+Plotergebnis PlotSchreiben(const Konfig& k, const std::filesystem::path& datei, bool hpgl,
+                           const std::function<bool(HpglStrom&)>& zeichnen, Rueckfragen& rueckfragen);
 
 struct Konstruktion {
     /// Draws the dial of `k` on the screen image or a printer page (foot and text in surface units).

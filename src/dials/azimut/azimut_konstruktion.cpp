@@ -15,14 +15,8 @@ void Zeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& /*rueckfrag
 
 Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& /*lage*/,
                      Rueckfragen& rueckfragen) {
-    Plotergebnis ergebnis;
-    bool gezeichnet = false;
-    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
-    const bool gespeichert = PlotdateiSpeichern(
-        ziel, [&](HpglStrom& strom) { gezeichnet = AzimutuhrHPGL(k, strom); }, rueckfragen,
-        ergebnis.infoliste);
-    ergebnis.gespeichert = gespeichert && gezeichnet;
-    return ergebnis;
+    return PlotSchreiben(
+        k, datei, hpgl, [&](HpglStrom& strom) { return AzimutuhrHPGL(k, strom); }, rueckfragen);
 }
 
 bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
@@ -41,14 +35,9 @@ void PeauZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& /*rueck
 
 Plotergebnis PeauPlotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& lage,
                          Rueckfragen& rueckfragen) {
-    Plotergebnis ergebnis;
-    bool gezeichnet = false;
-    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
-    const bool gespeichert = PlotdateiSpeichern(
-        ziel, [&](HpglStrom& strom) { gezeichnet = PeaucellierPlot(k, strom, lage.bildBreite); }, rueckfragen,
-        ergebnis.infoliste);
-    ergebnis.gespeichert = gespeichert && gezeichnet;
-    return ergebnis;
+    return PlotSchreiben(
+        k, datei, hpgl, [&](HpglStrom& strom) { return PeaucellierPlot(k, strom, lage.bildBreite); },
+        rueckfragen);
 }
 
 bool PeauPunkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {

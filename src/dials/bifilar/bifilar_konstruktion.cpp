@@ -23,14 +23,9 @@ Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool h
     const Punkt t = Bildpunkt(lage.text, k.TextX, k.TextY);
     const Punkt fuss = BifilarPlotpunkt(f.x, f.y, lage.bildBreite, lage.bildHoehe);
     const Punkt text = BifilarPlotpunkt(t.x, t.y, lage.bildBreite, lage.bildHoehe);
-    Plotergebnis ergebnis;
-    bool gezeichnet = false;
-    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
-    const bool gespeichert = PlotdateiSpeichern(
-        ziel, [&](HpglStrom& strom) { gezeichnet = BifilarPlot(k, strom, fuss, text, rueckfragen); },
-        rueckfragen, ergebnis.infoliste);
-    ergebnis.gespeichert = gespeichert && gezeichnet;
-    return ergebnis;
+    return PlotSchreiben(
+        k, datei, hpgl, [&](HpglStrom& strom) { return BifilarPlot(k, strom, fuss, text, rueckfragen); },
+        rueckfragen);
 }
 
 bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {

@@ -14,22 +14,16 @@ void Zeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen
 
 Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& lage,
                      Rueckfragen& rueckfragen) {
-    Plotergebnis ergebnis;
     // Points too far apart write no file at all.
     if (!BiazimutMoeglich(k, rueckfragen)) {
-        return ergebnis;
+        return {};
     }
-    bool gezeichnet = false;
-    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
-    const bool gespeichert = PlotdateiSpeichern(
-        ziel,
+    return PlotSchreiben(
+        k, datei, hpgl,
         [&](HpglStrom& strom) {
-            gezeichnet =
-                BiazimutHPGL(k, strom, lage.bildBreite, lage.bildHoehe, lage.kartenordner, rueckfragen);
+            return BiazimutHPGL(k, strom, lage.bildBreite, lage.bildHoehe, lage.kartenordner, rueckfragen);
         },
-        rueckfragen, ergebnis.infoliste);
-    ergebnis.gespeichert = gespeichert && gezeichnet;
-    return ergebnis;
+        rueckfragen);
 }
 
 bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {

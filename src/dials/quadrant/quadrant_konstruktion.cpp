@@ -16,14 +16,9 @@ void SawZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& /*rueckf
 
 Plotergebnis SawPlotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& lage,
                         Rueckfragen& rueckfragen) {
-    Plotergebnis ergebnis;
-    bool gezeichnet = false;
-    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
-    const bool gespeichert = PlotdateiSpeichern(
-        ziel, [&](HpglStrom& strom) { gezeichnet = SawyerPlot(k, strom, lage.bildBreite, lage.bildHoehe); },
-        rueckfragen, ergebnis.infoliste);
-    ergebnis.gespeichert = gespeichert && gezeichnet;
-    return ergebnis;
+    return PlotSchreiben(
+        k, datei, hpgl,
+        [&](HpglStrom& strom) { return SawyerPlot(k, strom, lage.bildBreite, lage.bildHoehe); }, rueckfragen);
 }
 
 bool SawPunkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
@@ -43,17 +38,10 @@ void QuadZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& /*rueck
 
 Plotergebnis QuadPlotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl,
                          const Bildlage& /*lage*/, Rueckfragen& rueckfragen) {
-    Plotergebnis ergebnis;
-    bool gezeichnet = false;
-    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
-    const bool gespeichert = PlotdateiSpeichern(
-        ziel,
-        [&](HpglStrom& strom) {
-            gezeichnet = k.Datumsskala == 2 ? GunterPlot(k, strom) : QuadrantPlot(k, strom);
-        },
-        rueckfragen, ergebnis.infoliste);
-    ergebnis.gespeichert = gespeichert && gezeichnet;
-    return ergebnis;
+    return PlotSchreiben(
+        k, datei, hpgl,
+        [&](HpglStrom& strom) { return k.Datumsskala == 2 ? GunterPlot(k, strom) : QuadrantPlot(k, strom); },
+        rueckfragen);
 }
 
 bool QuadPunkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
@@ -73,14 +61,8 @@ void HabZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfra
 
 Plotergebnis HabPlotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl,
                         const Bildlage& /*lage*/, Rueckfragen& rueckfragen) {
-    Plotergebnis ergebnis;
-    bool gezeichnet = false;
-    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
-    const bool gespeichert = PlotdateiSpeichern(
-        ziel, [&](HpglStrom& strom) { gezeichnet = HabermelPlot(k, strom, rueckfragen); }, rueckfragen,
-        ergebnis.infoliste);
-    ergebnis.gespeichert = gespeichert && gezeichnet;
-    return ergebnis;
+    return PlotSchreiben(
+        k, datei, hpgl, [&](HpglStrom& strom) { return HabermelPlot(k, strom, rueckfragen); }, rueckfragen);
 }
 
 bool HabPunkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {

@@ -20,17 +20,11 @@ void Zeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen
 // No plot file is written while the chart is shown.
 Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& /*lage*/,
                      Rueckfragen& rueckfragen) {
-    Plotergebnis ergebnis;
     if (k.Korrekturanzeige) {
-        return ergebnis;
+        return {};
     }
-    bool gezeichnet = false;
-    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
-    const bool gespeichert = PlotdateiSpeichern(
-        ziel, [&](HpglStrom& strom) { gezeichnet = RingUhrHPGL(k, strom, rueckfragen); }, rueckfragen,
-        ergebnis.infoliste);
-    ergebnis.gespeichert = gespeichert && gezeichnet;
-    return ergebnis;
+    return PlotSchreiben(
+        k, datei, hpgl, [&](HpglStrom& strom) { return RingUhrHPGL(k, strom, rueckfragen); }, rueckfragen);
 }
 
 bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
