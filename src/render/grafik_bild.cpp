@@ -31,34 +31,48 @@ bool GrafikAlsBild(const QString& datei, int breite, int hoehe, const Flaechenze
         return bild.save(datei, "PNG");
     }
     if (endung == QLatin1String("svg")) {
-        QSvgGenerator svg;
-        svg.setFileName(datei);
-        svg.setSize(QSize(breite, hoehe));
-        svg.setViewBox(QRect(0, 0, breite, hoehe));
-        svg.setTitle(QStringLiteral("Umbrix"));
-        if (!maler.begin(&svg)) {
-            return false;
-        }
-        maler.fillRect(QRect(0, 0, breite, hoehe), Qt::white);
-        QtFlaeche flaeche(maler, breite, hoehe, false);
-        zeichnen(flaeche);
-        return maler.end();
+        return SvgMalen(datei, breite, hoehe, [&](QPainter& m) {
+            QtFlaeche flaeche(m, breite, hoehe, false);
+            zeichnen(flaeche);
+        });
     }
     if (endung == QLatin1String("pdf")) {
-        QPdfWriter pdf(datei);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
-                                      QPageLayout::Millimeter));
-        pdf.setResolution(600);
-        pdf.setTitle(QStringLiteral("Umbrix"));
-        if (!maler.begin(&pdf)) {
-            return false;
-        }
-        const QSizeF seite = DruckseiteEinrichten(maler, pdf.pageLayout().paintRect(QPageLayout::Millimeter));
-        QtFlaeche flaeche(maler, seite.width(), seite.height(), true);
-        zeichnen(flaeche);
-        return maler.end();
+        return PdfMalen(datei, [&](QPainter& m, const QRectF& bereich) {
+            const QSizeF seite = DruckseiteEinrichten(m, bereich);
+            QtFlaeche flaeche(m, seite.width(), seite.height(), true);
+            zeichnen(flaeche);
+        });
     }
     return false;
+}
+
+bool SvgMalen(const QString& datei, int breite, int hoehe, const std::function<void(QPainter&)>& malen) {
+    QSvgGenerator svg;
+    svg.setFileName(datei);
+    svg.setSize(QSize(breite, hoehe));
+    svg.setViewBox(QRect(0, 0, breite, hoehe));
+    svg.setTitle(QStringLiteral("Umbrix"));
+    QPainter maler;
+    if (!maler.begin(&svg)) {
+        return false;
+    }
+    maler.fillRect(QRect(0, 0, breite, hoehe), Qt::white);
+    malen(maler);
+    return maler.end();
+}
+
+bool PdfMalen(const QString& datei, const std::function<void(QPainter&, const QRectF&)>& malen) {
+    QPdfWriter pdf(datei);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
+                                  QPageLayout::Millimeter));
+    pdf.setResolution(600);
+    pdf.setTitle(QStringLiteral("Umbrix"));
+    QPainter maler;
+    if (!maler.begin(&pdf)) {
+        return false;
+    }
+    malen(maler, pdf.pageLayout().paintRect(QPageLayout::Millimeter));
+    return maler.end();
 }
 
 } // namespace umbrix

@@ -1,13 +1,10 @@
 #include "render/konstruktion_malen.h"
 
 #include "dials/bifilar/schinken.h"
+#include "render/grafik_bild.h"
 #include "render/qt_flaeche.h"
 
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 
 namespace umbrix {
 
@@ -61,33 +58,16 @@ bool KonstruktionAlsBild(const QString& datei, const Konfig& k, int bildBreite, 
         KonstruktionInBild(bild, k, rueckfragen, stundenwinkel);
         return bild.save(datei, "PNG");
     }
-    QPainter maler;
     if (endung == QLatin1String("svg")) {
-        QSvgGenerator svg;
-        svg.setFileName(datei);
-        svg.setSize(QSize(bildBreite, bildHoehe));
-        svg.setViewBox(QRect(0, 0, bildBreite, bildHoehe));
-        svg.setTitle(QStringLiteral("Umbrix"));
-        if (!maler.begin(&svg)) {
-            return false;
-        }
-        maler.fillRect(QRect(0, 0, bildBreite, bildHoehe), Qt::white);
-        QtFlaeche flaeche(maler, bildBreite, bildHoehe, false);
-        c->zeichnen(k, flaeche, rueckfragen, stundenwinkel);
-        return maler.end();
+        return SvgMalen(datei, bildBreite, bildHoehe, [&](QPainter& m) {
+            QtFlaeche flaeche(m, bildBreite, bildHoehe, false);
+            c->zeichnen(k, flaeche, rueckfragen, stundenwinkel);
+        });
     }
     if (endung == QLatin1String("pdf")) {
-        QPdfWriter pdf(datei);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
-                                      QPageLayout::Millimeter));
-        pdf.setResolution(600);
-        pdf.setTitle(QStringLiteral("Umbrix"));
-        if (!maler.begin(&pdf)) {
-            return false;
-        }
-        KonstruktionAufSeite(maler, pdf.pageLayout().paintRect(QPageLayout::Millimeter), k, bildBreite,
-                             bildHoehe, rueckfragen, stundenwinkel);
-        return maler.end();
+        return PdfMalen(datei, [&](QPainter& m, const QRectF& bereich) {
+            KonstruktionAufSeite(m, bereich, k, bildBreite, bildHoehe, rueckfragen, stundenwinkel);
+        });
     }
     return false;
 }
