@@ -1,0 +1,95 @@
+// The shadow oracle itself against almanac values and simple instruments whose answer is known by
+// hand; every dial's physics test leans on it.
+#include "support/schattenorakel.h"
+
+#include <gtest/gtest.h>
+
+namespace umbrix::orakel {
+namespace {
+
+struct AlmanachFall {
+    const char* name;
+    int jahr;
+    double tag;
+    double ut;
+    double deklination;       // published value
+    double zeitgleichung_min; // published value
+};
+
+TEST(Schattenorakel, AlmanacMatchesPublishedValues) {
+    const AlmanachFall faelle[] = {
+        {"June solstice 2024 (20 Jun 20:51 UT)", 2024, 172, 20.85, 23.4393, -1.7},
+        {"March equinox 2025 (20 Mar 09:01 UT)", 2025, 79, 9.02, 0.0, -7.4},
+        {"equation of time near its maximum, 3 Nov 2024", 2024, 308, 12, -15.30, 16.44},
+        {"equation of time near its minimum, 11 Feb 2024", 2024, 42, 12, -14.09, -14.23},
+    };
+    for (const AlmanachFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Sonnenstand s = Sonne(f.jahr, f.tag, f.ut);
+        EXPECT_NEAR(s.deklination, f.deklination, 0.02);
+        EXPECT_NEAR(s.zeitgleichung_min, f.zeitgleichung_min, 0.25);
+    }
+    // The solstice itself is the declination's turning point to a hundredth of a degree.
+    EXPECT_NEAR(Sonne(2024, 172, 20.85).deklination, 23.4393, 0.005);
+    EXPECT_NEAR(Sonne(2025, 79, 9.02).deklination, 0.0, 0.01);
+    // Four centuries back the solstice still brings the full obliquity of that time (23.49 degrees).
+    EXPECT_NEAR(Sonne(1600, 356, 12).deklination, -23.49, 0.01);
+}
+
+TEST(Schattenorakel, SunDirectionAndShadowsOfKnownInstruments) {
+    // Noon at the equinox: the sun due south at 90 - latitude.
+    const V3 s = Sonnenrichtung(0, 0, 47);
+    EXPECT_NEAR(Hoehe(0, 0, 47), 43, 1e-9);
+    EXPECT_NEAR(Azimut(s), 0, 1e-9);
+    // Six hours later it sets in the west.
+    EXPECT_NEAR(Azimut(Sonnenrichtung(0, 90, 47)), 90, 1e-9);
+    EXPECT_NEAR(Hoehe(0, 90, 47), 0, 1e-9);
+
+    // A vertical pin of height 10 on a horizontal board: the shadow points away from the sun.
+    const V3 sonne = RichtungAus(45, 30);
+    const auto p = SchattenAufEbene({0, 0, 10}, sonne, {{0, 0, 0}, {0, 0, 1}});
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(Laenge(*p), 10, 1e-9);
+    EXPECT_NEAR(Azimut(-1 * *p), 30, 1e-9);
+    EXPECT_FALSE(SchattenAufEbene({0, 0, 10}, RichtungAus(-5, 30), {{0, 0, 0}, {0, 0, 1}}));
+
+    // Two crossed threads at heights 30 (east-west) and 20 (north-south).
+    const auto kreuz =
+        FadenkreuzSchatten({0, 0, 30}, {1, 0, 0}, {0, 0, 20}, {0, 1, 0}, sonne, {{0, 0, 0}, {0, 0, 1}});
+    ASSERT_TRUE(kreuz);
+    EXPECT_NEAR(kreuz->y, -30 * sonne.y / sonne.z, 1e-9);
+    EXPECT_NEAR(kreuz->x, -20 * sonne.x / sonne.z, 1e-9);
+
+    // A ray from the centre of a ring of radius 5 meets it at distance 5.
+    const auto t = StrahlZylinder({0, 0, 0}, Einheit({1, 2, 0}), {0, 0, 0}, {0, 0, 1}, 5);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NEAR(t[0], 5, 1e-9);
+}
+
+TEST(Schattenorakel, ConeShadowEdgesTouchTheCone) {
+    const V3 achse = Einheit({0, 1, 1});
+    for (double hoehe : {10.0, 40.0, 70.0}) {
+        const V3 sonne = RichtungAus(hoehe, 25);
+        const auto g = KegelKantenerzeugende(achse, 12, sonne);
+        ASSERT_EQ(g.size(), 2u);
+        for (const V3& e : g) {
+            EXPECT_NEAR(Skalar(e, achse), CosG(12), 1e-12);
+            // The plane through the generator and the sun is tangent: its normal makes 90 - 12 degrees
+            // with the axis.
+            const V3 n = Einheit(Kreuz(e, sonne));
+            EXPECT_NEAR(std::abs(Skalar(n, achse)), SinG(12), 1e-12);
+        }
+    }
+    // Looking down the cone's axis there is no edge.
+    EXPECT_TRUE(KegelKantenerzeugende(achse, 12, achse).empty());
+}
+
+TEST(Schattenorakel, RootNearAStart) {
+    const auto r = NullstelleNahe([](double t) { return std::sin(t); }, 3.0, 0.01, 1);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(*r, kPi, 1e-9);
+    EXPECT_FALSE(NullstelleNahe([](double t) { return t * t + 1; }, 0, 0.1, 2));
+}
+
+} // namespace
+} // namespace umbrix::orakel
