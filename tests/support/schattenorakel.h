@@ -70,13 +70,12 @@ inline double JulianischerTagVon(int jahr, double tag, double ut) {
     return std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * 14) + tag + ut / 24 + b - 1524.5;
 }
 
-/// Low-precision almanac (about 0.01 degree in declination and a few seconds in the equation of time
-/// for the years 1500 to 2500).
+/// Almanac of the sun after the low-precision solar theory (about 0.01 degree in declination and
+/// about a second in the equation of time for the years 1500 to 2500).
 inline Sonnenstand Sonne(int jahr, double tag, double ut) {
     const double t = (JulianischerTagVon(jahr, tag, ut) - 2451545.0) / 36525;
     const double l0 = 280.46646 + t * (36000.76983 + t * 0.0003032);
     const double m = 357.52911 + t * (35999.05029 - t * 0.0001537);
-    const double e = 0.016708634 - t * (0.000042037 + t * 0.0000001267);
     const double c = (1.914602 - t * (0.004817 + t * 0.000014)) * SinG(m) +
                      (0.019993 - t * 0.000101) * SinG(2 * m) + 0.000289 * SinG(3 * m);
     const double omega = 125.04 - 1934.136 * t;
@@ -85,9 +84,14 @@ inline Sonnenstand Sonne(int jahr, double tag, double ut) {
     const double eps = eps0 + 0.00256 * CosG(omega);
     Sonnenstand s;
     s.deklination = std::asin(SinG(eps) * SinG(lambda)) / kGrad;
-    const double y = std::pow(std::tan(eps * kGrad / 2), 2);
-    const double eot = y * SinG(2 * l0) - 2 * e * SinG(m) + 4 * e * y * SinG(m) * CosG(2 * l0) -
-                       0.5 * y * y * SinG(4 * l0) - 1.25 * e * e * SinG(2 * m);
+    // Equation of time as the mean sun's longitude (less aberration) minus the apparent right
+    // ascension, with the nutation in longitude carried over to the equator.
+    const double alpha = std::atan2(CosG(eps) * SinG(lambda), CosG(lambda)) / kGrad;
+    const double mondlaenge = 218.3165 + 481267.8813 * t;
+    const double dpsi = (-17.20 * SinG(omega) - 1.32 * SinG(2 * l0) - 0.23 * SinG(2 * mondlaenge) +
+                         0.21 * SinG(2 * omega)) /
+                        3600;
+    const double eot = std::remainder(l0 - 0.0057183 - alpha + dpsi * CosG(eps), 360.0) * kGrad;
     s.zeitgleichung_min = eot / kGrad * 4;
     return s;
 }
