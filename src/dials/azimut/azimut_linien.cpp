@@ -74,7 +74,7 @@ public:
             const Tagwerte w = Werte(d.tag);
             for (int m = 0; m <= 24 * 6; ++m) {
                 const double z = m / 6.0;
-                const Sonnenlage s = Lage("hour", z, w);
+                const Sonnenlage s = Lage("date", z, w);
                 Aufnehmen(s, d.tag, offen, Radius(d.tag, s));
             }
             aus_.Linie(linie_);
@@ -82,8 +82,8 @@ public:
     }
 
 private:
-    // The sun's declination and equation of time change little within a day: they are taken once
-    // per day of the lines, at noon of the zone, and every time of that day turns into an hour angle.
+    // The day's values at noon of the zone: the sunrise and sunset counts (temporal, Babylonian, Italian
+    // hours) and the date circles read them; clock hours take the sun of their own moment.
     struct Tagwerte {
         int tag;
         double deklination;
@@ -98,12 +98,14 @@ private:
     }
 
     Sonnenlage Lage(std::string_view familie, double t, const Tagwerte& w) const {
-        const double d = w.deklination;
+        double d = w.deklination;
         if (familie == "temporal") {
             const HoeheAzimut ha = TemporalStundenwinkel(t, d, phi_);
             return {ha.hoehe, ha.azimut, d, w.zeitgleichung};
         }
         double h = 0;
+        double zgl = w.zeitgleichung;
+        double halbbogen = w.halbbogen;
         if (familie == "babylonian" || familie == "italian") {
             // Babylonian hours count from sunrise, Italian hours from sunset, in apparent time.
             const double r = w.halbbogen / 15;
@@ -112,15 +114,29 @@ private:
         } else {
             // Zone time reads the site's longitude; local time needs no longitude correction.
             const double zone = Endlich(k_.Zonenmeridian, 0);
-            const double bezug = k_.Zonenzeit ? Endlich(k_.Laenge, 0) : zone;
-            h = (t - 12) * 15 - (bezug - zone) + (k_.MitZeitgleichung ? w.zeitgleichung : 0);
+            const double laenge = Endlich(k_.Laenge, 0);
+            const double bezug = k_.Zonenzeit ? laenge : zone;
+            if (familie != "date") {
+                // A clock reading is one moment: the sun's declination and equation of time are those
+                // of that moment (in mean zone time), not of the day's noon. A date circle keeps its
+                // noon declination, so that it stays one circle.
+                double zonenzeit = k_.Zonenzeit ? t : t + (laenge - zone) / 15;
+                if (!k_.MitZeitgleichung) {
+                    zonenzeit -= w.zeitgleichung / 15;
+                }
+                const DeklZgl dz = DeklinationUndZeitgleichung(jahr_, Tageswert(w.tag, zonenzeit, zone));
+                d = dz.deklination;
+                zgl = dz.zeitgleichung;
+                halbbogen = Halbbogen(d, phi_);
+            }
+            h = (t - 12) * 15 - (bezug - zone) + (k_.MitZeitgleichung ? zgl : 0);
         }
         // Beyond the half day arc the sun is below the horizon: no point, and no need to ask.
-        if (std::abs(Reduziere180(h)) > w.halbbogen + 0.01) {
-            return {-1, 0, d, w.zeitgleichung};
+        if (std::abs(Reduziere180(h)) > halbbogen + 0.01) {
+            return {-1, 0, d, zgl};
         }
         const HoeheAzimut ha = HoeheUndAzimut(h, d, phi_);
-        return {ha.hoehe, ha.azimut, d, w.zeitgleichung};
+        return {ha.hoehe, ha.azimut, d, zgl};
     }
 
     double Radius(int tag, const Sonnenlage& s) const {
