@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace umbrix {
 
@@ -36,12 +37,14 @@ public:
 
     // The sample of declination `d` and altitude `h` (degrees) in pen `stift`.
     Stelle Berechnen(double d, double h) const {
-        const double epsBezug = g_.einBand || band_ == 0 ? g_.epsT : 0.0;
         double x = Bogen(g_, 2 * h);
         double a = g_.alpha;
         if (g_.gleitend) {
-            x = Mittagsbogen(g_, band_) - Bogen(g_, 2 * (90 - g_.phi + d - h));
-            a = g_.alpha + 2 * (epsBezug - d);
+            // The altitude-0 spot follows the hole's track, and the hole moves along the ring as far as
+            // its track moves on the strip: at alpha where the track crosses the strip's origin.
+            const double spur = Lochspur(g_, band_, d);
+            x = spur + Bogen(g_, 2 * h);
+            a = g_.alpha + spur / Bogen(g_, 1);
         }
         const double y = Zeile(g_, band_, d);
         Stelle s{{x, y}, {x, y}, true};
@@ -80,7 +83,8 @@ public:
         }
         if (mitKorr ? s.gefunden : true) {
             Listenpunkt p = vorlage_;
-            p.deklination = d;
+            // South of the equator the strip is read with the sun's declination mirrored.
+            p.deklination = g_.sued ? 0.0 - d : d; // never "-0"
             p.zeit = zeit;
             const Punkt q = mitKorr ? s.korr : s.roh;
             p.x = q.x;
@@ -113,6 +117,59 @@ private:
     bool hat_ = false;
     int stift_ = -1;
     bool grau_ = false;
+};
+
+// The declination between `unten` (sun below the horizon) and `oben` (above) at which `hoehe` is 0.
+template <class Hoehe>
+double Horizontdeklination(const Hoehe& hoehe, double unten, double oben) {
+    for (int i = 0; i < 50; ++i) {
+        const double m = (unten + oben) / 2;
+        (hoehe(m) > -1e-9 ? oben : unten) = m;
+    }
+    return oben;
+}
+
+// Feeds the samples of one line to its `Zug` so that nothing is drawn where the sun is down: where it
+// sets or rises between two samples the line ends or begins on the altitude-0 line.
+class Horizontzug {
+public:
+    explicit Horizontzug(Zug& zug) : zug_(zug) {}
+
+    /// The sample of declination `d` whose sun stands at `h`; `hoehe(d)` gives the altitude of any
+    /// declination of the line. Returns the sample's place when it is drawn.
+    template <class Hoehe>
+    std::optional<Zug::Stelle> Probe(double d, double h, const Hoehe& hoehe, int stift, double zeit) {
+        // Temporal hours 0 and 12 run on the horizon itself: they count as up.
+        const bool oben = h > -1e-9;
+        if (hat_ && oben != vorOben_) {
+            const double dh = Horizontdeklination(hoehe, oben ? dVor_ : d, oben ? d : dVor_);
+            zug_.Zeigen(zug_.Berechnen(dh, kAmHorizont), stift, dh, zeit);
+        }
+        hat_ = true;
+        vorOben_ = oben;
+        dVor_ = d;
+        if (!oben) {
+            zug_.Abbrechen();
+            return std::nullopt;
+        }
+        const Zug::Stelle st = zug_.Berechnen(d, h);
+        zug_.Zeigen(st, stift, d, zeit);
+        return st;
+    }
+
+    /// A sample the line leaves out (not a horizon crossing).
+    void Luecke() {
+        hat_ = false;
+        zug_.Abbrechen();
+    }
+
+private:
+    // The horizon point is traced a hair above it, where the sideways correction is still defined.
+    static constexpr double kAmHorizont = 1e-7;
+    Zug& zug_;
+    bool hat_ = false;
+    bool vorOben_ = false;
+    double dVor_ = 0;
 };
 
 int Baender(const Ringgeometrie& g) {
@@ -167,7 +224,6 @@ void Stundenlinien(const Ringgeometrie& g, const Ringstunden& s, int band, Ringa
     const std::vector<double> proben = Stundenproben(g, band);
     const int mitte = g.einBand && s.temporal ? 6 : 12;
     const std::size_t zahlProbe = g.einBand ? 47 - 20 : (band == 0 ? 24 - 11 : 8);
-    const double sichtbar = g.einBand ? -1 : -0.5;
     const int G = std::max(1, s.schritte);
     for (int T = s.von; T <= s.bis; ++T) {
         for (int k = 0; k < G; ++k) {
@@ -178,16 +234,18 @@ void Stundenlinien(const Ringgeometrie& g, const Ringstunden& s, int band, Ringa
             const int stift = k > 0 ? 3 : (s.temporal ? 10 : 2);
             Listenpunkt vorlage{s.temporal ? "temporal" : "hour", Zeitbeschriftung(zeit), {}, {}, {}, 0, 0};
             Zug zug(g, band, aus, vorlage);
+            Horizontzug linie(zug);
+            const auto hoehe = [&](double d) {
+                const double t = s.temporal ? (zeit - 6) * Halbtag(d, g.phi) / 6 : 15 * (zeit - 12);
+                return HoeheUndAzimut(t, d, g.phi).hoehe;
+            };
             for (std::size_t i = 0; i < proben.size(); ++i) {
                 const double d = proben[i];
-                const double t = s.temporal ? (zeit - 6) * Halbtag(d, g.phi) / 6 : 15 * (zeit - 12);
-                const double h = HoeheUndAzimut(t, d, g.phi).hoehe;
-                if (!(h > sichtbar)) {
-                    zug.Abbrechen();
+                const std::optional<Zug::Stelle> stelle = linie.Probe(d, hoehe(d), hoehe, stift, zeit);
+                if (!stelle) {
                     continue;
                 }
-                const Zug::Stelle st = zug.Berechnen(d, h);
-                zug.Zeigen(st, stift, d, zeit);
+                const Zug::Stelle& st = *stelle;
                 if (g.modus != 0 && st.gefunden) {
                     ende.q[band] = std::max(ende.q[band], st.korr.x);
                 }
@@ -237,43 +295,29 @@ void BabItalLinien(const Ringgeometrie& g, bool italienisch, int von, int bis, i
             Listenpunkt vorlage{
                 italienisch ? "italian" : "babylonian", Zeitbeschriftung(c), {}, {}, {}, 0, 0};
             Zug zug(g, band, aus, vorlage);
-            double hVor = -90;
-            for (std::size_t i = 0; i < proben.size(); ++i) {
-                const double d = proben[i];
+            Horizontzug linie(zug);
+            const auto stundenwinkel = [&](double d) {
                 const double A = Halbbogen(d, g.phi);
                 double t = italienisch ? A + 15 * c : 15 * c - A;
                 if (t > 180) {
                     t -= 360;
                 }
-                if (std::abs(t) < 0.016) {
-                    t = 0;
-                }
+                return std::abs(t) < 0.016 ? 0.0 : t;
+            };
+            const auto hoehe = [&](double d) { return HoeheUndAzimut(stundenwinkel(d), d, g.phi).hoehe; };
+            for (std::size_t i = 0; i < proben.size(); ++i) {
+                const double d = proben[i];
+                const double t = stundenwinkel(d);
                 const bool behalten = filter == 2 || (filter == 0 ? t <= -0.015 : t >= 0.015);
-                const double h = HoeheUndAzimut(t, d, g.phi).hoehe;
-                const int stift = k > 0 ? 9 : ((italienisch ? t > 0 : t >= 0) ? 5 : 6);
                 if (!behalten) {
-                    zug.Abbrechen();
-                    hVor = h;
+                    linie.Luecke();
                     continue;
                 }
-                if (h > -0.5) {
-                    const Zug::Stelle st = zug.Berechnen(d, h);
-                    zug.Zeigen(st, stift, d, c);
-                    if (k == 0 && i == zahlProbe && st.roh.x > 0) {
-                        aus.Zahl(g.modus == 0 ? st.roh : st.korr, T, g.einBand ? 1 : 0, g.einBand ? 0 : -1);
-                    }
-                } else if (h < 0 && hVor > 0 && zug.Hat()) {
-                    // The line leaves the strip at its origin: cut it there.
-                    const Zug::Stelle& v = zug.Vorige();
-                    const Punkt roh = Zug(g, band, aus, vorlage).Berechnen(d, h).roh;
-                    const double f = (v.roh.x - roh.x) != 0 ? v.roh.x / (v.roh.x - roh.x) : 0;
-                    const Punkt schnitt{0, v.roh.y + f * (roh.y - v.roh.y)};
-                    zug.Zeigen({schnitt, schnitt, true}, stift, d, c);
-                    zug.Abbrechen();
-                } else {
-                    zug.Abbrechen();
+                const int stift = k > 0 ? 9 : ((italienisch ? t > 0 : t >= 0) ? 5 : 6);
+                const std::optional<Zug::Stelle> st = linie.Probe(d, hoehe(d), hoehe, stift, c);
+                if (st && k == 0 && i == zahlProbe && st->roh.x > 0) {
+                    aus.Zahl(g.modus == 0 ? st->roh : st->korr, T, g.einBand ? 1 : 0, g.einBand ? 0 : -1);
                 }
-                hVor = h;
             }
         }
     }

@@ -1,15 +1,15 @@
-// The ring dial against the sky: a drawn point of an hour line must lie where the ray through the
-// hole meets the inside of the ring for that declination and hour. The ring hangs in the sun's
-// vertical plane, so only the altitude counts; the altitude and the ray's meeting point with the ring
-// are computed here on their own.
+// The ring dial against the sky: a drawn point must lie where the ray through the hole meets the inside
+// of the ring for that declination and hour, and never where the sun is down. The ring hangs in the
+// sun's vertical plane (turned out of it by the sideways correction), so the altitude and the ray's
+// meeting point with the ring's inner cylinder decide; both come from the shadow oracle.
 #include "config/konfig.h"
 #include "dials/ring/ring_ablenkung.h"
 #include "dials/ring/ring_linien.h"
 #include "support/rueckfragen_attrappe.h"
+#include "support/schattenorakel.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -17,35 +17,26 @@ namespace umbrix {
 namespace {
 
 using test::RueckfragenAttrappe;
-
-constexpr double kG = std::numbers::pi / 180;
-
-double Hoehe(double stundenwinkel, double deklination, double breite) {
-    const double p = breite * kG;
-    const double d = deklination * kG;
-    return std::asin(std::sin(p) * std::sin(d) + std::cos(p) * std::cos(d) * std::cos(stundenwinkel * kG)) /
-           kG;
-}
+namespace o = orakel;
 
 // The ray at altitude h (degrees) whose azimuth leaves the ring plane by e enters the hole a degrees
-// from the top of a ring of radius r and meets the ring's inside again. Returns the meeting point's
-// angle from the top, counted over the far side, and its sideways offset.
+// from the top of a ring of radius r and meets the ring's inside again. In the ring's frame x points
+// towards the sun's side, y up and z along the ring's axis. Returns the meeting point's angle from the
+// top, counted over the far side, and its sideways offset.
 struct Treffer {
     double winkel;
     double seitlich;
 };
 Treffer Strahl(double h, double e, double a, double r) {
-    const double px = r * std::sin(a * kG);
-    const double py = r * std::cos(a * kG);
-    const double ux = -std::cos(h * kG) * std::cos(e * kG);
-    const double uy = -std::sin(h * kG);
-    const double uz = std::cos(h * kG) * std::sin(e * kG);
-    const double s = -2 * (px * ux + py * uy) / (ux * ux + uy * uy);
-    double w = std::atan2(-(px + s * ux), py + s * uy) / kG;
+    const o::V3 loch{r * o::SinG(a), r * o::CosG(a), 0};
+    const o::V3 sonne{o::CosG(h) * o::CosG(e), o::SinG(h), -o::CosG(h) * o::SinG(e)};
+    const std::vector<double> t = o::StrahlZylinder(loch, -1 * sonne, {0, 0, 0}, {0, 0, 1}, r);
+    const o::V3 q = loch - t.back() * sonne;
+    double w = std::atan2(-q.x, q.y) / o::kGrad;
     if (w < 0) {
         w += 360;
     }
-    return {w, s * uz};
+    return {w, q.z};
 }
 
 // The ray turned so far that its spot lies `z` mm to the side (bisection).
@@ -75,10 +66,25 @@ struct Fall {
     bool gleitend;
     int modus;
     double offset;
+    char takt = '1';
+    bool babylonItalien = false;
 };
 
 void PrintTo(const Fall& f, std::ostream* os) {
     *os << f.name;
+}
+
+// Hour angle of a point by its line's system, for the northern site of the same |latitude|.
+double Stundenwinkel(const Listenpunkt& p, double d, double phi) {
+    const double A =
+        std::acos(std::clamp(-std::tan(phi * o::kGrad) * std::tan(d * o::kGrad), -1.0, 1.0)) / o::kGrad;
+    double t = 15 * (*p.zeit - 12);
+    if (p.familie == "italian") {
+        t = A + 15 * *p.zeit;
+    } else if (p.familie == "babylonian") {
+        t = 15 * *p.zeit - A;
+    }
+    return t > 180 ? t - 360 : t;
 }
 
 class RingPhysik : public ::testing::TestWithParam<Fall> {};
@@ -97,54 +103,58 @@ TEST_P(RingPhysik, LichtfleckLiegtWoDerStrahlDenRingTrifft) {
     k.LochOffset = fall.offset;
     k.StundenAn = true;
     k.TemporalAn = false;
-    k.StundenVon = 7;
-    k.StundenBis = 17;
-    k.StundenTakt = '1';
+    k.StundenVon = 4;
+    k.StundenBis = 20;
+    k.StundenTakt = fall.takt;
+    k.BabylonAn = k.ItalienAn = fall.babylonItalien;
     RueckfragenAttrappe rf;
     const Ringgeometrie g = RinggeometrieAus(k, 110, 30, 60);
     Aufnahme aus;
     RingVerfolgen(g, RingstundenAus(k, rf), aus, rf, 1);
     const double r = 55;
+    const double phi = std::abs(fall.breite);
     int geprueft = 0;
+    double schlimmste = 0;
     for (const Listenpunkt& p : aus.punkte) {
-        ASSERT_EQ(p.familie, "hour");
-        const double t = 15 * (*p.zeit - 12);
-        const double d = *p.deklination;
-        const double h = Hoehe(t, d, std::abs(fall.breite));
-        if (h < 1 || (*p.zeit != 9 && *p.zeit != 10.5 && *p.zeit != 15)) {
-            continue;
-        }
+        // The strip is laid out for the northern site of the same |latitude|: the sun's declination
+        // mirrored south of the equator.
+        const double d = fall.breite < 0 ? -*p.deklination : *p.deklination;
+        const double t = Stundenwinkel(p, d, phi);
+        const double h = o::Hoehe(*p.deklination, t, fall.breite);
+        SCOPED_TRACE(std::string(p.familie) + " " + p.beschriftung + " decl " +
+                     std::to_string(*p.deklination) + " alt " + std::to_string(h));
+        EXPECT_NEAR(h, o::Hoehe(d, t, phi), 1e-9);
+        ASSERT_GT(h, -1e-6) << "a point where the sun is down";
         // Across the ring: the date's row, half the width per obliquity.
         const double y = 30 * (g.epsT - d) / (2 * g.epsT);
-        EXPECT_NEAR(p.y, y, 1e-9);
-        const double a = fall.gleitend ? 30 + 2 * (g.epsT - d) : 30;
+        EXPECT_NEAR(p.y, y, 1e-6);
+        // The hole sits where its track on the strip says (for the sliding hole), alpha from the top
+        // where the track crosses the strip's origin; the strip is fixed to the ring.
+        const double spur = fall.gleitend ? Lochspur(g, 0, d) : 0;
+        const double a = 30 + spur / (r * o::kGrad);
         const double z = std::abs(30 * (g.epsT - g.offset) / (2 * g.epsT) - y);
-        const Treffer tr = fall.modus == 0 ? Strahl(h, 0, a, r) : SeitlichGedreht(h, z, a, r);
-        if (fall.modus != 0) {
-            EXPECT_NEAR(tr.seitlich, z, 1e-6);
-        }
-        double erwartet = r * (tr.winkel - a) * kG;
-        if (fall.gleitend) {
-            // The scale is fixed to the ring, the hole moves: the strip's origin is at the hole of
-            // the highest declination, and noon lies on one line for every date.
-            const double noon = Hoehe(0, d, std::abs(fall.breite));
-            const double mittag = Strahl(noon, 0, a, r).winkel;
-            erwartet = Mittagsbogen(g, 0) + r * (tr.winkel - mittag) * kG;
-        }
-        EXPECT_NEAR(p.x, erwartet, 0.03) << p.beschriftung << " decl " << d << " alt " << h;
+        const Treffer tr =
+            fall.modus == 0 ? Strahl(std::max(h, 0.0), 0, a, r) : SeitlichGedreht(std::max(h, 1e-7), z, a, r);
+        const double erwartet = spur + r * (tr.winkel - a) * o::kGrad;
+        schlimmste = std::max(schlimmste, std::abs(p.x - erwartet));
+        EXPECT_NEAR(p.x, erwartet, 0.03);
         ++geprueft;
     }
-    EXPECT_GT(geprueft, 20);
+    EXPECT_GT(geprueft, 100);
+    EXPECT_LT(schlimmste, 0.03);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orte, RingPhysik,
-                         ::testing::Values(Fall{"nord_fest_unkorrigiert", 48, false, 0, 0},
-                                           Fall{"sued_fest_unkorrigiert", -35, false, 0, 0},
-                                           Fall{"nord_fest_korrigiert", 48, false, 1, 0},
-                                           Fall{"sued_fest_korrigiert", -35, false, 1, 5},
-                                           Fall{"nord_gleitend", 52, true, 0, 0},
-                                           Fall{"sued_gleitend_korrigiert", -40, true, 1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Orte, RingPhysik,
+    ::testing::Values(
+        Fall{"nord_fest_unkorrigiert", 48, false, 0, 0}, Fall{"sued_fest_unkorrigiert", -35, false, 0, 0},
+        Fall{"sued34_halbe_stunden", -33.9, false, 0, 0, '2'}, Fall{"nord_fest_korrigiert", 48, false, 1, 0},
+        Fall{"sued_fest_korrigiert", -35, false, 1, 5}, Fall{"nord_gleitend", 52, true, 0, 0},
+        Fall{"sued_gleitend_korrigiert", -40, true, 1, 0}, Fall{"tropen_gleitend_korrigiert", 10, true, 1, 0},
+        Fall{"tropen_sued_fest", -10, false, 0, 0},
+        Fall{"nord65_babylonisch_italienisch", 65, false, 0, 0, '2', true},
+        Fall{"sued47_babylonisch_italienisch", -47, false, 1, 0, '1', true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Seitenablenkung, GeradeDurchDenMittelpunkt) {
     // Hole at 30 degrees, sun at 30 degrees: the spot lies level with the ring's centre.

@@ -4,6 +4,7 @@
 #include "dials/ring/ringuhr.h"
 #include "plot/aufzeichnung.h"
 #include "support/rueckfragen_attrappe.h"
+#include "support/schattenorakel.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -178,15 +179,25 @@ TEST(Ringuhr, SuedlicheBreiteZeigtDieGegenueberliegendenZeichen) {
     // Row 0 carries Cancer in the north and Capricorn in the south.
     EXPECT_EQ(zeichen(nord).substr(0, 3), "\u264b");
     EXPECT_EQ(zeichen(sued).substr(0, 3), "\u2651");
-    // The hour lines are those of the same |latitude|.
+    // The hour lines are those of the same |latitude|, each point with the sun's own declination:
+    // mirrored in the south.
     Punktliste a;
     Punktliste b;
     RueckfragenAttrappe rf;
     RingPunkte(nord, a, rf);
     RingPunkte(sued, b, rf);
-    const std::string ta = a.Text();
-    const std::string tb = b.Text();
-    EXPECT_EQ(ta.substr(0, ta.find("\ndate")), tb.substr(0, tb.find("\ndate")));
+    const auto stunden = [](const Punktliste& l, double vorzeichen) {
+        std::vector<std::string> z;
+        for (const orakel::Listenzeile& p : orakel::ListeLesen(l.Text())) {
+            if (p.familie == "hour") {
+                z.push_back(p.beschriftung + " " + std::to_string(vorzeichen * *p.deklination + 0.0) + " " +
+                            std::to_string(p.x) + " " + std::to_string(p.y));
+            }
+        }
+        return z;
+    };
+    EXPECT_FALSE(stunden(a, 1).empty());
+    EXPECT_EQ(stunden(a, 1), stunden(b, -1));
 }
 
 TEST(Ringuhr, KorrekturdiagrammZeigtEineKurveJeHoehenstufe) {
