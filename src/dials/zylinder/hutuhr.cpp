@@ -75,7 +75,7 @@ void HutlinienVerfolgen(const Konfig& k, const Hutlinien& h, Zylinderausgabe& au
         Sonnenwahl mittel = sonne;
         mittel.ortszeit = k.MittlereOrtszeit;
         mittel.mitZeitgleichung = true;
-        const Stundenbereich b{Linienfamilie::Stunde, k.ZglVon, k.ZglBis, TeileAusZeichen(k.ZglTakt)};
+        const Stundenbereich b{Linienfamilie::Mittel, k.ZglVon, k.ZglBis, TeileAusZeichen(k.ZglTakt)};
         Datumsachse fruehjahr = achse;
         fruehjahr.d1 = juni21;
         Datumsachse herbst = achse;

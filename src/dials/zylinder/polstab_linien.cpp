@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace umbrix {
@@ -93,6 +95,56 @@ private:
     std::optional<Blattpunkt> vorher_;
 };
 
+// The part of [lo, hi] (degrees of declination) where a cos(δ) + b sin(δ) > 0, if any: the condition
+// holds on a half turn around atan2(b, a), and [lo, hi] is shorter than a half turn.
+std::optional<std::pair<double, double>> PositiverBereich(double a, double b, double lo, double hi) {
+    if (a == 0 && b == 0) {
+        return std::nullopt;
+    }
+    const double c = std::atan2(b, a) / kGrad;
+    for (const double k : {-360.0, 0.0, 360.0}) {
+        const double von = std::max(lo, c + k - 90);
+        const double bis = std::min(hi, c + k + 90);
+        if (von < bis) {
+            return std::pair{von, bis};
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether the point `p` of the hour line of hour angle (sinH, cosH) is ever in sunlight with the
+// style's shadow on it: for some declination of the year, on the far side of the line's own
+// declination `delta` from the style's pole (the style then lies between the point and the sun), the
+// sun must be up and shine on the post's surface there. Elsewhere the post shades itself.
+bool ImJahrBeschienen(const Polstabgeometrie& g, Blattpunkt p, double delta, double eps, double sinH,
+                      double cosH, double sinPhi, double cosPhi) {
+    // The surface's outward normal: the tip's direction turned by the point's central angle.
+    const double w = p.u / g.radius;
+    const double nWest = g.sinD * std::cos(w) - g.cosD * std::sin(w);
+    const double nSued = g.cosD * std::cos(w) + g.sinD * std::sin(w);
+    // The sun's direction is cos(δ) s0 + sin(δ) s90.
+    const Sonnenrichtung s0 = RichtungAus(sinH, cosH, 0, 1, sinPhi, cosPhi);
+    const Sonnenrichtung s90 = RichtungAus(sinH, cosH, 1, 0, sinPhi, cosPhi);
+    const double a1 = nWest * s0.west + nSued * s0.sued, b1 = nWest * s90.west + nSued * s90.sued;
+    // A style towards the north pole shades the point for suns north of its declination, and so on.
+    const bool zumNordpol = g.polDeklination < 0;
+    const double lo = zumNordpol ? std::max(-eps, delta) : -eps;
+    const double hi = zumNordpol ? eps : std::min(eps, delta);
+    if (!(lo < hi)) {
+        // Only the line's own sun, at the end of the year's range, can reach the point.
+        if (!(std::abs(delta) <= eps + 1e-9)) {
+            return false;
+        }
+        const double c = std::cos(delta * kGrad), sn = std::sin(delta * kGrad);
+        return a1 * c + b1 * sn > 0 && s0.oben * c + s90.oben * sn > 0;
+    }
+    // A sliver of days with the sun on the horizon does not count.
+    constexpr double kMindestens = 0.05;
+    const auto hell = PositiverBereich(a1, b1, lo, hi);
+    const auto oben = hell ? PositiverBereich(s0.oben, s90.oben, hell->first, hell->second) : std::nullopt;
+    return oben && oben->second - oben->first > kMindestens;
+}
+
 // An hour line of apparent or temporal time over the declination from `von` to `bis` in steps of
 // 0.15 degrees; its hour number at the last point drawn (the solstice end, away from the pole).
 // The half day arcs (degrees) of the declinations a line from `von` to `bis` steps through.
@@ -110,7 +162,7 @@ std::vector<double> Halbboegen(double breite, double von, double bis) {
 // steps); the others keep `stundenwinkel`.
 void Deklinationslinie(const Polstabgeometrie& g, double breite, Linienfamilie familie, double t,
                        double stundenwinkel, double von, double bis, int nummer,
-                       const std::vector<double>* halbboegen, Zylinderausgabe& aus) {
+                       const std::vector<double>* halbboegen, Zylinderausgabe& aus, double eps = -1) {
     Lauf lauf(g, &aus, familie, Zeitbeschriftung(t));
     const double richtung = bis >= von ? 1 : -1;
     const int schritte = static_cast<int>(std::ceil(std::fabs(bis - von) / 0.15));
@@ -139,7 +191,11 @@ void Deklinationslinie(const Polstabgeometrie& g, double breite, Linienfamilie f
         const double naechsterSin = sinDekl * cosSchritt + cosDekl * sinSchritt;
         cosDekl = cosDekl * cosSchritt - sinDekl * sinSchritt;
         sinDekl = naechsterSin;
-        if (lauf.Probe(ZylinderSchatten(g, s), std::nullopt, delta, t)) {
+        std::optional<Blattpunkt> schatten = ZylinderSchatten(g, s);
+        if (schatten && eps >= 0 && !ImJahrBeschienen(g, *schatten, delta, eps, sinH, cosH, sinPhi, cosPhi)) {
+            schatten.reset();
+        }
+        if (lauf.Probe(schatten, std::nullopt, delta, t)) {
             zuletzt = lauf.Letzter();
         }
     }
@@ -170,20 +226,20 @@ void PolstablinienVerfolgen(const Konfig& k, const Polstabgeometrie& g, bool plo
         Sonnenwahl mittel = sonne;
         mittel.ortszeit = k.MittlereOrtszeit;
         mittel.mitZeitgleichung = true;
-        JedeZeit({Linienfamilie::Stunde, k.ZglVon, k.ZglBis, TeileAusZeichen(k.ZglTakt)},
+        JedeZeit({Linienfamilie::Mittel, k.ZglVon, k.ZglBis, TeileAusZeichen(k.ZglTakt)},
                  [&](int n, double t, bool voll) {
                      aus.StiftWaehlen(plot ? (voll ? 2 : 5) : 8);
                      sommer.StiftWaehlen(plot ? 6 : (voll ? 3 : 2));
-                     Lauf lauf(g, &aus, Linienfamilie::Stunde, Zeitbeschriftung(t));
+                     Lauf lauf(g, &aus, Linienfamilie::Mittel, Zeitbeschriftung(t));
                      bool nummeriert = false;
                      for (int tag = 1;; tag = std::min(tag + 2, dez31)) {
                          const bool imSommer = tag >= juni21 && tag <= dez21;
                          lauf.Ausgabe(imSommer ? &sommer : &aus);
-                         const Sonnenprobe p = SonneFuer(mittel, Linienfamilie::Stunde, t, tag);
+                         const Sonnenprobe p = SonneFuer(mittel, Linienfamilie::Mittel, t, tag);
                          const bool gezeichnet = lauf.Probe(Schatten(g, p), tag, p.deklination, t);
                          if (voll && !nummeriert && gezeichnet && std::abs(tag - juni21) <= 1 &&
                              lauf.Letzter()->v > 0) {
-                             sommer.Stundenzahl(*lauf.Letzter(), n, Linienfamilie::Stunde);
+                             sommer.Stundenzahl(*lauf.Letzter(), n, Linienfamilie::Mittel);
                              nummeriert = true;
                          }
                          if (tag >= dez31) {
@@ -208,7 +264,7 @@ void PolstablinienVerfolgen(const Konfig& k, const Polstabgeometrie& g, bool plo
             // there; the others span the year only.
             const double von = voll ? pol * 89.7 : pol * eps;
             Deklinationslinie(g, breite, Linienfamilie::Stunde, t, (t - 12) * 15 - versatz, von, -pol * eps,
-                              voll ? n : -1, nullptr, aus);
+                              voll ? n : -1, nullptr, aus, eps);
         });
     }
     for (const Linienfamilie f : {Linienfamilie::Babylonisch, Linienfamilie::Italienisch}) {

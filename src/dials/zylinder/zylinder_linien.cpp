@@ -13,6 +13,8 @@ std::string_view Familienname(Linienfamilie f) {
     switch (f) {
     case Linienfamilie::Stunde:
         return "hour";
+    case Linienfamilie::Mittel:
+        return "mean";
     case Linienfamilie::Temporal:
         return "temporal";
     case Linienfamilie::Babylonisch:
@@ -133,7 +135,7 @@ Sonnenprobe SonneFuer(const Sonnenwahl& s, Linienfamilie f, double t, int tag) {
     Sonnenprobe p;
     double delta = 0;
     double zgl = 0;
-    if (f == Linienfamilie::Stunde) {
+    if (f == Linienfamilie::Stunde || f == Linienfamilie::Mittel) {
         // Clock time t: local apparent time, or zone time, each with or without the equation of time.
         const double bezug = s.ortszeit ? s.zonenmeridian : s.laenge;
         DeklinationZeitgleichung(s, Tageswert(tag, t, s.zonenmeridian), delta, zgl);

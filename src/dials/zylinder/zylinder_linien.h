@@ -22,7 +22,8 @@ struct Blattpunkt {
     friend bool operator==(const Blattpunkt&, const Blattpunkt&) = default;
 };
 
-enum class Linienfamilie { Stunde, Temporal, Babylonisch, Italienisch, Datum, Hoehe };
+/// `Mittel` is clock time with the equation of time: the figure-eights of mean time.
+enum class Linienfamilie { Stunde, Mittel, Temporal, Babylonisch, Italienisch, Datum, Hoehe };
 
 /// The family's name in the point list.
 std::string_view Familienname(Linienfamilie f);

@@ -10,6 +10,7 @@
 #include "plot/aufzeichnung.h"
 #include "plot/hpgl.h"
 #include "support/rueckfragen_attrappe.h"
+#include "support/schattenorakel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,6 +181,46 @@ INSTANTIATE_TEST_SUITE_P(Orte, HutPolstabPhysik,
                                          Fall{"PolstabSuedNorden", 2, -33.9, 180, 250, 51, true},
                                          Fall{"PolstabSuedNordnordwest", 2, -33.9, 150, 80, 30, true}),
                          [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+// With the equation of time the hat dial draws one figure-eight of mean time per hour: listed as
+// "mean", each point where the brim's shadow falls for the almanac's sun of that day and clock time.
+TEST(Hutuhr, MeanTimeFigureEightsFollowTheAlmanac) {
+    for (const bool mittlereOrtszeit : {true, false}) {
+        Konfig k = FallKonfig({"", 1, -33.9, 0, 0, 70, true});
+        k.Laenge = -151.2;
+        k.Zonenmeridian = -150;
+        k.StundenAn = k.TemporalAn = k.BabylonAn = k.ItalienAn = false;
+        k.MitZeitgleichung = true;
+        k.MittlereOrtszeit = mittlereOrtszeit;
+        k.ZglVon = 8;
+        k.ZglBis = 16;
+        Punktliste liste;
+        test::RueckfragenAttrappe r;
+        ASSERT_TRUE(KonstruktionFuer(k)->punkte(k, {}, liste, r));
+        const orakel::Ort ort{k.Breite, k.Laenge, k.Zonenmeridian};
+        const orakel::Uhrzeit uhr =
+            mittlereOrtszeit ? orakel::Uhrzeit::MittlereOrtszeit : orakel::Uhrzeit::Zonenzeit;
+        int mittel = 0;
+        for (const orakel::Listenzeile& z : orakel::ListeLesen(liste.Text())) {
+            if (z.familie == "date") {
+                continue;
+            }
+            ASSERT_EQ(z.familie, "mean");
+            ASSERT_TRUE(z.tag && z.zeit);
+            const orakel::V3 s = orakel::SonnenrichtungZur(ort, k.Jahr, *z.tag, uhr, *z.zeit);
+            const double hoehe = std::asin(s.z) / orakel::kGrad;
+            const double azimut = orakel::Azimut(s);
+            // Southern site: north in the middle, west to the right.
+            const double e = azimut >= 0 ? 180 - azimut : -azimut - 180;
+            SCOPED_TRACE("day " + std::to_string(*z.tag) + " at " + std::to_string(*z.zeit));
+            // Compared as angles on the sky: near the zenith the shadow depth g*tan(a) runs fast.
+            EXPECT_NEAR(z.x * 360.0 / k.ZylSkalenlaenge, e, 0.01 / std::cos(hoehe * kRad));
+            EXPECT_NEAR(std::atan(z.y / 70) / kRad, hoehe, 0.01);
+            ++mittel;
+        }
+        EXPECT_GT(mittel, 500);
+    }
+}
 
 Konfig Dial(int art) {
     return FallKonfig({"", art, 47.25, 0, 250, 51, true});
