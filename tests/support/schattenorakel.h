@@ -88,9 +88,9 @@ inline Sonnenstand Sonne(int jahr, double tag, double ut) {
     // ascension, with the nutation in longitude carried over to the equator.
     const double alpha = std::atan2(CosG(eps) * SinG(lambda), CosG(lambda)) / kGrad;
     const double mondlaenge = 218.3165 + 481267.8813 * t;
-    const double dpsi = (-17.20 * SinG(omega) - 1.32 * SinG(2 * l0) - 0.23 * SinG(2 * mondlaenge) +
-                         0.21 * SinG(2 * omega)) /
-                        3600;
+    const double dpsi =
+        (-17.20 * SinG(omega) - 1.32 * SinG(2 * l0) - 0.23 * SinG(2 * mondlaenge) + 0.21 * SinG(2 * omega)) /
+        3600;
     const double eot = std::remainder(l0 - 0.0057183 - alpha + dpsi * CosG(eps), 360.0) * kGrad;
     s.zeitgleichung_min = eot / kGrad * 4;
     return s;
