@@ -2,6 +2,7 @@
 #include "config/einstellungen.h"
 #include "config/textdatei.h"
 #include "lang/meldungen.h"
+#include "lang/sammelmeldung.h"
 
 #include <charconv>
 #include <cmath>
@@ -94,7 +95,9 @@ public:
 
 private:
     void Warnung(const std::string& text) {
-        rf_.Hinweis(Titel::Fehler, text + " : INI-Datei ist fehlerhaft!", Symbol::Frage);
+        // A line of megabytes is quoted cut.
+        rf_.Hinweis(Titel::Fehler, Gekuerzt(text, Sammelmeldung::kZeichen) + " : INI-Datei ist fehlerhaft!",
+                    Symbol::Frage);
     }
     void WarnungRest(int i, const Tokenleser::Wert& w) {
         Warnung("Line " + std::to_string(i) + ":" + w.rest);

@@ -3,6 +3,7 @@
 #include "config/einstellungen.h"
 #include "config/textdatei.h"
 #include "lang/meldungen.h"
+#include "lang/sammelmeldung.h"
 
 #include <algorithm>
 #include <iterator>
@@ -129,7 +130,7 @@ void FarbenLaden(Konfig& k, const std::filesystem::path& einstellungsdatei, Farb
     for (auto it = farben + 1; it != zeilen->end() && *it != kZeitenMarke && n <= 12; ++it, ++n) {
         const auto wert = FarbzeileLesen(*it);
         if (!wert) {
-            rueckfragen.Hinweis(Titel::Fehler, *it + " : " + std::string(Meldung(6, k.Sprache)),
+            rueckfragen.Hinweis(Titel::Fehler, Gekuerzt(*it, 60) + " : " + std::string(Meldung(6, k.Sprache)),
                                 Symbol::Fehler);
             continue; // this pen keeps its colour
         }
