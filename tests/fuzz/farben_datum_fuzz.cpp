@@ -8,6 +8,7 @@
 #include "config/farben_datum.h"
 #include "config/konfig.h"
 #include "fuzz_ordner.h"
+#include "fuzz_pruefen.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,30 +23,8 @@
 namespace {
 
 using namespace umbrix;
-
-class Zaehler : public Rueckfragen {
-public:
-    int meldungen = 0;
-    Antwort Frage(Titel, const std::string& text, Symbol, Knoepfe) override {
-        ++meldungen;
-        laenge_ += text.size(); // touch the text, so that a bad one is noticed
-        return Antwort::Ok;
-    }
-    std::optional<std::string> Eingabe(const std::string&, const std::string&,
-                                       const std::string& vorgabe) override {
-        return vorgabe;
-    }
-
-private:
-    std::size_t laenge_ = 0;
-};
-
-void Pruefen(bool bedingung, const char* was) {
-    if (!bedingung) {
-        std::fprintf(stderr, "%s\n", was);
-        std::abort();
-    }
-}
+using fuzz::Pruefen;
+using fuzz::Zaehler;
 
 int Monatstage(int monat, int jahr) {
     constexpr int tage[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -4,6 +4,7 @@
 // text can hold, every cell holds no data or a height within the limits, and the horizon seen from the
 // middle of the grid has 720 finite points.
 #include "fuzz_ordner.h"
+#include "fuzz_pruefen.h"
 #include "tables/hoehengitter.h"
 #include "tables/horizont.h"
 
@@ -11,8 +12,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -20,13 +19,7 @@
 namespace {
 
 using namespace umbrix;
-
-void Pruefen(bool bedingung, const char* was) {
-    if (!bedingung) {
-        std::fprintf(stderr, "%s\n", was);
-        std::abort();
-    }
-}
+using fuzz::Pruefen;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // finite elevation; the file written for it reads back with as many points; and the sun-path
 // diagram drawn with it (one input in eight, the drawing is slow) has finite coordinates only.
 #include "config/konfig.h"
+#include "fuzz_pruefen.h"
 #include "plot/aufzeichnung.h"
 #include "tables/graphen.h"
 #include "tables/horizont.h"
@@ -11,21 +12,13 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace {
 
 using namespace umbrix;
-
-void Pruefen(bool bedingung, const char* was) {
-    if (!bedingung) {
-        std::fprintf(stderr, "%s\n", was);
-        std::abort();
-    }
-}
+using fuzz::Pruefen;
 
 } // namespace
 
