@@ -58,8 +58,9 @@ struct Plotinhalt {
 };
 
 /// Writes files that belong together (a dial and its cone): all of them are put on the disk beside
-/// their targets before any replaces its target, so that a failure leaves every old file as it was;
-/// the user is told that each was saved, or why none was. True when all were written.
+/// their targets before any replaces its target, so that a full disk or a target that cannot be
+/// replaced leaves every old file as it was; the user is told that each was saved, or why none was.
+/// True when all were written.
 bool PlotdateienSpeichern(const std::vector<Plotinhalt>& dateien, Rueckfragen& rueckfragen);
 
 } // namespace umbrix

@@ -549,13 +549,18 @@ bool Zeichenfenster::BtnWeiterClick() {
     const Koordinatenziel ziel = panel_->Ziel();
     const std::filesystem::path plotdatei = Ss(name);
     const bool englisch = k_.Sprache == kEnglisch;
-    // The table takes the plot's name with "txt"; for a plot called "x.txt" it would replace the plot.
-    if (c->planar && ziel == Koordinatenziel::Textdatei &&
-        DieselbeDatei(Ss(panel_->Tabellendatei()), plotdatei)) {
+    // The table and the point list take the plot's name with "txt" and "csv"; for a plot called
+    // "x.txt" or "x.csv" they would replace it.
+    if ((c->planar && ziel == Koordinatenziel::Textdatei &&
+         DieselbeDatei(Ss(panel_->Tabellendatei()), plotdatei)) ||
+        (panel_->Punktliste() && c->punkte != nullptr &&
+         DieselbeDatei(Ss(panel_->Punktdatei()), plotdatei))) {
         rueckfragen_.Hinweis(umbrix::Titel::Fehler,
                              (englisch
-                                  ? "The coordinate table cannot take the name of the drawing: "
-                                  : "Die Koordinatentabelle kann nicht den Namen der Zeichnung tragen: ") +
+                                  ? "The coordinate table or the point list cannot take the name of the "
+                                    "drawing: "
+                                  : "Die Koordinatentabelle oder die Punktliste kann nicht den Namen der "
+                                    "Zeichnung tragen: ") +
                                  plotdatei.string(),
                              Symbol::Fehler);
         return false;
