@@ -1,5 +1,6 @@
 #include "cli/graph_befehl.h"
 
+#include "cli/optionen.h"
 #include "cli/qt_anwendung.h"
 #include "config/textdatei.h"
 #include "lang/meldungen.h"
@@ -110,16 +111,23 @@ int GraphBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& r
     if (!plotdatei && endung != ".png" && endung != ".svg" && endung != ".pdf") {
         return Fehler(fehler, "--out FILE ending in .png, .svg, .pdf, .plt or .dxf is needed");
     }
+    if (!horizont.empty()) {
+        const Dateiwort ein{"--horizon", horizont};
+        const Dateiwort ausgabe{"--out", ziel};
+        if (const auto gleich = DateienGetrennt({&ein, 1}, {&ausgabe, 1})) {
+            return Fehler(fehler, *gleich);
+        }
+    }
     std::optional<Horizontprofil> profil;
     if (!horizont.empty()) {
         std::string grund;
-        const auto text = DateiLesen(horizont, kTextdateiGrenze, &grund);
-        if (text) {
-            profil = ProfilLesen(*text);
+        if (const auto text = RegulaereDatei(horizont, &grund)
+                                  ? DateiLesen(horizont, kTextdateiGrenze, &grund)
+                                  : std::nullopt) {
+            profil = ProfilLesen(*text, &grund, k.Sprache);
         }
         if (!profil) {
-            rueckfragen.Hinweis(Titel::Fehler,
-                                std::string(Meldung(24, k.Sprache)) + "1" + (text ? "" : "\n" + grund),
+            rueckfragen.Hinweis(Titel::Fehler, std::string(Meldung(24, k.Sprache)) + "1\n" + grund,
                                 Symbol::Fehler);
             return 1;
         }
@@ -135,7 +143,12 @@ int GraphBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& r
         std::vector<std::string> infoliste;
         const Plotziel plotziel{ziel, endung == ".plt", 1, std::max(1, k.Linienbreite), k.Sprache};
         const bool gut = PlotdateiSpeichern(
-            plotziel, [&](HpglStrom& strom) { GraphPlotten(strom, k, auftrag); }, rueckfragen, infoliste);
+            plotziel,
+            [&](HpglStrom& strom) {
+                GraphPlotten(strom, k, auftrag);
+                return true;
+            },
+            rueckfragen, infoliste);
         for (const std::string& zeile : infoliste) {
             fehler << zeile << "\n";
         }
@@ -146,9 +159,11 @@ int GraphBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& r
         return 0;
     }
     const auto app = QtAnwendung();
-    if (!GrafikAlsBild(QString::fromStdString(ziel), 1100, 750,
-                       [&](Zeichenflaeche& f) { GraphZeichnen(f, k, auftrag); })) {
-        fehler << "umbrix-cli: graph: cannot write " << ziel << "\n";
+    std::string grund;
+    if (!GrafikAlsBild(
+            QString::fromStdString(ziel), 1100, 750, [&](Zeichenflaeche& f) { GraphZeichnen(f, k, auftrag); },
+            &grund, k.Sprache)) {
+        fehler << "umbrix-cli: graph: cannot write " << (grund.empty() ? ziel : grund) << "\n";
         return 1;
     }
     aus << ziel << "\n";

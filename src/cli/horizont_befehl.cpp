@@ -1,5 +1,6 @@
 #include "cli/horizont_befehl.h"
 
+#include "cli/optionen.h"
 #include "config/textdatei.h"
 #include "lang/ressourcen.h"
 #include "lang/zahltext.h"
@@ -79,6 +80,14 @@ int HorizontBefehl(std::span<const std::string> argumente, const Konfig& k, Ruec
     if (gitterdateien.empty() || ziel.empty()) {
         return Fehler(fehler, "--grid FILE.asc and --out FILE.ele are needed");
     }
+    std::vector<Dateiwort> eingaben;
+    for (const std::string& datei : gitterdateien) {
+        eingaben.push_back({"--grid", datei});
+    }
+    const Dateiwort ausgabe{"--out", ziel};
+    if (const auto gleich = DateienGetrennt(eingaben, {&ausgabe, 1})) {
+        return Fehler(fehler, *gleich);
+    }
 
     std::vector<Hoehengitter> gitter;
     for (const std::string& datei : gitterdateien) {
@@ -87,7 +96,7 @@ int HorizontBefehl(std::span<const std::string> argumente, const Konfig& k, Ruec
             rueckfragen.Hinweis(Titel::Fehler, datei + " : File not found!", Symbol::Fehler);
             return 1;
         }
-        auto gelesen = GitterDateiLesen(datei);
+        auto gelesen = GitterDateiLesen(datei, k.Sprache);
         if (!gelesen.gitter) {
             rueckfragen.Hinweis(Titel::Fehler, datei + ": " + gelesen.fehler, Symbol::Fehler);
             return 1;

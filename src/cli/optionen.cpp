@@ -1,6 +1,7 @@
 #include "cli/optionen.h"
 
 #include "config/konfig_felder.h"
+#include "config/textdatei.h"
 #include "lang/sprache.h"
 
 namespace umbrix {
@@ -98,6 +99,24 @@ std::optional<std::string> OptionenAnwenden(const Optionen& optionen, Konfig& k)
     }
     if (optionen.sprache) {
         k.Sprache = *optionen.sprache;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> DateienGetrennt(std::span<const Dateiwort> eingaben,
+                                           std::span<const Dateiwort> ausgaben) {
+    for (std::size_t i = 0; i < ausgaben.size(); ++i) {
+        const Dateiwort& a = ausgaben[i];
+        for (const Dateiwort& b : eingaben) {
+            if (DieselbeDatei(a.datei, b.datei)) {
+                return a.wort + " must not replace " + b.wort + ": " + a.datei.string();
+            }
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (DieselbeDatei(a.datei, ausgaben[j].datei)) {
+                return a.wort + " and " + ausgaben[j].wort + " name the same file: " + a.datei.string();
+            }
+        }
     }
     return std::nullopt;
 }

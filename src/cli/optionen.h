@@ -4,6 +4,7 @@
 #include "cli/konsolen_rueckfragen.h"
 #include "config/konfig.h"
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,17 @@ std::optional<std::string> OptionenLesen(std::span<const std::string_view> woert
 /// given value. Returns an error text for an unknown field or a bad value. (--config is read before,
 /// by the caller, since reading a file asks and tells the user.)
 std::optional<std::string> OptionenAnwenden(const Optionen& optionen, Konfig& k);
+
+/// A file a command reads or writes, with the word of the command line that names it.
+struct Dateiwort {
+    std::string wort; ///< "--out", "--grid", ...
+    std::filesystem::path datei;
+};
+
+/// Why a command must not run because two of its files are one (links and other spellings of a name
+/// included): an output that is also an input, or two outputs; nothing when all differ.
+std::optional<std::string> DateienGetrennt(std::span<const Dateiwort> eingaben,
+                                           std::span<const Dateiwort> ausgaben);
 
 /// Usage of the program, with the names of the fields that --set accepts.
 std::string Hilfe();

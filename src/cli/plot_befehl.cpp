@@ -1,9 +1,11 @@
 #include "cli/plot_befehl.h"
 
 #include "cli/config_befehl.h"
+#include "cli/optionen.h"
 #include "cli/qt_anwendung.h"
 #include "config/textdatei.h"
 #include "dials/datumslinien.h"
+#include "dials/hollander/kegelmantel.h"
 #include "dials/karte/weltkarte.h"
 #include "dials/konstruktionen.h"
 #include "plot/hpgl_dxf.h"
@@ -75,6 +77,39 @@ bool IstZahl(const std::string& s) {
     return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// The files the command writes: the drawing (and the mean-time dial's cone beside a plot file), the
+// coordinate table and the point list.
+std::vector<Dateiwort> Ausgaben(const Konfig& k, const std::string& ziel, const std::string& tabelle,
+                                const std::string& punkte) {
+    std::vector<Dateiwort> a;
+    if (!ziel.empty()) {
+        a.push_back({"--out", ziel});
+        const std::filesystem::path p(ziel);
+        const std::string endung = p.extension().string();
+        if (k.Uhrtyp == 'm' && (endung == ".plt" || endung == ".dxf")) {
+            a.push_back({"the cone file", p.parent_path() / KegeldateiName(p.filename().string())});
+        }
+    }
+    if (!tabelle.empty()) {
+        a.push_back({"--table", tabelle});
+    }
+    if (!punkte.empty()) {
+        a.push_back({"--points", punkte});
+    }
+    return a;
+}
+
+// The map files a plot file may read.
+std::vector<Dateiwort> Karteneingaben(const Bildlage& lage) {
+    std::vector<Dateiwort> e;
+    for (const char* name : {"coastUmx.dat", "GrenzenUmx.dat"}) {
+        if (const auto datei = KartendateiSuchen(name, lage.kartenordner)) {
+            e.push_back({std::string("the map file ") + name, *datei});
+        }
+    }
+    return e;
+}
+
 void InfolisteAusgeben(const std::vector<std::string>& infoliste, std::ostream& fehler) {
     for (const std::string& z : infoliste) {
         fehler << z << "\n";
@@ -104,6 +139,12 @@ int KonvertierenBefehl(std::span<const std::string> argumente, int sprache, Ruec
     }
     if (dateien.size() != 2) {
         fehler << "umbrix-cli: convert: IN.plt OUT.dxf are needed\n";
+        return 2;
+    }
+    const Dateiwort ein{"IN.plt", dateien[0]};
+    const Dateiwort ausgabe{"OUT.dxf", dateien[1]};
+    if (const auto gleich = DateienGetrennt({&ein, 1}, {&ausgabe, 1})) {
+        fehler << "umbrix-cli: convert: " << *gleich << "\n";
         return 2;
     }
     std::vector<std::string> infoliste;
@@ -206,10 +247,6 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
         return Fehler(fehler,
                       "--out FILE ending in .png, .svg, .pdf, .plt or .dxf, or --points FILE.csv, is needed");
     }
-    if (!tabelle.empty() &&
-        std::filesystem::path(tabelle).lexically_normal() == std::filesystem::path(ziel).lexically_normal()) {
-        return Fehler(fehler, "--table must name another file than --out");
-    }
     if (!Zeichenbar(k)) {
         return Fehler(fehler, std::string("the dial kind '") + k.Uhrtyp +
                                   "' cannot be drawn yet (kinds: h, v, i, f, k, z, r, a, p, m, c, q, w)");
@@ -224,6 +261,9 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     }
 
     Bildlage lage{breite, hoehe, std::nullopt, std::nullopt, Kartenordner(Programmordner())};
+    if (const auto gleich = DateienGetrennt(Karteneingaben(lage), Ausgaben(k, ziel, tabelle, punkte))) {
+        return Fehler(fehler, *gleich);
+    }
     if (fuss) {
         lage.fuss = Punkt{fuss->first, fuss->second};
     }
@@ -277,9 +317,9 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     }
 
     const auto app = QtAnwendung();
-    const bool gut = KonstruktionAlsBild(QString::fromStdString(ziel), k, breite, hoehe, rueckfragen);
-    if (!gut) {
-        fehler << "umbrix-cli: plot: cannot write " << ziel << "\n";
+    std::string grund;
+    if (!KonstruktionAlsBild(QString::fromStdString(ziel), k, breite, hoehe, rueckfragen, nullptr, &grund)) {
+        fehler << "umbrix-cli: plot: cannot write " << (grund.empty() ? ziel : grund) << "\n";
         return 1;
     }
     aus << ziel << "\n";

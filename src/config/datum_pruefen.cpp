@@ -2,6 +2,7 @@
 #include "config/einstellungen.h"
 #include "lang/meldungen.h"
 #include "lang/monate.h"
+#include "lang/sammelmeldung.h"
 
 #include <charconv>
 #include <cstdio>
@@ -67,6 +68,30 @@ std::optional<Datumsangabe> DatumPruefen(const std::string& text, int jahr, int 
     d.lang = std::string(puffer) + std::string(Monatskuerzel(d.monat, sprache));
     d.code = d.tag + 100 * d.monat;
     return d;
+}
+
+std::vector<std::string> DatumszeilenPruefen(std::span<const std::string> zeilen, int jahr, int sprache,
+                                             Rueckfragen& rueckfragen, const std::filesystem::path& datei) {
+    std::vector<std::string> gueltig;
+    StilleRueckfragen still; // the faults are told together below
+    Sammelmeldung fehler;
+    for (const std::string& z : zeilen) {
+        if (z.empty()) {
+            continue;
+        }
+        if (DatumPruefen(z, jahr, sprache, still)) {
+            gueltig.push_back(z);
+        } else {
+            fehler.Merken(datei.empty() ? Gekuerzt(z, 60) + ": " + std::string(Meldung(57, sprache))
+                                        : "Fehlerhaftes Datum " + Gekuerzt(z, 60));
+        }
+    }
+    if (fehler.Anzahl() > 0) {
+        rueckfragen.Hinweis(Titel::Fehler,
+                            datei.empty() ? fehler.Text() : fehler.Text() + " in " + datei.string(),
+                            datei.empty() ? Symbol::Fehler : Symbol::Frage);
+    }
+    return gueltig;
 }
 
 } // namespace umbrix

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,14 @@ struct Datumsangabe {
 /// Checks a date line "dd/mm ..." for the year `jahr`; a non-empty invalid text is reported.
 std::optional<Datumsangabe> DatumPruefen(const std::string& text, int jahr, int sprache,
                                          Rueckfragen& rueckfragen);
+
+/// The date lines among `zeilen` that `DatumPruefen` accepts for `jahr`, in order. The faulty ones
+/// (empty lines aside) are told together in one message, however many there are: each as
+/// `DatumPruefen` words it, or, for a file `datei`, as "Fehlerhaftes Datum" and the line, followed by
+/// " in " and the file.
+std::vector<std::string> DatumszeilenPruefen(std::span<const std::string> zeilen, int jahr, int sprache,
+                                             Rueckfragen& rueckfragen,
+                                             const std::filesystem::path& datei = {});
 
 /// First row of the dial kind's pen legends in the colour table; -1 for a kind without its own rows.
 int FarbLegendenStartVon(char uhrtyp);

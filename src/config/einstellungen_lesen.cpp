@@ -2,6 +2,7 @@
 #include "config/einstellungen.h"
 #include "config/textdatei.h"
 #include "lang/meldungen.h"
+#include "lang/sammelmeldung.h"
 
 #include <charconv>
 #include <cmath>
@@ -94,7 +95,9 @@ public:
 
 private:
     void Warnung(const std::string& text) {
-        rf_.Hinweis(Titel::Fehler, text + " : INI-Datei ist fehlerhaft!", Symbol::Frage);
+        // A line of megabytes is quoted cut.
+        rf_.Hinweis(Titel::Fehler, Gekuerzt(text, Sammelmeldung::kZeichen) + " : INI-Datei ist fehlerhaft!",
+                    Symbol::Frage);
     }
     void WarnungRest(int i, const Tokenleser::Wert& w) {
         Warnung("Line " + std::to_string(i) + ":" + w.rest);
@@ -832,14 +835,11 @@ Leseresultat EinstellungenLesen(Konfig& k, const std::filesystem::path& pfad, bo
         } else if (i > zeiten && i < daten) {
             gut = leser.Zeitzeile(i - zeiten, z);
         } else if (i == daten && mitDatumslinien) {
-            k.EigeneDatumslinien.clear();
-        } else if (i > daten && mitDatumslinien && !z.empty()) {
-            if (DatumPruefen(z, k.Jahr, k.Sprache, rueckfragen)) {
-                k.EigeneDatumslinien.push_back(z);
-            } else {
-                rueckfragen.Hinweis(Titel::Fehler, "Fehlerhaftes Datum " + z + " in " + pfad.string(),
-                                    Symbol::Frage);
-            }
+            // The date lines end the file: all of them at once, however many are faulty.
+            k.EigeneDatumslinien =
+                DatumszeilenPruefen(std::span(zeilen).subspan(static_cast<std::size_t>(i) + 1), k.Jahr,
+                                    k.Sprache, rueckfragen, pfad);
+            break;
         }
         if (!gut) {
             FehlerhafteDatei(k, pfad, i, rueckfragen);

@@ -3,6 +3,7 @@
 #include "config/einstellungen.h"
 #include "config/textdatei.h"
 #include "lang/meldungen.h"
+#include "lang/sammelmeldung.h"
 
 #include <algorithm>
 #include <iterator>
@@ -53,17 +54,8 @@ Zeilen::iterator Suchen(Zeilen& zeilen, std::string_view marke) {
 // Takes the valid date lines of [anfang, ende) into both lists, which are emptied first.
 void DatumszeilenUebernehmen(Zeilen::const_iterator anfang, Zeilen::const_iterator ende, Konfig& k,
                              Zeilen& datumsliste, Rueckfragen& rueckfragen) {
-    k.EigeneDatumslinien.clear();
-    datumsliste.clear();
-    for (auto it = anfang; it != ende; ++it) {
-        if (it->empty()) {
-            continue;
-        }
-        if (DatumPruefen(*it, k.Jahr, k.Sprache, rueckfragen)) {
-            k.EigeneDatumslinien.push_back(*it);
-            datumsliste.push_back(*it);
-        }
-    }
+    k.EigeneDatumslinien = DatumszeilenPruefen(std::span(anfang, ende), k.Jahr, k.Sprache, rueckfragen);
+    datumsliste = k.EigeneDatumslinien;
 }
 
 } // namespace
@@ -138,7 +130,7 @@ void FarbenLaden(Konfig& k, const std::filesystem::path& einstellungsdatei, Farb
     for (auto it = farben + 1; it != zeilen->end() && *it != kZeitenMarke && n <= 12; ++it, ++n) {
         const auto wert = FarbzeileLesen(*it);
         if (!wert) {
-            rueckfragen.Hinweis(Titel::Fehler, *it + " : " + std::string(Meldung(6, k.Sprache)),
+            rueckfragen.Hinweis(Titel::Fehler, Gekuerzt(*it, 60) + " : " + std::string(Meldung(6, k.Sprache)),
                                 Symbol::Fehler);
             continue; // this pen keeps its colour
         }
@@ -157,10 +149,8 @@ bool DatumswerteSpeichern(const Konfig& k, const std::filesystem::path& einstell
     }
     zeilen->erase(Suchen(*zeilen, kDatumsMarke), zeilen->end());
     zeilen->emplace_back(kDatumsMarke);
-    for (const std::string& eintrag : datumsliste) {
-        if (!eintrag.empty() && DatumPruefen(eintrag, k.Jahr, k.Sprache, rueckfragen)) {
-            zeilen->push_back(eintrag);
-        }
+    for (std::string& eintrag : DatumszeilenPruefen(datumsliste, k.Jahr, k.Sprache, rueckfragen)) {
+        zeilen->push_back(std::move(eintrag));
     }
     return Speichern(*zeilen, einstellungsdatei, k.Sprache, rueckfragen);
 }

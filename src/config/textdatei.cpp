@@ -239,6 +239,19 @@ std::optional<std::vector<std::string>> ZeilenLesen(const std::filesystem::path&
 }
 
 bool DateiErsetzen(const std::filesystem::path& pfad, std::string_view bytes, std::string* fehler) {
+    Dateiersatz ersatz;
+    return ersatz.Vorbereiten(pfad, bytes, fehler) && ersatz.Einsetzen(fehler);
+}
+
+Dateiersatz::~Dateiersatz() {
+    if (!neu_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(neu_, ec);
+    }
+}
+
+bool Dateiersatz::Vorbereiten(const std::filesystem::path& pfad, std::string_view bytes,
+                              std::string* fehler) {
     std::error_code ec;
     const std::filesystem::file_type art = std::filesystem::status(pfad, ec).type();
     if (art != std::filesystem::file_type::regular && art != std::filesystem::file_type::not_found &&
@@ -246,35 +259,37 @@ bool DateiErsetzen(const std::filesystem::path& pfad, std::string_view bytes, st
         // Never replace a folder, a device or a pipe by a file: a stream the user names is written
         // into, anything else is refused.
         if (art == std::filesystem::file_type::fifo || art == std::filesystem::file_type::character) {
-            return Durchschreiben(pfad, bytes, fehler);
+            ziel_ = pfad;
+            strom_ = std::string(bytes);
+            return true;
         }
         if (fehler) {
             *fehler = pfad.string() + ": not a regular file";
         }
         return false;
     }
-    std::filesystem::path ziel = pfad;
+    ziel_ = pfad;
     // Replace what a link points to, not the link.
-    if (std::filesystem::is_symlink(ziel, ec)) {
-        const auto echt = std::filesystem::canonical(ziel, ec);
+    if (std::filesystem::is_symlink(ziel_, ec)) {
+        const auto echt = std::filesystem::canonical(ziel_, ec);
         if (!ec) {
-            ziel = echt;
+            ziel_ = echt;
         }
     }
     // A write-protected file stays protected even though its folder would allow the replacement.
-    if (std::filesystem::exists(ziel, ec) && ::access(ziel.c_str(), W_OK) != 0) {
+    if (std::filesystem::exists(ziel_, ec) && ::access(ziel_.c_str(), W_OK) != 0) {
         if (fehler) {
-            *fehler = Grund(ziel, errno);
+            *fehler = Grund(ziel_, errno);
         }
         return false;
     }
     const std::filesystem::path ordner =
-        ziel.has_parent_path() ? ziel.parent_path() : std::filesystem::path(".");
+        ziel_.has_parent_path() ? ziel_.parent_path() : std::filesystem::path(".");
     std::random_device zufall;
     std::FILE* datei = nullptr;
     std::filesystem::path neu;
     for (int versuch = 0; versuch < 100 && datei == nullptr; ++versuch) {
-        neu = ordner / ("." + ziel.filename().string() + "." + std::to_string(zufall()) + ".tmp");
+        neu = ordner / ("." + ziel_.filename().string() + "." + std::to_string(zufall()) + ".tmp");
         datei = std::fopen(neu.c_str(), "wbx"); // exclusive: never an existing file or a link
         if (datei == nullptr && errno != EEXIST) {
             break;
@@ -282,10 +297,11 @@ bool DateiErsetzen(const std::filesystem::path& pfad, std::string_view bytes, st
     }
     if (datei == nullptr) {
         if (fehler) {
-            *fehler = Grund(ziel, errno);
+            *fehler = Grund(ziel_, errno);
         }
         return false;
     }
+    neu_ = neu;
     // The new bytes are on the disk before the name points to them, so that a crash leaves either
     // the old file or the new one.
     bool geschrieben = std::fwrite(bytes.data(), 1, bytes.size(), datei) == bytes.size() &&
@@ -297,25 +313,74 @@ bool DateiErsetzen(const std::filesystem::path& pfad, std::string_view bytes, st
     }
     if (!geschrieben) {
         if (fehler) {
-            *fehler = Grund(ziel, nummer);
+            *fehler = Grund(ziel_, nummer);
         }
-        std::filesystem::remove(neu, ec);
-        return false;
+        return false; // the destructor removes the fragment
     }
     // Keep the permissions of the file being replaced.
-    const auto status = std::filesystem::status(ziel, ec);
+    const auto status = std::filesystem::status(ziel_, ec);
     if (!ec && std::filesystem::exists(status)) {
-        std::filesystem::permissions(neu, status.permissions(), ec);
+        std::filesystem::permissions(neu_, status.permissions(), ec);
     }
-    std::filesystem::rename(neu, ziel, ec);
-    if (ec) {
+    return true;
+}
+
+bool Dateiersatz::Einsetzen(std::string* fehler) {
+    if (strom_) {
+        const std::string bytes = std::move(*strom_);
+        strom_.reset();
+        return Durchschreiben(ziel_, bytes, fehler);
+    }
+    if (neu_.empty()) {
         if (fehler) {
-            *fehler = ziel.string() + ": " + ec.message();
+            *fehler = ziel_.string() + ": nothing prepared";
         }
-        std::filesystem::remove(neu, ec);
         return false;
     }
-    OrdnerSichern(ordner);
+    std::error_code ec;
+    std::filesystem::rename(neu_, ziel_, ec);
+    if (ec) {
+        if (fehler) {
+            *fehler = ziel_.string() + ": " + ec.message();
+        }
+        return false;
+    }
+    neu_.clear();
+    OrdnerSichern(ziel_.has_parent_path() ? ziel_.parent_path() : std::filesystem::path("."));
+    return true;
+}
+
+bool DieselbeDatei(const std::filesystem::path& a, const std::filesystem::path& b) {
+    struct stat sa {};
+    struct stat sb {};
+    const bool da = ::stat(a.c_str(), &sa) == 0;
+    const bool db = ::stat(b.c_str(), &sb) == 0;
+    if (da && db) {
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    }
+    if (da != db) {
+        return false;
+    }
+    std::error_code ec;
+    const auto na = std::filesystem::weakly_canonical(std::filesystem::absolute(a, ec), ec);
+    const auto nb = std::filesystem::weakly_canonical(std::filesystem::absolute(b, ec), ec);
+    return na.lexically_normal() == nb.lexically_normal();
+}
+
+bool RegulaereDatei(const std::filesystem::path& pfad, std::string* fehler) {
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) != 0) {
+        if (fehler) {
+            *fehler = Grund(pfad, errno);
+        }
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        if (fehler) {
+            *fehler = pfad.string() + ": not a regular file";
+        }
+        return false;
+    }
     return true;
 }
 

@@ -48,4 +48,36 @@ bool AllesSchreiben(int fd, std::string_view bytes);
 /// refused.
 bool DateiErsetzen(const std::filesystem::path& pfad, std::string_view bytes, std::string* fehler = nullptr);
 
+/// The new content of one file on its way to replace it, as `DateiErsetzen` does in one go:
+/// `Vorbereiten` puts the bytes on the disk beside the file under a name of their own, `Einsetzen`
+/// gives them the file's name. Files that belong together (a dial and its cone) are all prepared
+/// before any is put in place, so that a full disk or a refused target leaves every old file as it
+/// was. Whatever is not put in place is removed with the object.
+class Dateiersatz {
+public:
+    Dateiersatz() = default;
+    ~Dateiersatz();
+    Dateiersatz(const Dateiersatz&) = delete;
+    Dateiersatz& operator=(const Dateiersatz&) = delete;
+
+    /// False with the reason when the bytes cannot be put beside the file; the file is untouched.
+    bool Vorbereiten(const std::filesystem::path& pfad, std::string_view bytes,
+                     std::string* fehler = nullptr);
+    /// False with the reason when the prepared bytes cannot take the file's place.
+    bool Einsetzen(std::string* fehler = nullptr);
+
+private:
+    std::filesystem::path ziel_;
+    std::filesystem::path neu_;        ///< the prepared file; empty once it took its place
+    std::optional<std::string> strom_; ///< the bytes for a pipe or a terminal, written on `Einsetzen`
+};
+
+/// Whether the two names lead to one and the same file (the same device and inode, links followed);
+/// names of files that do not exist yet are the same when their absolute, normalised forms are.
+bool DieselbeDatei(const std::filesystem::path& a, const std::filesystem::path& b);
+
+/// Whether `pfad` names a regular file (links followed), checked before a reader opens it, so that a
+/// pipe or a device never blocks or floods a reader; otherwise false with the reason.
+bool RegulaereDatei(const std::filesystem::path& pfad, std::string* fehler = nullptr);
+
 } // namespace umbrix

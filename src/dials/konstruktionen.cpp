@@ -61,6 +61,7 @@ Plotergebnis PlanarPlotten(const Konfig& k, const std::filesystem::path& datei, 
             }
             ergebnis.tabelle = std::move(planar.tabelle);
             ergebnis.tabellenkopf = planar.tabellenkopf;
+            return true;
         },
         rueckfragen, ergebnis.infoliste);
     return ergebnis;
@@ -172,11 +173,8 @@ void SeitenpunkteSetzen(Konfig& k, int bildBreite, int bildHoehe, double seitenB
 Plotergebnis PlotSchreiben(const Konfig& k, const std::filesystem::path& datei, bool hpgl,
                            const std::function<bool(HpglStrom&)>& zeichnen, Rueckfragen& rueckfragen) {
     Plotergebnis ergebnis;
-    bool gezeichnet = false;
     const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
-    const bool gespeichert = PlotdateiSpeichern(
-        ziel, [&](HpglStrom& strom) { gezeichnet = zeichnen(strom); }, rueckfragen, ergebnis.infoliste);
-    ergebnis.gespeichert = gespeichert && gezeichnet;
+    ergebnis.gespeichert = PlotdateiSpeichern(ziel, zeichnen, rueckfragen, ergebnis.infoliste);
     return ergebnis;
 }
 

@@ -156,15 +156,15 @@ bool DateiLesen(const std::filesystem::path& pfad, std::string& inhalt, std::str
 
 } // namespace
 
-DxfErgebnis HpglNachDxf(const std::filesystem::path& hpglPfad, const std::filesystem::path& dxfPfad,
-                        int stiftbreite, double teiler, int sprache, Rueckfragen& rueckfragen,
-                        std::vector<std::string>& infoliste) {
+DxfZeichnung HpglInDxf(const std::filesystem::path& hpglPfad, int stiftbreite, double teiler, int sprache,
+                       Rueckfragen& rueckfragen, std::vector<std::string>& infoliste) {
     infoliste.clear();
+    DxfZeichnung z;
     std::string hpgl;
     std::string fehler;
-    if (!DateiLesen(hpglPfad, hpgl, fehler, sprache)) {
+    if (!RegulaereDatei(hpglPfad, &fehler) || !DateiLesen(hpglPfad, hpgl, fehler, sprache)) {
         rueckfragen.Hinweis(Titel::Fehler, fehler, Symbol::Fehler);
-        return DxfErgebnis::Dateifehler;
+        return z;
     }
     const std::string hpglName = hpglPfad.filename().string();
     const std::string nichtKonvertiert(Meldung(45, sprache));
@@ -173,24 +173,42 @@ DxfErgebnis HpglNachDxf(const std::filesystem::path& hpglPfad, const std::filesy
     if (!wandler.Umwandeln(hpgl)) {
         infoliste.push_back(hpglPfad.string() + " ist kein HPGL-File!");
         rueckfragen.Hinweis(Titel::Warnung, "   File " + hpglName + nichtKonvertiert, Symbol::Warnung);
-        return DxfErgebnis::KeinHpgl;
+        z.ergebnis = DxfErgebnis::KeinHpgl;
+        return z;
     }
     hpgl.clear();
     hpgl.shrink_to_fit();
-
-    // The whole file replaces the target at once, so a failure never leaves half a drawing.
-    if (!DateiErsetzen(dxfPfad, wandler.Bytes(), &fehler)) {
-        rueckfragen.Hinweis(Titel::Fehler, "Das war ein Datei-Öffnungsfehler!\n\r" + fehler, Symbol::Frage);
-        return DxfErgebnis::Dateifehler;
-    }
+    z.bytes = wandler.Bytes();
+    z.ergebnis = wandler.Gezeichnet() ? DxfErgebnis::Gespeichert : DxfErgebnis::NichtsGezeichnet;
     if (!wandler.Gezeichnet()) {
         rueckfragen.Hinweis(Titel::Fehler, "File " + hpglName + nichtKonvertiert, Symbol::Warnung);
-        return DxfErgebnis::NichtsGezeichnet;
     }
+    return z;
+}
+
+void DxfGespeichertMelden(const std::filesystem::path& dxfPfad, int sprache, Rueckfragen& rueckfragen) {
     rueckfragen.Hinweis(Titel::Information,
                         "\r       File " + dxfPfad.filename().string() + std::string(Meldung(58, sprache)),
                         Symbol::Information);
-    return DxfErgebnis::Gespeichert;
+}
+
+DxfErgebnis HpglNachDxf(const std::filesystem::path& hpglPfad, const std::filesystem::path& dxfPfad,
+                        int stiftbreite, double teiler, int sprache, Rueckfragen& rueckfragen,
+                        std::vector<std::string>& infoliste) {
+    const DxfZeichnung z = HpglInDxf(hpglPfad, stiftbreite, teiler, sprache, rueckfragen, infoliste);
+    if (z.ergebnis == DxfErgebnis::Dateifehler || z.ergebnis == DxfErgebnis::KeinHpgl) {
+        return z.ergebnis;
+    }
+    // The whole file replaces the target at once, so a failure never leaves half a drawing.
+    std::string fehler;
+    if (!DateiErsetzen(dxfPfad, z.bytes, &fehler)) {
+        rueckfragen.Hinweis(Titel::Fehler, "Das war ein Datei-Öffnungsfehler!\n\r" + fehler, Symbol::Frage);
+        return DxfErgebnis::Dateifehler;
+    }
+    if (z.ergebnis == DxfErgebnis::Gespeichert) {
+        DxfGespeichertMelden(dxfPfad, sprache, rueckfragen);
+    }
+    return z.ergebnis;
 }
 
 } // namespace umbrix

@@ -28,4 +28,18 @@ DxfErgebnis HpglNachDxf(const std::filesystem::path& hpglPfad, const std::filesy
                         int stiftbreite, double teiler, int sprache, Rueckfragen& rueckfragen,
                         std::vector<std::string>& infoliste);
 
+/// A drawing converted but not written yet.
+struct DxfZeichnung {
+    DxfErgebnis ergebnis = DxfErgebnis::Dateifehler; ///< Gespeichert: `bytes` hold a drawing
+    std::string bytes;                               ///< the DXF file (also for NichtsGezeichnet)
+};
+
+/// Converts as `HpglNachDxf` does and tells the same problems, but leaves the writing (and the
+/// message that the file was saved) to the caller.
+DxfZeichnung HpglInDxf(const std::filesystem::path& hpglPfad, int stiftbreite, double teiler, int sprache,
+                       Rueckfragen& rueckfragen, std::vector<std::string>& infoliste);
+
+/// Tells the user that the DXF file `dxfPfad` was saved.
+void DxfGespeichertMelden(const std::filesystem::path& dxfPfad, int sprache, Rueckfragen& rueckfragen);
+
 } // namespace umbrix

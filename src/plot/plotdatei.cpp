@@ -59,8 +59,8 @@ int DxfEinheitsfaktor(const Konfig& k) {
     return DxfEinheitsfaktor(k.Uhrtyp, k.AzimutArt, k.Quadrantart);
 }
 
-bool PlotdateiSpeichern(const Plotziel& ziel, const Plotroutine& plotten, Rueckfragen& rueckfragen,
-                        std::vector<std::string>& infoliste) {
+std::optional<std::string> PlotdateiBauen(const Plotziel& ziel, const Plotroutine& plotten,
+                                          Rueckfragen& rueckfragen, std::vector<std::string>& infoliste) {
     const std::filesystem::path ordner =
         ziel.datei.has_parent_path() ? ziel.datei.parent_path() : std::filesystem::path(".");
     std::error_code ec;
@@ -72,16 +72,14 @@ bool PlotdateiSpeichern(const Plotziel& ziel, const Plotroutine& plotten, Rueckf
     if (ziel.hpglAusgabe) {
         std::ostringstream puffer;
         HpglStrom strom(puffer, 1);
-        plotten(strom);
-        std::string fehler;
-        if (!strom.Gut() || !DateiErsetzen(ziel.datei, puffer.str(), &fehler)) {
-            Speicherfehler(rueckfragen, ziel.sprache, fehler.empty() ? ziel.datei.string() : fehler);
-            return false;
+        if (!plotten(strom)) {
+            return std::nullopt;
         }
-        rueckfragen.Hinweis(Titel::Information,
-                            "\r\n       File " + ziel.datei.filename().string() + " saved!     ",
-                            Symbol::Information);
-        return true;
+        if (!strom.Gut()) {
+            Speicherfehler(rueckfragen, ziel.sprache, ziel.datei.string());
+            return std::nullopt;
+        }
+        return std::move(puffer).str();
     }
 
     const int faktor = ziel.einheitsfaktor > 0 ? ziel.einheitsfaktor : 1;
@@ -90,16 +88,17 @@ bool PlotdateiSpeichern(const Plotziel& ziel, const Plotroutine& plotten, Rueckf
     const int fd = ::mkstemps(muster.data(), 4);
     if (fd < 0) {
         Speicherfehler(rueckfragen, ziel.sprache, Grund(ziel.datei, errno));
-        return false;
+        return std::nullopt;
     }
     const Zwischendatei zwischen(muster);
+    bool gezeichnet = false;
     bool geschrieben = false;
     int nummer = 0;
     try {
         std::ostringstream puffer;
         HpglStrom strom(puffer, faktor);
-        plotten(strom);
-        geschrieben = strom.Gut() && AllesSchreiben(fd, puffer.str());
+        gezeichnet = plotten(strom);
+        geschrieben = gezeichnet && strom.Gut() && AllesSchreiben(fd, puffer.str());
         nummer = errno;
     } catch (...) {
         ::close(fd);
@@ -109,12 +108,52 @@ bool PlotdateiSpeichern(const Plotziel& ziel, const Plotroutine& plotten, Rueckf
         geschrieben = false;
         nummer = errno;
     }
+    if (!gezeichnet) {
+        return std::nullopt;
+    }
     if (!geschrieben) {
         Speicherfehler(rueckfragen, ziel.sprache, Grund(zwischen.pfad(), nummer));
-        return false;
+        return std::nullopt;
     }
-    return HpglNachDxf(zwischen.pfad(), ziel.datei, ziel.stiftbreite, 40.0 * faktor, ziel.sprache,
-                       rueckfragen, infoliste) == DxfErgebnis::Gespeichert;
+    DxfZeichnung dxf =
+        HpglInDxf(zwischen.pfad(), ziel.stiftbreite, 40.0 * faktor, ziel.sprache, rueckfragen, infoliste);
+    if (dxf.ergebnis != DxfErgebnis::Gespeichert) {
+        return std::nullopt;
+    }
+    return std::move(dxf.bytes);
+}
+
+bool PlotdateiSpeichern(const Plotziel& ziel, const Plotroutine& plotten, Rueckfragen& rueckfragen,
+                        std::vector<std::string>& infoliste) {
+    std::optional<std::string> bytes = PlotdateiBauen(ziel, plotten, rueckfragen, infoliste);
+    return bytes && PlotdateienSpeichern({{ziel, std::move(*bytes)}}, rueckfragen);
+}
+
+bool PlotdateienSpeichern(const std::vector<Plotinhalt>& dateien, Rueckfragen& rueckfragen) {
+    std::vector<Dateiersatz> ersatz(dateien.size());
+    std::string fehler;
+    for (std::size_t i = 0; i < dateien.size(); ++i) {
+        if (!ersatz[i].Vorbereiten(dateien[i].ziel.datei, dateien[i].bytes, &fehler)) {
+            Speicherfehler(rueckfragen, dateien[i].ziel.sprache, fehler);
+            return false; // the prepared ones are removed with `ersatz`
+        }
+    }
+    for (std::size_t i = 0; i < dateien.size(); ++i) {
+        if (!ersatz[i].Einsetzen(&fehler)) {
+            Speicherfehler(rueckfragen, dateien[i].ziel.sprache, fehler);
+            return false;
+        }
+    }
+    for (const Plotinhalt& d : dateien) {
+        if (d.ziel.hpglAusgabe) {
+            rueckfragen.Hinweis(Titel::Information,
+                                "\r\n       File " + d.ziel.datei.filename().string() + " saved!     ",
+                                Symbol::Information);
+        } else {
+            DxfGespeichertMelden(d.ziel.datei, d.ziel.sprache, rueckfragen);
+        }
+    }
+    return true;
 }
 
 } // namespace umbrix

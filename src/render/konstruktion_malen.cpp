@@ -47,29 +47,31 @@ bool KonstruktionAufSeite(QPainter& maler, const QRectF& druckbereichMm, Konfig 
 }
 
 bool KonstruktionAlsBild(const QString& datei, const Konfig& k, int bildBreite, int bildHoehe,
-                         Rueckfragen& rueckfragen, const Stundenwinkeltabelle* stundenwinkel) {
+                         Rueckfragen& rueckfragen, const Stundenwinkeltabelle* stundenwinkel,
+                         std::string* grund) {
     const Konstruktion* c = KonstruktionFuer(k);
     const QString endung = QFileInfo(datei).suffix().toLower();
     if (!c || bildBreite <= 0 || bildHoehe <= 0) {
         return false;
     }
+    std::optional<QByteArray> bytes;
     if (endung == QLatin1String("png")) {
         QImage bild(bildBreite, bildHoehe, QImage::Format_RGB32);
         KonstruktionInBild(bild, k, rueckfragen, stundenwinkel);
-        return bild.save(datei, "PNG");
-    }
-    if (endung == QLatin1String("svg")) {
-        return SvgMalen(datei, bildBreite, bildHoehe, [&](QPainter& m) {
+        bytes = PngBytes(bild);
+    } else if (endung == QLatin1String("svg")) {
+        bytes = SvgMalen(bildBreite, bildHoehe, [&](QPainter& m) {
             QtFlaeche flaeche(m, bildBreite, bildHoehe, false);
             c->zeichnen(k, flaeche, rueckfragen, stundenwinkel);
         });
-    }
-    if (endung == QLatin1String("pdf")) {
-        return PdfMalen(datei, [&](QPainter& m, const QRectF& bereich) {
+    } else if (endung == QLatin1String("pdf")) {
+        bytes = PdfMalen([&](QPainter& m, const QRectF& bereich) {
             KonstruktionAufSeite(m, bereich, k, bildBreite, bildHoehe, rueckfragen, stundenwinkel);
         });
+    } else {
+        return false;
     }
-    return false;
+    return BildErsetzen(datei, bytes, k.Sprache, grund);
 }
 
 } // namespace umbrix

@@ -6,6 +6,8 @@
 #include "dials/konstruktionen.h"
 #include "lang/rueckfragen.h"
 
+#include <string>
+
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
@@ -27,9 +29,11 @@ bool KonstruktionAufSeite(QPainter& maler, const QRectF& druckbereichMm, Konfig 
 
 /// Writes the construction of `k` as a picture file chosen by the extension of `datei`: ".png" and
 /// ".svg" hold the image of `bildBreite` x `bildHoehe` pixels, ".pdf" the printout on an A4 landscape
-/// page. False when the kind cannot be drawn, the extension is none of these or the file cannot be
-/// written.
+/// page. The whole picture is made first and then replaces the file, so that a failure leaves the
+/// old one. False when the kind cannot be drawn, the extension is none of these or the file cannot be
+/// written (`grund` then says why).
 bool KonstruktionAlsBild(const QString& datei, const Konfig& k, int bildBreite, int bildHoehe,
-                         Rueckfragen& rueckfragen, const Stundenwinkeltabelle* stundenwinkel = nullptr);
+                         Rueckfragen& rueckfragen, const Stundenwinkeltabelle* stundenwinkel = nullptr,
+                         std::string* grund = nullptr);
 
 } // namespace umbrix

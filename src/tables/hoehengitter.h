@@ -64,14 +64,23 @@ struct Gitterlesen {
     std::optional<Gitterzeilenfehler> zeilenfehler;
 };
 
-/// Reads the text of an ASCII grid. The edges are rounded to 0.001 degree; a cell size within 1/3600
-/// degree of one or three arc seconds is taken as exactly that; a grid of 100·n + 1 rows (a tile that
-/// repeats its neighbour's edge) loses its first data row.
-Gitterlesen GitterLesen(std::string_view text);
+/// Heights beyond this many metres above or below sea level hold no data.
+inline constexpr double kHoechsteHoehe = 12000;
+
+/// Reads the text of an ASCII grid. The header's lines (keywords in any case and order) are ncols,
+/// nrows, xllcorner or xllcenter, yllcorner or yllcenter, cellsize and, optionally, NODATA_value
+/// (else -9999); an unknown or repeated keyword, a missing one or a header announcing more values
+/// than twice what the rest of the text can hold (a value and a blank: two bytes) is refused with
+/// the reason in `fehler` (German for `sprache` 1, English for 2); missing values hold no data. A centre is
+/// taken half a cell inside the corner; the edges are then rounded to 0.001 degree; a cell size within 1/3600
+/// degree of one or three arc seconds is taken as exactly that; a grid of 100·n + 1 rows (a tile that repeats
+/// its neighbour's edge) loses its first data row. A value that is no number or lies beyond ±kHoechsteHoehe
+/// holds no data.
+Gitterlesen GitterLesen(std::string_view text, int sprache = 1);
 
 /// Reads an ASCII grid file as `GitterLesen` does, mapping the file instead of copying it; `fehler`
-/// names the reason when the file cannot be read.
-Gitterlesen GitterDateiLesen(const std::filesystem::path& pfad);
+/// names the reason when the file cannot be read. Anything but a regular file is refused unopened.
+Gitterlesen GitterDateiLesen(const std::filesystem::path& pfad, int sprache = 1);
 
 /// "In der Datenzeile ..." / the same message in English for a data line of the wrong length.
 std::string GitterzeilenMeldung(const Gitterzeilenfehler& f, int sprache);

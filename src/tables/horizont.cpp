@@ -39,6 +39,11 @@ int Fach(double dx, double dy) {
     return i < 0 ? i + kProfilpunkte : i;
 }
 
+// A column bound 0 .. spalten from a column number in degrees' terms (NaN gives 0).
+int Spalte(double x, int spalten) {
+    return x >= 0 ? static_cast<int>(std::min(x, static_cast<double>(spalten))) : 0;
+}
+
 std::string Komma(std::string s) {
     std::replace(s.begin(), s.end(), '.', ',');
     return s;
@@ -63,26 +68,38 @@ const char* const kRichtungen[2][8] = {
 
 } // namespace
 
-double Horizontprofil::HoeheBei(double azimut) const {
-    if (punkte.empty()) {
+Horizontraster::Horizontraster(const Horizontprofil& profil) {
+    if (profil.punkte.empty()) {
+        return;
+    }
+    // (azimuth in -180 .. 180, elevation), by azimuth; points of equal azimuth keep their order.
+    std::vector<std::pair<double, double>> sortiert;
+    sortiert.reserve(profil.punkte.size());
+    for (const Profilpunkt& p : profil.punkte) {
+        sortiert.emplace_back(std::remainder(p.azimut, 360.0), p.hoehe);
+    }
+    std::stable_sort(sortiert.begin(), sortiert.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 0; i < kProfilpunkte; ++i) {
+        const double ziel = -180 + 0.5 * i;
+        const auto danach = std::lower_bound(sortiert.begin(), sortiert.end(), ziel,
+                                             [](const auto& p, double a) { return p.first < a; });
+        // The neighbours on both sides, across -180 / 180 where the table ends.
+        const auto& oben = danach == sortiert.end() ? sortiert.front() : *danach;
+        const auto& unten = danach == sortiert.begin() ? sortiert.back() : *(danach - 1);
+        const double abstandOben = std::fabs(std::remainder(oben.first - ziel, 360.0));
+        const double abstandUnten = std::fabs(std::remainder(ziel - unten.first, 360.0));
+        hoehen_[static_cast<std::size_t>(i)] = abstandUnten < abstandOben ? unten.second : oben.second;
+    }
+}
+
+double Horizontraster::HoeheBei(double azimut) const {
+    if (!std::isfinite(azimut)) {
         return 0;
     }
-    if (punkte.size() == kProfilpunkte) {
-        int i = static_cast<int>(std::lround((azimut + 180) * 2)) % kProfilpunkte;
-        if (i < 0) {
-            i += kProfilpunkte;
-        }
-        return punkte[static_cast<std::size_t>(i)].hoehe;
-    }
-    const Profilpunkt* best = &punkte.front();
-    double abstand = 1e9;
-    for (const Profilpunkt& p : punkte) {
-        const double d = std::fabs(std::remainder(p.azimut - azimut, 360.0));
-        if (d < abstand) {
-            abstand = d, best = &p;
-        }
-    }
-    return best->hoehe;
+    long i = std::lround(std::remainder(azimut, 360.0) * 2) + 360;
+    i %= kProfilpunkte;
+    return hoehen_[static_cast<std::size_t>(i < 0 ? i + kProfilpunkte : i)];
 }
 
 Horizontergebnis HorizontBerechnen(const Horizontauftrag& auftrag, const std::vector<Hoehengitter>& gitter,
@@ -141,10 +158,9 @@ Horizontergebnis HorizontBerechnen(const Horizontauftrag& auftrag, const std::ve
             }
             const double proGradLaenge = r.quer * std::cos((phi + phi0) / 2 * kGrad) * kGrad;
             const double halbeSehne = std::sqrt(dmax * dmax - dy * dy) / proGradLaenge;
-            const int von =
-                std::max(0, static_cast<int>(std::floor((lambda0 - halbeSehne - g.west) / g.zelle)));
-            const int bis = std::min(g.spalten - 1,
-                                     static_cast<int>(std::ceil((lambda0 + halbeSehne - g.west) / g.zelle)));
+            // Clamped while still a double: tiny cells put the chord's ends far beyond any int.
+            const int von = Spalte(std::floor((lambda0 - halbeSehne - g.west) / g.zelle), g.spalten);
+            const int bis = Spalte(std::ceil((lambda0 + halbeSehne - g.west) / g.zelle) + 1, g.spalten) - 1;
             const float* zeile =
                 g.hoehen.data() + static_cast<std::size_t>(z) * static_cast<std::size_t>(g.spalten);
             const double dy2 = dy * dy;
@@ -253,7 +269,14 @@ std::string ProfilText(const Horizontprofil& profil, double standorthoehe, const
     return Utf8NachCp1252(text);
 }
 
-std::optional<Horizontprofil> ProfilLesen(std::string_view text) {
+std::optional<Horizontprofil> ProfilLesen(std::string_view text, std::string* fehler, int sprache) {
+    const bool englisch = sprache == 2;
+    const auto abbruch = [&](const std::string& grund) -> std::optional<Horizontprofil> {
+        if (fehler) {
+            *fehler = grund;
+        }
+        return std::nullopt;
+    };
     std::vector<std::string_view> zeilen;
     while (!text.empty()) {
         const std::size_t nl = text.find('\n');
@@ -264,13 +287,13 @@ std::optional<Horizontprofil> ProfilLesen(std::string_view text) {
         zeilen.push_back(z);
         text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
     }
-    if (zeilen.size() < 3) {
-        return std::nullopt;
-    }
-    const auto breite = KommaZahl(zeilen[0].substr(0, zeilen[0].find('\t')));
-    const auto laenge = KommaZahl(zeilen[1].substr(0, zeilen[1].find('\t')));
+    const auto breite =
+        zeilen.size() > 2 ? KommaZahl(zeilen[0].substr(0, zeilen[0].find('\t'))) : std::nullopt;
+    const auto laenge =
+        zeilen.size() > 2 ? KommaZahl(zeilen[1].substr(0, zeilen[1].find('\t'))) : std::nullopt;
     if (!breite || !laenge || std::fabs(*breite) > 90 || std::fabs(*laenge) > 180) {
-        return std::nullopt;
+        return abbruch(englisch ? "no latitude and longitude in the first two lines"
+                                : "keine geographische Breite und Länge in den ersten beiden Zeilen");
     }
     Horizontprofil p;
     p.breite = *breite;
@@ -279,7 +302,6 @@ std::optional<Horizontprofil> ProfilLesen(std::string_view text) {
         p.beschreibung = Cp1252NachUtf8(zeilen[2].substr(42));
         std::replace(p.beschreibung.begin(), p.beschreibung.end(), '\t', ' ');
     }
-    bool begonnen = false;
     for (std::size_t i = 3; i < zeilen.size(); ++i) {
         const std::string_view z = zeilen[i];
         const std::size_t tab = z.find('\t');
@@ -287,11 +309,8 @@ std::optional<Horizontprofil> ProfilLesen(std::string_view text) {
             continue;
         }
         const auto azimut = KommaZahl(z.substr(0, tab));
-        if (!azimut) {
-            continue;
-        }
-        begonnen = begonnen || std::fabs(*azimut + 180) < 1e-9;
-        if (!begonnen) {
+        // The points start with the first line at -180 that has an elevation.
+        if (!azimut || (p.punkte.empty() && std::fabs(*azimut + 180) >= 1e-9)) {
             continue;
         }
         std::vector<double> werte;
@@ -312,11 +331,21 @@ std::optional<Horizontprofil> ProfilLesen(std::string_view text) {
         if (werte.empty()) {
             continue;
         }
+        if (std::fabs(*azimut) > 180 || std::fabs(werte[0]) > 90) {
+            const std::string nummer = std::to_string(i + 1);
+            return abbruch(
+                std::fabs(*azimut) > 180
+                    ? (englisch ? "line " + nummer + ": the azimuth lies outside -180 .. 180 degrees"
+                                : "Zeile " + nummer + ": der Azimut liegt außerhalb -180 .. 180 Grad")
+                    : (englisch ? "line " + nummer + ": the elevation lies outside -90 .. 90 degrees"
+                                : "Zeile " + nummer + ": die Höhe liegt außerhalb -90 .. 90 Grad"));
+        }
         p.punkte.push_back(
             {*azimut, werte[0], werte.size() > 1 ? werte[1] : 0, werte.size() > 2 ? werte[2] : 0});
     }
     if (p.punkte.empty()) {
-        return std::nullopt;
+        return abbruch(englisch ? "no point at azimuth -180 with an elevation"
+                                : "kein Punkt beim Azimut -180 mit einer Höhe");
     }
     return p;
 }

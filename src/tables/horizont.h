@@ -4,6 +4,7 @@
 
 #include "tables/hoehengitter.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,13 +25,24 @@ struct Horizontprofil {
     double laenge = 0; ///< site longitude, degrees, west positive
     std::string beschreibung;
     std::vector<Profilpunkt> punkte; ///< in order of azimuth from -180
-
-    /// The horizon elevation at the nearest half degree of azimuth (from south, west positive).
-    double HoeheBei(double azimut) const;
 };
 
 /// Points of a computed profile: one every half degree.
 inline constexpr int kProfilpunkte = 720;
+
+/// The horizon elevation of a profile at every half degree of azimuth, each that of the point
+/// nearest to it (points sorted once, each half degree found by bisection): a sun-path diagram looks
+/// it up for every point of every path, whatever the number of points the profile has.
+class Horizontraster {
+public:
+    explicit Horizontraster(const Horizontprofil& profil);
+    /// The elevation at the half degree nearest to `azimut` (from south, west positive); 0 for a
+    /// profile without points.
+    double HoeheBei(double azimut) const;
+
+private:
+    std::array<double, kProfilpunkte> hoehen_{};
+};
 
 struct Horizontauftrag {
     double breite = 0;           ///< degrees
@@ -65,7 +77,10 @@ std::vector<std::string> FehlendeRichtungen(const Horizontauftrag& auftrag,
 /// The profile file: CR LF lines, decimal commas; `standorthoehe` and the request fill its third line.
 std::string ProfilText(const Horizontprofil& profil, double standorthoehe, const Horizontauftrag& auftrag);
 
-/// Reads a profile file; nothing when it holds no latitude and longitude or no point at -180.
-std::optional<Horizontprofil> ProfilLesen(std::string_view text);
+/// Reads a profile file. Nothing when it holds no latitude and longitude, no point at -180 whose
+/// elevation can be read, or a point beyond ±180 degrees of azimuth or ±90 degrees of elevation;
+/// `fehler` then says why, naming the line (German for `sprache` 1, English for 2).
+std::optional<Horizontprofil> ProfilLesen(std::string_view text, std::string* fehler = nullptr,
+                                          int sprache = 1);
 
 } // namespace umbrix

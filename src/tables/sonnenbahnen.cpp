@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 
 namespace umbrix {
 
@@ -29,7 +30,7 @@ std::string AbDrittem(const std::string& s) {
 
 class Bahnsammler {
 public:
-    Bahnsammler(Bahn& bahn, const Horizontprofil* profil) : bahn_(bahn), profil_(profil) {}
+    Bahnsammler(Bahn& bahn, const Horizontraster* horizont) : bahn_(bahn), horizont_(horizont) {}
 
     void Punkt(double azimut, double hoehe) {
         if (hoehe < 0 || hoehe > 89.9) {
@@ -40,13 +41,13 @@ public:
             bahn_.stuecke.emplace_back();
             offen_ = true;
         }
-        const bool verdeckt = profil_ != nullptr && hoehe < profil_->HoeheBei(azimut);
+        const bool verdeckt = horizont_ != nullptr && hoehe < horizont_->HoeheBei(azimut);
         bahn_.stuecke.back().push_back({azimut, hoehe, verdeckt});
     }
 
 private:
     Bahn& bahn_;
-    const Horizontprofil* profil_;
+    const Horizontraster* horizont_;
     bool offen_ = false;
 };
 
@@ -323,6 +324,9 @@ void Diagramm(Zeichenflaeche& f, HpglFlaeche* hpgl, const Konfig& k, const Diagr
 
 std::vector<Bahn> Sonnenbahnen(const Konfig& k, const Diagrammwahl& wahl) {
     std::vector<Bahn> bahnen;
+    const std::optional<Horizontraster> raster =
+        wahl.profil != nullptr ? std::optional<Horizontraster>(*wahl.profil) : std::nullopt;
+    const Horizontraster* horizont = raster ? &*raster : nullptr;
     const double phi = k.Breite;
     const double lz = k.Zonenmeridian;
     const double l = k.Zonenzeit ? k.Laenge : k.Zonenmeridian;
@@ -335,7 +339,7 @@ std::vector<Bahn> Sonnenbahnen(const Konfig& k, const Diagrammwahl& wahl) {
         const bool haupt = nummer % proMonat == 0;
         bahn.stift = haupt ? 1 : 8;
         bahn.dick = haupt;
-        Bahnsammler sammler(bahn, wahl.profil);
+        Bahnsammler sammler(bahn, horizont);
         const double delta = jt.Deklinationstabelle[static_cast<std::size_t>(i)];
         double z = 1;
         while (z <= 23 + 1e-9) {
@@ -359,7 +363,7 @@ std::vector<Bahn> Sonnenbahnen(const Konfig& k, const Diagrammwahl& wahl) {
         const bool voll = std::fabs(t - std::round(t)) < 0.1 / (takt + 1);
         bahn.stift = voll ? 2 : 3;
         bahn.dick = voll;
-        Bahnsammler sammler(bahn, wahl.profil);
+        Bahnsammler sammler(bahn, horizont);
         for (int tag : tage) {
             const Sonnenlage s = LageZonenzeit(k.Jahr, tag, t, lz, l, phi, wahl.mitZeitgleichung);
             sammler.Punkt(s.azimut, s.hoehe);

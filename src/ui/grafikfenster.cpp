@@ -305,22 +305,28 @@ bool Grafikfenster::SpeichernUnter(const QString& pfad, bool hpgl) {
     const Plotziel ziel{Ss(pfad), hpgl, 1, std::max(1, k_.Linienbreite), k_.Sprache};
     const Graphauftrag auftrag = Auftrag();
     return PlotdateiSpeichern(
-        ziel, [&](HpglStrom& strom) { GraphPlotten(strom, k_, auftrag); }, rueckfragen_, infoliste);
+        ziel,
+        [&](HpglStrom& strom) {
+            GraphPlotten(strom, k_, auftrag);
+            return true;
+        },
+        rueckfragen_, infoliste);
 }
 
 bool Grafikfenster::ProfilLaden(const QString& pfad) {
     const int sp = k_.Sprache;
     std::string grund;
-    const auto text = DateiLesen(Ss(pfad), kTextdateiGrenze, &grund);
+    const auto text =
+        RegulaereDatei(Ss(pfad), &grund) ? DateiLesen(Ss(pfad), kTextdateiGrenze, &grund) : std::nullopt;
     if (!text) {
         rueckfragen_.Frage(Titel::Frage,
                            Ss(pfad) + " : \n\r" + std::string(Meldung(34, sp)) + "\n\rAbbrechen ? ",
                            Symbol::Frage, Knoepfe::JaNein);
         return false;
     }
-    const auto profil = ProfilLesen(*text);
+    const auto profil = ProfilLesen(*text, &grund, sp);
     if (!profil) {
-        rueckfragen_.Hinweis(Titel::Fehler, std::string(Meldung(24, sp)) + "1", Symbol::Fehler);
+        rueckfragen_.Hinweis(Titel::Fehler, std::string(Meldung(24, sp)) + "1\n" + grund, Symbol::Fehler);
         return false;
     }
     werte_.Profil = *profil;

@@ -199,7 +199,7 @@ void Horizontpanel::StartenMit(const std::vector<QString>& dateien) {
                 fehler = Ss(d) + " : File not found!";
                 break;
             }
-            auto gelesen = GitterDateiLesen(Ss(d));
+            auto gelesen = GitterDateiLesen(Ss(d), k_.Sprache);
             if (!gelesen.gitter) {
                 fehler = Ss(d) + ": " + gelesen.fehler;
                 break;
@@ -274,17 +274,17 @@ void Horizontpanel::Fertig(Horizontergebnis ergebnis, std::vector<Hoehengitter> 
         // Without the neighbours: the profile of what there is.
         meldung_->setText(Qs(Ressourcentext(482, sp)));
         QPointer<Horizontpanel> selbst(this);
-        Hintergrund([this, selbst, auftrag, gitter = std::move(gitter)]() mutable {
+        Hintergrund([this, selbst, auftrag, gitter = std::move(gitter), dateien]() mutable {
             auto e =
                 HorizontBerechnen(auftrag, gitter, [this](double anteil) { return Fortschritt(anteil); });
             QMetaObject::invokeMethod(
                 this,
-                [this, selbst, e = std::move(e)]() mutable {
+                [this, selbst, e = std::move(e), dateien]() mutable {
                     if (!selbst) {
                         return;
                     }
                     Beendet();
-                    Fertig(std::move(e), {}, {}, true);
+                    Fertig(std::move(e), {}, dateien, true);
                 },
                 Qt::QueuedConnection);
         });
@@ -317,9 +317,20 @@ void Horizontpanel::Fertig(Horizontergebnis ergebnis, std::vector<Hoehengitter> 
     if (QFileInfo(pfad).suffix().isEmpty()) {
         pfad += QStringLiteral(".ele");
     }
+    // The profile never takes the place of the elevation data it comes from.
+    for (const QString& d : dateien) {
+        if (DieselbeDatei(Ss(pfad), Ss(d))) {
+            rueckfragen_.Hinweis(Titel::Fehler,
+                                 (sp == 2 ? "The profile would replace its elevation data: "
+                                          : "Das Profil würde seine Höhendaten ersetzen: ") +
+                                     Ss(pfad),
+                                 Symbol::Fehler);
+            return;
+        }
+    }
     std::string grund;
     if (!DateiErsetzen(Ss(pfad), ProfilText(*ergebnis.profil, ergebnis.standorthoehe, auftrag), &grund)) {
-        rueckfragen_.Hinweis(Titel::Fehler, "Save error: File  " + Ss(pfad), Symbol::Fehler);
+        rueckfragen_.Hinweis(Titel::Fehler, "Save error: File  " + Ss(pfad) + "\n" + grund, Symbol::Fehler);
         return;
     }
     rueckfragen_.Hinweis(Titel::Information, Ss(pfad) + std::string(Meldung(58, sp)), Symbol::Information);

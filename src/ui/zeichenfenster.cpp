@@ -1,5 +1,6 @@
 #include "ui/zeichenfenster.h"
 
+#include "config/textdatei.h"
 #include "dials/datumslinien.h"
 #include "dials/karte/weltkarte.h"
 #include "dials/konstruktionen.h"
@@ -96,9 +97,12 @@ Zeichenfenster::Zeichenfenster(Konfig& k, Rueckfragen& rueckfragen, Hauptfenster
         const QString datei = QFileDialog::getSaveFileName(
             this, Qs(Dateititel(0, k_.Sprache)), QFileInfo(panel_->Dateiname()).completeBaseName() + ".svg",
             QStringLiteral("SVG (*.svg);;PDF (*.pdf);;PNG (*.png)"));
-        if (!datei.isEmpty() && !BildSpeichern(datei)) {
+        std::string grund;
+        if (!datei.isEmpty() && !BildSpeichern(datei, &grund)) {
             rueckfragen_.Hinweis(umbrix::Titel::Fehler,
-                                 Ss(datei) + " :\r\n" + std::string(Meldung(53, k_.Sprache)), Symbol::Fehler);
+                                 (grund.empty() ? Ss(datei) : grund) + " :\r\n" +
+                                     std::string(Meldung(53, k_.Sprache)),
+                                 Symbol::Fehler);
         }
     });
     connect(polstab_, &Polstabpanel::geschlossen, this, [this] { polstab_->hide(); });
@@ -545,14 +549,18 @@ bool Zeichenfenster::BtnWeiterClick() {
     const Koordinatenziel ziel = panel_->Ziel();
     const std::filesystem::path plotdatei = Ss(name);
     const bool englisch = k_.Sprache == kEnglisch;
-    // The table takes the plot's name with "txt"; for a plot called "x.txt" it would replace the plot.
-    if (c->planar && ziel == Koordinatenziel::Textdatei &&
-        std::filesystem::path(Ss(panel_->Tabellendatei())).lexically_normal() ==
-            plotdatei.lexically_normal()) {
+    // The table and the point list take the plot's name with "txt" and "csv"; for a plot called
+    // "x.txt" or "x.csv" they would replace it.
+    if ((c->planar && ziel == Koordinatenziel::Textdatei &&
+         DieselbeDatei(Ss(panel_->Tabellendatei()), plotdatei)) ||
+        (panel_->Punktliste() && c->punkte != nullptr &&
+         DieselbeDatei(Ss(panel_->Punktdatei()), plotdatei))) {
         rueckfragen_.Hinweis(umbrix::Titel::Fehler,
                              (englisch
-                                  ? "The coordinate table cannot take the name of the drawing: "
-                                  : "Die Koordinatentabelle kann nicht den Namen der Zeichnung tragen: ") +
+                                  ? "The coordinate table or the point list cannot take the name of the "
+                                    "drawing: "
+                                  : "Die Koordinatentabelle oder die Punktliste kann nicht den Namen der "
+                                    "Zeichnung tragen: ") +
                                  plotdatei.string(),
                              Symbol::Fehler);
         return false;
@@ -628,10 +636,10 @@ bool Zeichenfenster::PunktlisteSpeichern(const Konstruktion& c, const Bildlage& 
     return true;
 }
 
-bool Zeichenfenster::BildSpeichern(const QString& datei) {
+bool Zeichenfenster::BildSpeichern(const QString& datei, std::string* grund) {
     Sanduhr sanduhr;
     const bool gut = KonstruktionAlsBild(datei, k_, k_.Bildbreite, k_.Bildhoehe, rueckfragen_,
-                                         stundenwinkelGueltig_ ? &stundenwinkel_ : nullptr);
+                                         stundenwinkelGueltig_ ? &stundenwinkel_ : nullptr, grund);
     AvxZustandBereinigen();
     return gut;
 }

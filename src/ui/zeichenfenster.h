@@ -10,6 +10,7 @@
 #include "ui/texte_setzen.h"
 
 #include <filesystem>
+#include <string>
 
 #include <QWidget>
 
@@ -72,7 +73,7 @@ public:
     /// Saves with the choices of the save panel; true when the plot file was written.
     bool BtnWeiterClick();
     /// The construction as SVG, PDF or PNG, by the extension of `datei`.
-    bool BildSpeichern(const QString& datei);
+    bool BildSpeichern(const QString& datei, std::string* grund = nullptr);
     /// Writes the point list of the dial beside its plot file; false (after a message) when it fails.
     bool PunktlisteSpeichern(const Konstruktion& c, const Bildlage& lage, const std::filesystem::path& datei);
 

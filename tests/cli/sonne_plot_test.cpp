@@ -146,11 +146,14 @@ TEST(UmbrixCliPlot, DrawsPlanarDialsIntoImagesAndPages) {
         EXPECT_EQ(DateiInhalt(pfad).rfind(f.anfang, 0), 0u) << f.datei;
         EXPECT_GT(DateiInhalt(pfad).size(), 2000u) << f.datei;
     }
-    // An altitude sub-kind of 'q' beyond the quadrant and the two Habermel dials has no drawing.
-    const auto quadrant =
-        Starte({"--set", "Uhrtyp=q", "--set", "Quadrantart=3", "plot", "--out", (ordner / "q.png").string()});
-    EXPECT_EQ(quadrant.status, 2);
-    EXPECT_NE(quadrant.fehler.find("'q'"), std::string::npos) << quadrant.fehler;
+    // Sub-kinds beyond the quadrant and the two Habermel dials, or beyond the three cylinder dials,
+    // have no drawing: the value is refused as it is set.
+    for (const char* art : {"Quadrantart=3", "Zylinderart=9"}) {
+        const auto lauf = Starte({"--set", art, "plot", "--out", (ordner / "q.png").string()});
+        EXPECT_EQ(lauf.status, 2) << art;
+        EXPECT_NE(lauf.fehler.find("whole number from 0 to 2"), std::string::npos) << lauf.fehler;
+        EXPECT_FALSE(std::filesystem::exists(ordner / "q.png")) << art;
+    }
     EXPECT_EQ(Starte({"plot", "--out", (ordner / "x.bmp").string()}).status, 2);
 }
 

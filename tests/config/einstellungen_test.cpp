@@ -412,6 +412,25 @@ TEST(Einstellungen, DateLineChecks) {
     EXPECT_TRUE(rf3.Enthaelt(Titel::Fehler, "Fehlerhaftes Datum 29/02")) << rf3.Protokoll();
 }
 
+// However many date lines are faulty, the user sees one message, and no line of any length whole.
+TEST(Einstellungen, ManyFaultyDatesAreToldInOneMessage) {
+    auto zeilen = Standardzeilen();
+    for (int i = 0; i < 500; ++i) {
+        zeilen.push_back("31/02 " + std::to_string(i));
+    }
+    zeilen.push_back("15/08");
+    zeilen.push_back(std::string(100000, '9'));
+    RueckfragenAttrappe rf;
+    const Konfig k = Lesen(zeilen, rf);
+    ASSERT_EQ(k.EigeneDatumslinien.size(), 2u);
+    EXPECT_EQ(k.EigeneDatumslinien[1], "15/08");
+    ASSERT_EQ(rf.meldungen.size(), 1u) << rf.Protokoll().substr(0, 2000);
+    const std::string& m = rf.meldungen[0].text;
+    EXPECT_EQ(m.rfind("Fehlerhaftes Datum 31/02 0\nFehlerhaftes Datum 31/02 1\n", 0), 0u) << m;
+    EXPECT_NE(m.find("\n... (+489) in "), std::string::npos) << m;
+    EXPECT_LT(m.size(), 1000u);
+}
+
 TEST(Einstellungen, BadLineElevenAndYesMakesBackupAndDefaults) {
     TempOrdner ordner;
     const auto pfad = ordner / "umx.ini";

@@ -91,6 +91,67 @@ TEST(DateiErsetzen, PipeWithAReaderIsWrittenThrough) {
     EXPECT_EQ(std::filesystem::symlink_status(ziel).type(), std::filesystem::file_type::fifo);
 }
 
+TEST(Dateiersatz, PreparedBytesTakeThePlaceOnlyWhenPutIn) {
+    TempOrdner ordner;
+    const auto ziel = ordner / "ziel";
+    Schreiben(ziel, "alt");
+    {
+        Dateiersatz ersatz;
+        ASSERT_TRUE(ersatz.Vorbereiten(ziel, "neu"));
+        EXPECT_EQ(Bytes(ziel), "alt");
+    }
+    EXPECT_EQ(Bytes(ziel), "alt") << "never put in place";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.pfad()), {}), 1)
+        << "the bytes are gone";
+    Dateiersatz ersatz;
+    ASSERT_TRUE(ersatz.Vorbereiten(ziel, "neu"));
+    ASSERT_TRUE(ersatz.Einsetzen());
+    EXPECT_EQ(Bytes(ziel), "neu");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.pfad()), {}), 1);
+}
+
+TEST(DieselbeDatei, NamesOfOneFileAndOfTwo) {
+    TempOrdner ordner;
+    Schreiben(ordner / "a", "a");
+    Schreiben(ordner / "b", "a");
+    std::filesystem::create_symlink(ordner / "a", ordner / "verweis");
+    std::filesystem::create_hard_link(ordner / "a", ordner / "zweitname");
+    std::filesystem::create_directory(ordner / "unter");
+    const std::string o = ordner.pfad().string();
+    const struct {
+        const char* fall;
+        std::string eins, zwei;
+        bool gleich;
+    } faelle[] = {
+        {"one name", o + "/a", o + "/a", true},
+        {"another spelling", o + "/a", o + "/unter/../a", true},
+        {"a link", o + "/a", o + "/verweis", true},
+        {"a hard link", o + "/a", o + "/zweitname", true},
+        {"two files of equal content", o + "/a", o + "/b", false},
+        {"one file not there yet, spelt two ways", o + "/neu", o + "/./unter/../neu", true},
+        {"two files not there yet", o + "/neu", o + "/neu2", false},
+        {"one there, one not", o + "/a", o + "/neu", false},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(DieselbeDatei(f.eins, f.zwei), f.gleich) << f.fall;
+        EXPECT_EQ(DieselbeDatei(f.zwei, f.eins), f.gleich) << f.fall;
+    }
+}
+
+TEST(RegulaereDatei, PipesFoldersAndMissingFilesAreNamed) {
+    TempOrdner ordner;
+    Schreiben(ordner / "datei", "x");
+    ASSERT_EQ(::mkfifo((ordner / "pipe").c_str(), 0600), 0);
+    std::string grund;
+    EXPECT_TRUE(RegulaereDatei(ordner / "datei", &grund));
+    for (const auto& [name, teil] :
+         {std::pair{"pipe", "not a regular file"}, std::pair{".", "not a regular file"},
+          std::pair{"fehlt", "No such file"}}) {
+        EXPECT_FALSE(RegulaereDatei(ordner / name, &grund)) << name;
+        EXPECT_NE(grund.find(teil), std::string::npos) << grund;
+    }
+}
+
 TEST(DateiLesen, InputsAreCappedWithAMessage) {
     TempOrdner ordner;
     const auto gross = ordner / "gross.ini";

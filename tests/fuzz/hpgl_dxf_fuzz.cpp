@@ -3,6 +3,7 @@
 // an input replays exactly. Whatever the input, a written drawing must be complete, with CR LF line
 // ends, and no temporary file may stay behind.
 #include "fuzz_ordner.h"
+#include "fuzz_pruefen.h"
 #include "plot/hpgl_dxf.h"
 
 #include <cstddef>
@@ -18,21 +19,6 @@
 namespace {
 
 using namespace umbrix;
-
-class Stumm : public Rueckfragen {
-public:
-    Antwort Frage(Titel, const std::string& text, Symbol, Knoepfe) override {
-        laenge_ += text.size(); // touch the text, so that a bad one is noticed
-        return Antwort::Ok;
-    }
-    std::optional<std::string> Eingabe(const std::string&, const std::string&,
-                                       const std::string& vorgabe) override {
-        return vorgabe;
-    }
-
-private:
-    std::size_t laenge_ = 0;
-};
 
 bool ZeilenendenGut(const std::string& b) {
     for (std::size_t i = 0; i < b.size(); ++i) {
@@ -58,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::filesystem::path aus = fuzz::Ordner() / "dial.dxf";
     fuzz::Schreiben(ein, daten, groesse);
 
-    Stumm rueckfragen;
+    fuzz::Zaehler rueckfragen;
     std::vector<std::string> info;
     const double teiler = groesse % 2 == 0 ? 40 : 1000;
     const int stiftbreite = 1 + static_cast<int>(groesse % 3);

@@ -9,6 +9,7 @@
 #include "dials/karte/kartenueberlagerung.h"
 #include "dials/karte/weltkarte.h"
 #include "fuzz_ordner.h"
+#include "fuzz_pruefen.h"
 #include "lang/rueckfragen.h"
 
 #include <cmath>
@@ -24,29 +25,8 @@
 namespace {
 
 using namespace umbrix;
-
-class Zaehler : public Rueckfragen {
-public:
-    int meldungen = 0;
-    Antwort Frage(Titel, const std::string& text, Symbol, Knoepfe) override {
-        ++meldungen;
-        laenge_ += text.size(); // touch the text, so that a bad one is noticed
-        return Antwort::Ok;
-    }
-    std::optional<std::string> Eingabe(const std::string&, const std::string&,
-                                       const std::string& vorgabe) override {
-        return vorgabe;
-    }
-
-private:
-    std::size_t laenge_ = 0;
-};
-
-void Pruefen(bool bedingung) {
-    if (!bedingung) {
-        std::abort();
-    }
-}
+using fuzz::Pruefen;
+using fuzz::Zaehler;
 
 } // namespace
 
@@ -68,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         for (const std::string_view zeile : zeilen) {
             const Kartenzeile z = KartenzeileLesen(zeile, mindestlaenge, sprache);
             if (z.punkt) {
-                Pruefen(z.laenge >= -180 && z.laenge <= 180 && z.breite >= -90 && z.breite <= 90);
+                Pruefen(z.laenge >= -180 && z.laenge <= 180 && z.breite >= -90 && z.breite <= 90,
+                        "a point off the globe");
             }
         }
     }
@@ -83,12 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Planargeometrie g = PlanargeometrieBilden(k, 200, {breite / 2, hoehe / 2}, {0, 0, breite, hoehe});
     Zaehler zaehler;
     const auto linien = Kartenlinien(g, zeilen, 7, breite, hoehe, sprache, zaehler);
-    Pruefen(zaehler.meldungen <= 1);
+    Pruefen(zaehler.meldungen <= 1, "more than one message");
     for (const auto& linie : linien) {
-        Pruefen(!linie.empty());
+        Pruefen(!linie.empty(), "an empty line");
         for (const Punkt& p : linie) {
-            Pruefen(std::isfinite(p.x) && std::isfinite(p.y));
-            Pruefen(std::fabs(p.x - breite / 2) <= 0.6 * breite && std::fabs(p.y - hoehe / 2) <= 0.6 * hoehe);
+            Pruefen(std::isfinite(p.x) && std::isfinite(p.y), "a coordinate that is no number");
+            Pruefen(std::fabs(p.x - breite / 2) <= 0.6 * breite && std::fabs(p.y - hoehe / 2) <= 0.6 * hoehe,
+                    "a point outside the clip window");
         }
     }
 
@@ -97,8 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     fuzz::Schreiben(datei, text.data(), text.size());
     Zaehler dateiZaehler;
     for (const Kartenzeile& z : KartendateiLesen(datei, sprache, dateiZaehler)) {
-        Pruefen(!z.punkt || (z.laenge >= -180 && z.laenge <= 180 && z.breite >= -90 && z.breite <= 90));
+        Pruefen(!z.punkt || (z.laenge >= -180 && z.laenge <= 180 && z.breite >= -90 && z.breite <= 90),
+                "a point of the file off the globe");
     }
-    Pruefen(dateiZaehler.meldungen <= 1);
+    Pruefen(dateiZaehler.meldungen <= 1, "more than one message for the file");
     return 0;
 }

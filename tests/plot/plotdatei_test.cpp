@@ -25,11 +25,12 @@ std::set<std::string> Inhalt(const std::filesystem::path& ordner) {
 }
 
 // A small construction: the page header and one line from (10, 10) to (20, 10) mm.
-void Zeichnen(HpglStrom& s) {
+bool Zeichnen(HpglStrom& s) {
     const int f = s.Einheitsfaktor();
     s.Kopf();
     s.Schreiben("SP 1;PU " + HpglZahl(400.0 * f) + " " + HpglZahl(400.0 * f) + ";PD " + HpglZahl(800.0 * f) +
                 " " + HpglZahl(400.0 * f) + ";");
+    return true;
 }
 
 TEST(DxfEinheitsfaktor, ByDialKind) {
@@ -93,7 +94,7 @@ TEST(PlotdateiSpeichern, DxfGoesThroughAFreshIntermediateFileThatIsRemoved) {
     const Plotroutine plotten = [&](HpglStrom& s) {
         waehrend = Inhalt(ordner.pfad());
         faktor = s.Einheitsfaktor();
-        Zeichnen(s);
+        return Zeichnen(s);
     };
     const Plotziel ziel{ordner / "dial.dxf", false, 25, 1, 2};
     ASSERT_TRUE(PlotdateiSpeichern(ziel, plotten, rf, info)) << rf.Protokoll();
@@ -115,7 +116,18 @@ TEST(PlotdateiSpeichern, FailedConversionLeavesNoIntermediateFile) {
         Plotroutine plotten;
         const char* ziel;
     } const faelle[] = {
-        {"a stream without commands", [](HpglStrom& s) { s.Schreiben(";;1 2 3;"); }, "dial.dxf"},
+        {"a stream without commands",
+         [](HpglStrom& s) {
+             s.Schreiben(";;1 2 3;");
+             return true;
+         },
+         "dial.dxf"},
+        {"a stream that draws nothing",
+         [](HpglStrom& s) {
+             s.Schreiben("IN;IW;VS 1;");
+             return true;
+         },
+         "dial.dxf"},
         {"a target that is a folder", Zeichnen, "ordner.dxf"},
     };
     for (const auto& f : faelle) {
@@ -130,11 +142,57 @@ TEST(PlotdateiSpeichern, FailedConversionLeavesNoIntermediateFile) {
     }
 }
 
+// A construction that refuses writes nothing, and nothing is said to be saved.
+TEST(PlotdateiSpeichern, RefusingConstructionKeepsTheOldFile) {
+    for (const bool hpgl : {true, false}) {
+        SCOPED_TRACE(hpgl ? "HP-GL" : "DXF");
+        TempOrdner ordner;
+        const auto ziel = ordner / "dial";
+        std::ofstream(ziel) << "alt";
+        RueckfragenAttrappe rf;
+        std::vector<std::string> info;
+        const Plotroutine verweigert = [](HpglStrom& s) {
+            s.Kopf(); // the frame alone, as a refusing construction leaves it
+            return false;
+        };
+        EXPECT_FALSE(PlotdateiSpeichern({ziel, hpgl, 25, 1, 2}, verweigert, rf, info));
+        EXPECT_EQ(Bytes(ziel), "alt");
+        EXPECT_TRUE(rf.meldungen.empty()) << rf.Protokoll();
+        EXPECT_EQ(Inhalt(ordner.pfad()), (std::set<std::string>{"dial"}));
+    }
+}
+
+// Files that belong together are all written or none: a target that cannot be replaced keeps the
+// other old files as well.
+TEST(PlotdateienSpeichern, AllOrNone) {
+    TempOrdner ordner;
+    std::ofstream(ordner / "uhr.plt") << "alt";
+    std::filesystem::create_directory(ordner / "uhrCone.plt");
+    RueckfragenAttrappe rf;
+    EXPECT_FALSE(PlotdateienSpeichern(
+        {{{ordner / "uhr.plt", true, 1, 1, 2}, "neu"}, {{ordner / "uhrCone.plt", true, 1, 1, 2}, "kegel"}},
+        rf));
+    EXPECT_EQ(Bytes(ordner / "uhr.plt"), "alt");
+    EXPECT_EQ(Inhalt(ordner.pfad()), (std::set<std::string>{"uhr.plt", "uhrCone.plt"}));
+    ASSERT_EQ(rf.meldungen.size(), 1u) << rf.Protokoll();
+    EXPECT_EQ(rf.meldungen[0].titel, Titel::Fehler);
+    EXPECT_NE(rf.meldungen[0].text.find("not a regular file"), std::string::npos) << rf.Protokoll();
+
+    std::filesystem::remove(ordner / "uhrCone.plt");
+    RueckfragenAttrappe beide;
+    ASSERT_TRUE(PlotdateienSpeichern(
+        {{{ordner / "uhr.plt", true, 1, 1, 2}, "neu"}, {{ordner / "uhrCone.plt", false, 1, 1, 2}, "kegel"}},
+        beide));
+    EXPECT_EQ(Bytes(ordner / "uhr.plt"), "neu");
+    EXPECT_EQ(Bytes(ordner / "uhrCone.plt"), "kegel");
+    EXPECT_EQ(beide.Anzahl(Titel::Information), 2u) << beide.Protokoll();
+}
+
 TEST(PlotdateiSpeichern, ThrowingConstructionLeavesNoIntermediateFile) {
     TempOrdner ordner;
     RueckfragenAttrappe rf;
     std::vector<std::string> info;
-    const Plotroutine plotten = [](HpglStrom& s) {
+    const Plotroutine plotten = [](HpglStrom& s) -> bool {
         s.Kopf();
         throw std::runtime_error("construction failed");
     };

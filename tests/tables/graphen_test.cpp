@@ -103,10 +103,11 @@ TEST(Sonnenbahnen, HorizonProfileHidesThePathsBehindIt) {
     }
     Diagrammwahl wahl;
     wahl.profil = &profil;
+    const Horizontraster raster(profil);
     for (const Bahn& b : Sonnenbahnen(k, wahl)) {
         for (const auto& stueck : b.stuecke) {
             for (const Bahnpunkt& p : stueck) {
-                EXPECT_EQ(p.verdeckt, p.hoehe < profil.HoeheBei(p.azimut));
+                EXPECT_EQ(p.verdeckt, p.hoehe < raster.HoeheBei(p.azimut));
             }
         }
     }

@@ -107,7 +107,7 @@ TEST(Horizont, TowersAndRidgeStandInTheirBins) {
     EXPECT_LT(suedwest.hoehe, westen.hoehe);
     // East sees the plain.
     EXPECT_NEAR(p.punkte[180].hoehe, Erwartet(0, p.punkte[180].abstand), 1e-7);
-    EXPECT_EQ(p.HoeheBei(89.8), westen.hoehe);
+    EXPECT_EQ(Horizontraster(p).HoeheBei(89.8), westen.hoehe);
 }
 
 TEST(Horizont, EveryCellLandsInTheBinOfItsDirection) {
@@ -231,6 +231,60 @@ TEST(Horizont, ProfileFileRoundTripAndReadingRules) {
     EXPECT_EQ(q->laenge, 9.5);
     EXPECT_FALSE(ProfilLesen("kein Profil\r\n"));
     EXPECT_FALSE(ProfilLesen("47,5\tx\r\n-9,5\tx\r\n3\tx\r\n-179,5 \t 2,0 \t 10 \r\n"));
+}
+
+TEST(Horizont, ProfileFileRefusesPointsOffTheSky) {
+    const std::string kopf = "47,5\tx\r\n-9,5\tx\r\n3\tx\r\n";
+    struct {
+        const char* fall;
+        std::string punkte;
+        const char* grund;
+    } const faelle[] = {
+        {"an azimuth beyond 180", "-180,00 \t 1,5 \t 20 \r\n1e300 \t 1,5 \t 20 \r\n",
+         "line 5: the azimuth lies outside -180 .. 180 degrees"},
+        {"an elevation beyond 90", "-180,00 \t 90,5 \t 20 \r\n",
+         "line 4: the elevation lies outside -90 .. 90 degrees"},
+        {"an elevation far below", "-180,00 \t 1 \t 20 \r\n-179,5 \t -1e300 \t 20 \r\n",
+         "line 5: the elevation"},
+        {"no point at -180", "-179,5 \t 2,0 \t 10 \r\n", "no point at azimuth -180"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::string grund;
+        EXPECT_FALSE(ProfilLesen(kopf + f.punkte, &grund, 2));
+        EXPECT_NE(grund.find(f.grund), std::string::npos) << grund;
+    }
+    std::string grund;
+    EXPECT_FALSE(ProfilLesen(kopf + "-180 \t 95 \r\n", &grund, 1));
+    EXPECT_EQ(grund, "Zeile 4: die Höhe liegt außerhalb -90 .. 90 Grad");
+
+    // A line at -180 without a readable elevation starts nothing; the next one at -180 does.
+    const auto p =
+        ProfilLesen(kopf + "-180,00 \t x \r\n-179,50 \t 1,7 \r\n-180,0 \t 2,5 \r\n-179,5 \t 3 \r\n");
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->punkte.size(), 2U);
+    EXPECT_EQ(p->punkte[0].azimut, -180);
+    EXPECT_EQ(p->punkte[0].hoehe, 2.5);
+}
+
+TEST(Horizontraster, TakesThePointNearestToEachHalfDegree) {
+    Horizontprofil p;
+    EXPECT_EQ(Horizontraster(p).HoeheBei(10), 0) << "no points, the mathematical horizon";
+    p.punkte = {{100, 3, 0, 0}, {-170, 1, 0, 0}, {-60, 2, 0, 0}};
+    const Horizontraster r(p);
+    struct {
+        double azimut;
+        double hoehe;
+    } const faelle[] = {
+        {179.8, 1},  // the half degree 180 lies 10 degrees from -170, across the end of the table
+        {-100, 2},   // 40 degrees from -60, 70 from -170
+        {30, 3},     // 70 degrees from 100, 90 from -60
+        {-170.2, 1}, // its own half degree
+        {540.3, 1},  // a whole turn more
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(r.HoeheBei(f.azimut), f.hoehe) << f.azimut;
+    }
 }
 
 TEST(Hoehengitter, ReadsTheAsciiGridFormat) {

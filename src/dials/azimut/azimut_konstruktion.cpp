@@ -35,6 +35,9 @@ void PeauZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& /*rueck
 
 Plotergebnis PeauPlotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& lage,
                          Rueckfragen& rueckfragen) {
+    if (!PeaucellierMoeglich(k, rueckfragen)) {
+        return {};
+    }
     return PlotSchreiben(
         k, datei, hpgl, [&](HpglStrom& strom) { return PeaucellierPlot(k, strom, lage.bildBreite); },
         rueckfragen);

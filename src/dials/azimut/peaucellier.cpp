@@ -1,6 +1,7 @@
 #include "dials/azimut/peaucellier.h"
 
 #include "astro/zeitbasis.h"
+#include "dials/aequatornaehe.h"
 #include "dials/hpgl_flaeche.h"
 #include "lang/zahltext.h"
 
@@ -236,10 +237,8 @@ void Blatt(const Konfig& k, Zeichenflaeche& f, const Seite& seite, HpglFlaeche* 
 
 void Breitenhinweis(Zeichenflaeche& f) {
     f.SetzeSchrift({"Arial", f.IstDrucker() ? 48.0 : 16.0, kSchriftFett, kSchwarz});
-    f.Text({f.Breite() / 5, f.Hoehe() / 5},
-           "No constructions for latitudes in between -29 deg < latitude < + 29 deg ");
-    f.Text({f.Breite() / 5, f.Hoehe() / 7},
-           "Berechnungen erfolgen nur für Breiten > +29 Grad oder Breiten < -29 Grad");
+    f.Text({f.Breite() / 5, f.Hoehe() / 5}, std::string(AequatornaeheText(2)));
+    f.Text({f.Breite() / 5, f.Hoehe() / 7}, std::string(AequatornaeheText(1)));
 }
 
 } // namespace
@@ -307,11 +306,16 @@ bool PeaucellierPlot(const Konfig& k, HpglStrom& strom, int bildBreite) {
     return da;
 }
 
-bool PeaucellierPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen) {
+bool PeaucellierMoeglich(const Konfig& k, Rueckfragen& rueckfragen) {
     if (ZuFlach(k)) {
-        rueckfragen.Hinweis(Titel::Fehler,
-                            "Berechnungen erfolgen nur für Breiten > +29 Grad oder Breiten < -29 Grad",
-                            Symbol::Fehler);
+        rueckfragen.Hinweis(Titel::Fehler, std::string(AequatornaeheText(k.Sprache)), Symbol::Fehler);
+        return false;
+    }
+    return true;
+}
+
+bool PeaucellierPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen) {
+    if (!PeaucellierMoeglich(k, rueckfragen)) {
         return false;
     }
     const bool sued = Sued(k);

@@ -24,6 +24,9 @@ void PeaucellierZeichnen(const Konfig& k, Zeichenflaeche& f);
 /// Writes the dial into the plot stream; false when the latitude leaves no dial.
 bool PeaucellierPlot(const Konfig& k, HpglStrom& strom, int bildBreite);
 
+/// Whether the dial of `k` is constructed: not within 29 degrees of the equator, which is told.
+bool PeaucellierMoeglich(const Konfig& k, Rueckfragen& rueckfragen);
+
 /// Every hour point on every date line and the ends of the date lines, in millimetres from the
 /// centre: x towards the pole, y towards the afternoon half; false below 29 degrees of latitude.
 bool PeaucellierPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen);

@@ -1,5 +1,6 @@
 #include "dials/hollander/hollander_konstruktion.h"
 
+#include "config/textdatei.h"
 #include "dials/hollander/hollanderuhr.h"
 #include "dials/hollander/kegelmantel.h"
 #include "plot/plotdatei.h"
@@ -13,7 +14,7 @@ void Zeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen
     KegeluhrZeichnen(k, flaeche, rueckfragen);
 }
 
-// The dial, then the cone beside it in a file of the same kind.
+// The dial and the cone beside it in a file of the same kind, written both or neither.
 Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& lage,
                      Rueckfragen& rueckfragen) {
     Plotergebnis ergebnis;
@@ -22,20 +23,32 @@ Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool h
         rueckfragen.Hinweis(Titel::Fehler, Kegelmeldung(k, fehler), Symbol::Fehler);
         return ergebnis;
     }
-    bool gezeichnet = false;
     const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
-    const bool gespeichert = PlotdateiSpeichern(
-        ziel, [&](HpglStrom& strom) { gezeichnet = KegeluhrHPGL(k, strom, lage.bildBreite, lage.bildHoehe); },
-        rueckfragen, ergebnis.infoliste);
-    if (!(gespeichert && gezeichnet)) {
-        return ergebnis;
-    }
     Plotziel kegelziel = ziel;
     kegelziel.datei = datei.parent_path() / KegeldateiName(datei.filename().string());
-    bool kegel = false;
-    const bool kegelGespeichert = PlotdateiSpeichern(
-        kegelziel, [&](HpglStrom& strom) { kegel = KegelDatei(k, strom); }, rueckfragen, ergebnis.infoliste);
-    ergebnis.gespeichert = kegelGespeichert && kegel;
+    if (DieselbeDatei(ziel.datei, kegelziel.datei)) {
+        rueckfragen.Hinweis(Titel::Fehler,
+                            (k.Sprache == 2 ? "The cone's file is the dial's file: "
+                                            : "Die Datei des Kegels ist die Datei der Uhr: ") +
+                                kegelziel.datei.string(),
+                            Symbol::Fehler);
+        return ergebnis;
+    }
+    auto uhr = PlotdateiBauen(
+        ziel, [&](HpglStrom& strom) { return KegeluhrHPGL(k, strom, lage.bildBreite, lage.bildHoehe); },
+        rueckfragen, ergebnis.infoliste);
+    if (!uhr) {
+        return ergebnis;
+    }
+    std::vector<std::string> kegelinfo;
+    auto kegel = PlotdateiBauen(
+        kegelziel, [&](HpglStrom& strom) { return KegelDatei(k, strom); }, rueckfragen, kegelinfo);
+    ergebnis.infoliste.insert(ergebnis.infoliste.end(), kegelinfo.begin(), kegelinfo.end());
+    if (!kegel) {
+        return ergebnis;
+    }
+    ergebnis.gespeichert =
+        PlotdateienSpeichern({{ziel, std::move(*uhr)}, {kegelziel, std::move(*kegel)}}, rueckfragen);
     if (ergebnis.gespeichert) {
         ergebnis.weitereDateien.push_back(kegelziel.datei);
         rueckfragen.Hinweis(Titel::Achtung,

@@ -1,15 +1,16 @@
 #include "dials/karte/biazimutuhr.h"
 
+#include "config/textdatei.h"
 #include "dials/anfangspositionen.h"
 #include "dials/karte/biazimut_linien.h"
 #include "dials/koordinatennetz.h"
+#include "lang/sammelmeldung.h"
 #include "lang/sprache.h"
 #include "lang/zahltext.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <string>
 
 namespace umbrix {
@@ -276,17 +277,32 @@ bool BiazimutBildZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueck
 std::vector<Kartenzeile> KartendateiLesen(const std::filesystem::path& datei, int sprache,
                                           Rueckfragen& rueckfragen) {
     std::vector<Kartenzeile> zeilen;
-    std::ifstream ein(datei, std::ios::binary);
-    std::string zeile;
-    Kartenfehler fehler;
-    while (std::getline(ein, zeile)) {
-        if (!zeile.empty() && zeile.back() == '\r') {
-            zeile.pop_back();
-        }
-        zeilen.push_back(KartenzeileLesen(zeile, 6, sprache));
-        fehler.Merken(zeilen.back());
+    std::string grund;
+    // Capped like every text file the program reads; a pipe or a device is not opened at all.
+    const auto text =
+        RegulaereDatei(datei, &grund) ? DateiLesen(datei, kTextdateiGrenze, &grund) : std::nullopt;
+    if (!text) {
+        rueckfragen.Hinweis(Titel::Fehler, grund, Symbol::Fehler);
+        return zeilen;
     }
-    if (const std::string meldung = fehler.Meldung(); !meldung.empty()) {
+    Sammelmeldung fehler;
+    std::string_view rest = *text;
+    while (!rest.empty()) {
+        const std::size_t nl = rest.find('\n');
+        std::string_view zeile = rest.substr(0, nl);
+        rest = nl == std::string_view::npos ? std::string_view{} : rest.substr(nl + 1);
+        if (!zeile.empty() && zeile.back() == '\r') {
+            zeile.remove_suffix(1);
+        }
+        Kartenzeile z = KartenzeileLesen(zeile, 6, sprache);
+        fehler.Merken(z.fehler);
+        z.fehler.clear();
+        // One lifted pen stands for a run of lines that lift it: a file of empty lines costs nothing.
+        if (z.punkt || zeilen.empty() || zeilen.back().punkt) {
+            zeilen.push_back(std::move(z));
+        }
+    }
+    if (const std::string meldung = fehler.Text(); !meldung.empty()) {
         // One box for the whole file, naming it and its faulty lines.
         rueckfragen.Hinweis(Titel::Problem, datei.filename().string() + ":\n" + meldung, Symbol::Warnung);
     }

@@ -51,6 +51,8 @@ bool BiazimutHPGL(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoe
 bool BiazimutPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen);
 
 /// Reads a map file in the map's line format; lines that do not convert are reported together once.
+/// A file that is no regular file or larger than kTextdateiGrenze is reported and gives no lines;
+/// a run of lines that lift the pen comes back as one such line.
 std::vector<Kartenzeile> KartendateiLesen(const std::filesystem::path& datei, int sprache,
                                           Rueckfragen& rueckfragen);
 

@@ -3,6 +3,7 @@
 #include "astro/sonnenlage.h"
 #include "astro/zeitbasis.h"
 #include "lang/meldungen.h"
+#include "lang/sammelmeldung.h"
 
 #include <cmath>
 #include <string>
@@ -55,12 +56,12 @@ std::vector<std::vector<Punkt>> Kartenlinien(const Planargeometrie& g,
                                              int sprache, Rueckfragen& rueckfragen) {
     std::vector<Kartenzeile> gelesen;
     gelesen.reserve(zeilen.size());
-    Kartenfehler fehler;
+    Sammelmeldung fehler;
     for (const std::string_view zeile : zeilen) {
         gelesen.push_back(KartenzeileLesen(zeile, mindestlaenge, sprache));
-        fehler.Merken(gelesen.back());
+        fehler.Merken(gelesen.back().fehler);
     }
-    if (const std::string meldung = fehler.Meldung(); !meldung.empty()) {
+    if (const std::string meldung = fehler.Text(); !meldung.empty()) {
         rueckfragen.Hinweis(Titel::Problem, meldung, Symbol::Warnung);
     }
     return Kartenlinien(g, gelesen, breite, hoehe);

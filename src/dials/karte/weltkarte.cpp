@@ -1,5 +1,7 @@
 #include "dials/karte/weltkarte.h"
 
+#include "lang/sammelmeldung.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -77,7 +79,7 @@ Kartenzeile KartenzeileLesen(std::string_view zeile, std::size_t mindestlaenge, 
     const auto laenge = Zahl(erste);
     const auto breite = Zahl(zweite);
     if (!laenge || !breite) {
-        k.fehler = std::string(zweite) + " / " + std::string(erste) + " : " +
+        k.fehler = std::string(zweite) + " / " + Gekuerzt(erste, 40) + " : " +
                    (sprache == 2 ? "This is not a real number !" : "Das ist keine reelle Zahl.");
     }
     k.laenge = laenge.value_or(0);
@@ -118,31 +120,6 @@ std::optional<std::filesystem::path> KartendateiSuchen(std::string_view name,
         }
     }
     return std::nullopt;
-}
-
-void Kartenfehler::Merken(const Kartenzeile& zeile) {
-    if (zeile.fehler.empty()) {
-        return;
-    }
-    ++anzahl_;
-    if (texte_.size() < kBehalten) {
-        texte_.push_back(zeile.fehler);
-    }
-}
-
-std::string Kartenfehler::Meldung(std::size_t hoechstens) const {
-    std::string text;
-    const std::size_t n = std::min({hoechstens, texte_.size(), anzahl_});
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0) {
-            text += '\n';
-        }
-        text += texte_[i];
-    }
-    if (anzahl_ > n) {
-        text += "\n... (+" + std::to_string(anzahl_ - n) + ")";
-    }
-    return text;
 }
 
 } // namespace umbrix

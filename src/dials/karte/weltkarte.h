@@ -39,21 +39,9 @@ struct Kartenzeile {
 /// Reads a line: a data line is longer than `mindestlaenge` characters (7 on the screen and the page,
 /// 6 in a plot file) and does not begin with "<". The first number is the longest leading run of
 /// "+-.0123456789" after blanks, the second what follows the next run of other characters (at most 40
-/// characters). A point outside -90..90 or -180..180 lifts the pen.
+/// characters). A point outside -90..90 or -180..180 lifts the pen. The warning quotes each number's
+/// text cut to 40 characters.
 Kartenzeile KartenzeileLesen(std::string_view zeile, std::size_t mindestlaenge, int sprache);
-
-/// Collects the warnings of lines that do not convert into one message: one warning per line, the
-/// first `hoechstens` of them, then "..." and how many more. Empty when there are none.
-class Kartenfehler {
-public:
-    void Merken(const Kartenzeile& zeile);
-    std::string Meldung(std::size_t hoechstens = 12) const;
-
-private:
-    std::vector<std::string> texte_;
-    std::size_t anzahl_ = 0;
-    static constexpr std::size_t kBehalten = 64;
-};
 
 /// The folders the map files are looked for in: the program folder, then the installed data folder
 /// beside it ("../share/umbrix").

@@ -16,6 +16,9 @@ void SawZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& /*rueckf
 
 Plotergebnis SawPlotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& lage,
                         Rueckfragen& rueckfragen) {
+    if (!SawyerMoeglich(k, rueckfragen)) {
+        return {};
+    }
     return PlotSchreiben(
         k, datei, hpgl,
         [&](HpglStrom& strom) { return SawyerPlot(k, strom, lage.bildBreite, lage.bildHoehe); }, rueckfragen);

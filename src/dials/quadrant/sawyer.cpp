@@ -1,5 +1,6 @@
 #include "dials/quadrant/sawyer.h"
 
+#include "dials/aequatornaehe.h"
 #include "dials/hpgl_flaeche.h"
 #include "dials/quadrant/sawyer_linien.h"
 #include "dials/quadrant/tierkreislegende.h"
@@ -50,10 +51,8 @@ void Stift(const Konfig& k, Zeichenflaeche& f, HpglFlaeche* hpgl, int stift, int
 
 void Hinweis(Zeichenflaeche& f, const Seite& seite) {
     f.SetzeSchrift({"Arial", seite.schrift, kSchriftFett, kSchwarz});
-    f.Text({seite.x0 + seite.breite / 5, seite.y0 + seite.hoehe / 5},
-           "No constructions for latitudes in between -29 deg < latitude < + 29 deg ");
-    f.Text({seite.x0 + seite.breite / 5, seite.y0 + seite.hoehe / 7},
-           "Berechnungen erfolgen nur für Breiten > +29 Grad oder Breiten < -29 Grad");
+    f.Text({seite.x0 + seite.breite / 5, seite.y0 + seite.hoehe / 5}, std::string(AequatornaeheText(2)));
+    f.Text({seite.x0 + seite.breite / 5, seite.y0 + seite.hoehe / 7}, std::string(AequatornaeheText(1)));
 }
 
 void Blatt(const Konfig& k, Zeichenflaeche& f, const Seite& seite, HpglFlaeche* hpgl) {
@@ -274,11 +273,16 @@ bool SawyerPlot(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoehe
     return da;
 }
 
-bool SawyerPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen) {
+bool SawyerMoeglich(const Konfig& k, Rueckfragen& rueckfragen) {
     if (sawyer::ZuFlach(k)) {
-        rueckfragen.Hinweis(Titel::Fehler,
-                            "Berechnungen erfolgen nur für Breiten > +29 Grad oder Breiten < -29 Grad",
-                            Symbol::Fehler);
+        rueckfragen.Hinweis(Titel::Fehler, std::string(AequatornaeheText(k.Sprache)), Symbol::Fehler);
+        return false;
+    }
+    return true;
+}
+
+bool SawyerPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen) {
+    if (!SawyerMoeglich(k, rueckfragen)) {
         return false;
     }
     const Linien L = sawyer::Verfolgen(k);

@@ -31,6 +31,9 @@ void SawyerZeichnen(const Konfig& k, Zeichenflaeche& f);
 /// placed on); false when the latitude leaves no dial.
 bool SawyerPlot(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoehe);
 
+/// Whether the dial of `k` is constructed: not within 29 degrees of the equator, which is told.
+bool SawyerMoeglich(const Konfig& k, Rueckfragen& rueckfragen);
+
 /// Every hour point on the solstices and date lines and the traced points of the date curves, in
 /// millimetres from O: x to the right, y up; false below 29 degrees of latitude.
 bool SawyerPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen);

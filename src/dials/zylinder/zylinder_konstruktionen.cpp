@@ -34,8 +34,8 @@ Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool h
     const double zeiger = Hirte ? k.ZylZeigerlaenge : k.HoehenZeigerhoehe;
     const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
     ergebnis.gespeichert = PlotdateiSpeichern(
-        ziel, [&](HpglStrom& strom) { ZylinderPlot(k, strom, zeiger, Hirte, rueckfragen); }, rueckfragen,
-        ergebnis.infoliste);
+        ziel, [&](HpglStrom& strom) { return ZylinderPlot(k, strom, zeiger, Hirte, rueckfragen); },
+        rueckfragen, ergebnis.infoliste);
     return ergebnis;
 }
 
@@ -71,7 +71,7 @@ Plotergebnis Plotten2(const Konfig& k, const std::filesystem::path& datei, bool 
     }
     const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
     ergebnis.gespeichert = PlotdateiSpeichern(
-        ziel, [&](HpglStrom& strom) { ZylinderPlot2(k, strom, Hut, fuss, rueckfragen); }, rueckfragen,
+        ziel, [&](HpglStrom& strom) { return ZylinderPlot2(k, strom, Hut, fuss, rueckfragen); }, rueckfragen,
         ergebnis.infoliste);
     return ergebnis;
 }

@@ -1,9 +1,13 @@
+#include "config/textdatei.h"
+#include "dials/karte/biazimutuhr.h"
 #include "dials/karte/kartenueberlagerung.h"
 #include "dials/karte/weltkarte.h"
 #include "support/rueckfragen_attrappe.h"
+#include "support/temp_ordner.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <sstream>
@@ -137,6 +141,34 @@ TEST(Kartenueberlagerung, LinesThatDoNotConvertAreCollectedIntoOneMessage) {
         EXPECT_TRUE(m.ends_with(f.schluss)) << m;
         EXPECT_NE(m.find("/ 1 : Das ist keine reelle Zahl."), std::string::npos) << m; // each line named
     }
+}
+
+// Map files beside the program are read like every text file: capped, and never echoed whole.
+TEST(Kartendatei, LargeOrEmptyOrLongLinedFilesCostLittle) {
+    test::TempOrdner ordner;
+    const auto leer = ordner / "coastUmx.dat";
+    test::Schreiben(leer, std::string(1000000, '\n') + "9.50\t47.20\n" + std::string(1000, '\n'));
+    test::RueckfragenAttrappe rf;
+    const auto zeilen = KartendateiLesen(leer, 1, rf);
+    ASSERT_EQ(zeilen.size(), 3U) << "a run of pen lifts is one";
+    EXPECT_FALSE(zeilen[0].punkt);
+    EXPECT_TRUE(zeilen[1].punkt);
+    EXPECT_FALSE(zeilen[2].punkt);
+    EXPECT_TRUE(rf.meldungen.empty()) << rf.Protokoll();
+
+    const auto gross = ordner / "GrenzenUmx.dat";
+    test::Schreiben(gross, "");
+    std::filesystem::resize_file(gross, kTextdateiGrenze + 1);
+    EXPECT_TRUE(KartendateiLesen(gross, 1, rf).empty());
+    EXPECT_TRUE(rf.Enthaelt(Titel::Fehler, "larger than 4 MB")) << rf.Protokoll();
+
+    const auto lang = ordner / "lang.dat";
+    test::Schreiben(lang, std::string(100000, '7') + "x\t47,5\n");
+    test::RueckfragenAttrappe rfLang;
+    KartendateiLesen(lang, 2, rfLang);
+    ASSERT_EQ(rfLang.meldungen.size(), 1U);
+    EXPECT_LT(rfLang.meldungen[0].text.size(), 200U) << "the number's text is cut";
+    EXPECT_NE(rfLang.meldungen[0].text.find(std::string(40, '7') + "..."), std::string::npos);
 }
 
 TEST(Kartenueberlagerung, PlotFileWithoutCoastFileWarnsAndKeepsTheBorders) {
