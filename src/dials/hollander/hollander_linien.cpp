@@ -2,7 +2,6 @@
 
 #include "astro/sonnenlage.h"
 #include "astro/zeitbasis.h"
-#include "dials/planar/planar_geometrie.h"
 #include "dials/punktliste.h"
 #include "lang/zahltext.h"
 
@@ -81,6 +80,12 @@ double Kegeloeffnung(const Konfig& k) {
 
 std::string Kegelmeldung(const Konfig& k, Kegelfehler fehler) {
     const bool en = k.Sprache == 2;
+    if (fehler == Kegelfehler::Achse) {
+        return std::string(en ? "Input error!\nThe cone's axis L=" : "Eingabefehler!\nDie Kegelachse L=") +
+               Str(Endlich(k.Gnomonhoehe, 0), 1, 2) + (en ? " mm must lie between " : " mm muss zwischen ") +
+               Str(kKegelachseMin, 1, 0) + (en ? " and " : " und ") + Str(kKegelachseMax, 1, 0) +
+               (en ? " mm !" : " mm liegen !");
+    }
     if (fehler == Kegelfehler::Eingabe) {
         return std::string(en ? "Input error!\nThe angles alfa=" : "Eingabefehler!\nDie Winkel alfa=") +
                Str(Kegeloeffnung(k), 4, 2) + (en ? " and psi=" : " und psi=") + Str(Kegelneigung(k), 5, 2) +
@@ -98,7 +103,12 @@ HollanderLinien HollanderVerfolgen(const Konfig& k) {
         L.fehler = Kegelfehler::Eingabe;
         return L;
     }
-    L.kegel.l = GnomonMillimeter(k.Gnomonhoehe, k.Zoom);
+    if (!(k.Gnomonhoehe >= kKegelachseMin && k.Gnomonhoehe <= kKegelachseMax)) {
+        L.fehler = Kegelfehler::Achse;
+        return L;
+    }
+    // The zoom scales the whole dial, the cone with it.
+    L.kegel.l = k.Gnomonhoehe * Endlich(k.Zoom, 1);
     L.kegel.psi = psi;
     L.kegel.alpha = alpha;
     const auto ellipse = KegelEllipse(L.kegel.l, psi, alpha);
