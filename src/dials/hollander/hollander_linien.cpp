@@ -36,8 +36,7 @@ std::vector<int> Datumspaare(const Konfig& k, const std::array<Tagespaar, kTages
         const double eps = Endlich(k.Ekliptikschiefe, 23.44);
         std::set<int> gesehen;
         for (int z = 0; z < 12; ++z) {
-            const double grenze =
-                std::asin(std::sin(eps * kGrad) * std::sin((30.0 * z + 90) * kGrad)) / kGrad;
+            const double grenze = DeklinationDerLaenge(30.0 * z + 90, eps);
             int best = 0;
             for (int i = 1; i < kTagespaare; ++i) {
                 if (std::abs(paare[static_cast<std::size_t>(i)].Deklination() - grenze) <
