@@ -6,8 +6,7 @@
 // equation of time), the trailing edge on the other. That moment must be the point's clock time.
 #include "astro/zeitbasis.h"
 #include "config/konfig.h"
-#include "dials/konstruktionen.h"
-#include "dials/punktliste.h"
+#include "support/punktliste_von.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/schattenorakel.h"
 
@@ -209,12 +208,10 @@ class HollanderPhysik : public testing::TestWithParam<Fall> {};
 TEST_P(HollanderPhysik, ShadowEdgePassesEveryPointAtItsClockTimeOnBothDaysOfItsPair) {
     const Fall& f = GetParam();
     const Konfig k = Uhr(f);
-    const Konstruktion* c = KonstruktionFuer(k);
-    ASSERT_NE(c, nullptr);
-    Punktliste liste;
     test::RueckfragenAttrappe rueckfragen;
-    ASSERT_TRUE(c->punkte(k, {}, liste, rueckfragen));
-    const std::vector<o::Listenzeile> zeilen = o::ListeLesen(liste.Text());
+    const test::Punktzeilen liste = test::PunktlisteVon(k, rueckfragen);
+    ASSERT_TRUE(liste.gebaut) << rueckfragen.Protokoll();
+    const std::vector<o::Listenzeile>& zeilen = liste.zeilen;
 
     const Flaeche fl = FlaecheVon(f);
     std::optional<o::V3> s, a;

@@ -12,8 +12,7 @@
 // the sun's longitude.
 #include "config/konfig.h"
 #include "config/uhrtypwahl.h"
-#include "dials/konstruktionen.h"
-#include "dials/punktliste.h"
+#include "support/punktliste_von.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/schattenorakel.h"
 
@@ -61,14 +60,6 @@ Konfig Uhr(const Fall& f) {
     return k;
 }
 
-bool Liste(const Konfig& k, std::vector<o::Listenzeile>& zeilen, test::RueckfragenAttrappe& rueckfragen) {
-    const Konstruktion* c = KonstruktionFuer(k);
-    Punktliste liste;
-    const bool da = c != nullptr && c->punkte(k, {}, liste, rueckfragen);
-    zeilen = o::ListeLesen(liste.Text());
-    return da;
-}
-
 class HabermelOrakel : public testing::TestWithParam<Fall> {
 protected:
     void SetUp() override {
@@ -112,10 +103,11 @@ protected:
 };
 
 TEST_P(HabermelOrakel, EveryHourPointIsTheTipsShadowOnItsDayAndDateLine) {
-    std::vector<o::Listenzeile> zeilen;
     test::RueckfragenAttrappe rueckfragen;
-    ASSERT_TRUE(Liste(k_, zeilen, rueckfragen));
+    const test::Punktzeilen liste = test::PunktlisteVon(k_, rueckfragen);
+    ASSERT_TRUE(liste.gebaut);
     EXPECT_TRUE(rueckfragen.meldungen.empty());
+    const std::vector<o::Listenzeile>& zeilen = liste.zeilen;
     const bool eins = GetParam().art == 1;
     const double l = k_.HabermelZeiger;
     const double phi = k_.Breite;
@@ -235,10 +227,10 @@ TEST(HabermelOrakelOrte, SitesTheDialsAreNotBuiltForAreRefusedWithoutPoints) {
         for (const double breite : {10.0, -33.9, -65.0}) {
             Konfig k = Uhr({"", art, 47, false, false, '0', '0'});
             k.Breite = breite;
-            std::vector<o::Listenzeile> zeilen;
             test::RueckfragenAttrappe rueckfragen;
-            EXPECT_FALSE(Liste(k, zeilen, rueckfragen)) << art << " at " << breite;
-            EXPECT_TRUE(zeilen.empty());
+            const test::Punktzeilen liste = test::PunktlisteVon(k, rueckfragen);
+            EXPECT_FALSE(liste.gebaut) << art << " at " << breite;
+            EXPECT_TRUE(liste.zeilen.empty());
             EXPECT_EQ(rueckfragen.meldungen.size(), 1u);
         }
     }
