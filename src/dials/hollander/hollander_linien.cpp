@@ -61,6 +61,22 @@ std::vector<int> Datumspaare(const Konfig& k, const std::array<Tagespaar, kTages
     return wahl;
 }
 
+// A point between two gaps is no line: neither drawn nor listed, so that every listed point lies on
+// a drawn line. Returns the points left.
+int EinzelneWeglassen(HollanderLinie& linie) {
+    std::vector<HollanderPunkt>& p = linie.punkte;
+    int da = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const bool vorher = i > 0 && p[i - 1].da;
+        const bool nachher = i + 1 < p.size() && p[i + 1].da;
+        if (p[i].da && !vorher && !nachher) {
+            p[i].da = false;
+        }
+        da += p[i].da ? 1 : 0;
+    }
+    return da;
+}
+
 std::string Tagesdatum(int tag, int jahr) {
     const auto [d, m] = Monatstag(tag, jahr);
     return std::to_string(d) + "." + std::to_string(m) + ".";
@@ -136,8 +152,8 @@ HollanderLinien HollanderVerfolgen(const Konfig& k) {
             for (int i = 0; i < kTagespaare; ++i) {
                 const auto m = Stundenpunkt(L.kegel, L.ebene, L.paare[static_cast<std::size_t>(i)], t);
                 linie.punkte.push_back({m.value_or(Ebenenpunkt{}), m.has_value(), i, linie.zeit});
-                punkte += m.has_value() ? 1 : 0;
             }
+            punkte += EinzelneWeglassen(linie);
             L.stunden.push_back(std::move(linie));
         }
     }
@@ -163,8 +179,8 @@ HollanderLinien HollanderVerfolgen(const Konfig& k) {
             const double t = 12 + (h - zgl) / 15 - L.ebene.zeitV;
             const auto m = Stundenpunkt(L.kegel, L.ebene, paar, t);
             linie.punkte.push_back({m.value_or(Ebenenpunkt{}), m.has_value(), i, t - zonenKorrektur});
-            punkte += m.has_value() ? 1 : 0;
         }
+        punkte += EinzelneWeglassen(linie);
         L.daten.push_back(std::move(linie));
     }
     if (punkte == 0) {
