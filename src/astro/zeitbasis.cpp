@@ -153,23 +153,46 @@ double ArkustangensKlein(double u) {
 
 } // namespace
 
-Sonnenstand SonnenstandAm(double neujahr, double tageswert) {
-    const double t = (neujahr + tageswert - 1 - 2451545) / 36525;
+namespace {
 
+// The sun's mean longitude L0 and the step dLambda from it to the apparent longitude, with the node
+// of the moon's orbit, at day value `tageswert` of the year beginning on Julian day `neujahr`.
+struct Laengen {
+    double t;
+    double l0;
+    double dLambda;
+    SinCos so;
+};
+
+[[gnu::always_inline]] inline Laengen LaengenAm(double neujahr, double tageswert) {
+    Laengen w{};
+    const double t = (neujahr + tageswert - 1 - 2451545) / 36525;
+    w.t = t;
     // Mean anomaly M and mean longitude L0, only ever used through their sines and cosines, which
     // take off whole quarter turns exactly: no reduction to one turn is needed.
     const double m = 35999 * t + 357.5291 + t * (0.0503 - t * (0.0001559 + 0.00000048 * t));
     const double omega = 125.04452 - 1934.136261 * t + 0.0020708 * t * t;
-    const SinCos so = SinCosGrad(omega);
-    const double l0 = 36000 * t + 280.4664567 + t * (0.76982772 + 0.0003032 * t);
+    w.so = SinCosGrad(omega);
+    w.l0 = 36000 * t + 280.4664567 + t * (0.76982772 + 0.0003032 * t);
     // sin 2M and sin 3M from sin M and cos M.
     const SinCos sm = SinCosGrad(m);
     const double c = sm.sin * (1.9146 - t * (0.004817 + 0.000014 * t)) +
                      2 * sm.sin * sm.cos * (0.019993 - 0.000101 * t) +
                      0.00029 * sm.sin * (3 - 4 * sm.sin * sm.sin);
+    w.dLambda = c - 0.00569 - 0.00478 * w.so.sin;
+    return w;
+}
+
+} // namespace
+
+Sonnenstand SonnenstandAm(double neujahr, double tageswert) {
+    const Laengen w = LaengenAm(neujahr, tageswert);
+    const double t = w.t;
+    const SinCos so = w.so;
+    const double l0 = w.l0;
     // The true longitude lambda and the obliquity differ from L0 and the obliquity of 2000 by small
     // angles: their sines and cosines are turned on from those.
-    const double dLambda = c - 0.00569 - 0.00478 * so.sin;
+    const double dLambda = w.dLambda;
     const double dEps = -0.013004167 * t + 0.00256 * so.cos;
     constexpr SinCos kSchiefe2000{0.39777715591412138, 0.91748206207689575}; // of 23.43929111 degrees
     const SinCos sl0 = SinCosGrad(l0);
@@ -203,15 +226,35 @@ DeklZgl DeklinationUndZeitgleichung(int jahr, double tageswert) {
     return {s.deklination, s.zeitgleichung};
 }
 
+double Sonnenlaenge(int jahr, double tageswert) {
+    const Laengen w = LaengenAm(JulianischerTag(1, 1, jahr), tageswert);
+    return Reduziere360(std::fmod(w.l0, 360.0) + w.dLambda);
+}
+
+double TageswertDerLaenge(int jahr, double laenge, double ab) {
+    // The sun gains a mean 0.9856 degrees a day and at most 2 % more or less: a few Newton steps from
+    // the mean motion settle to a millionth of a day.
+    constexpr double kGradJeTag = 360 / 365.2422;
+    const double ziel = Reduziere360(laenge);
+    double x = ab + std::fmod(Reduziere360(ziel - Sonnenlaenge(jahr, ab)), 360.0) / kGradJeTag;
+    for (int i = 0; i < 6; ++i) {
+        x += Reduziere180(ziel - Sonnenlaenge(jahr, x)) / kGradJeTag;
+    }
+    return x;
+}
+
+double DeklinationDerLaenge(double laenge, double schiefe) {
+    return std::asin(std::sin(schiefe * kGrad) * std::sin(laenge * kGrad)) / kGrad;
+}
+
 Jahrestabellen Schiefentabelle(int jahr) {
     Jahrestabellen j;
     const double t80 = (JulianischerTag(1, 1, jahr) + 80 - 1 - 2451545) / 36525;
     const double eps = 23.43929111 - 0.013004167 * t80;
     j.schiefeUngerundet = eps;
     j.Ekliptikschiefe = std::round(eps * 100) / 100; // std::round rounds halves away from zero
-    const double se = std::sin(eps * kGrad);
     for (int i = 0; i <= 36; ++i) {
-        j.Deklinationstabelle[i] = std::asin(se * std::sin((90.0 + 5.0 * i) * kGrad)) / kGrad;
+        j.Deklinationstabelle[i] = DeklinationDerLaenge(90.0 + 5.0 * i, eps);
     }
     j.Deklinationstabelle[18] = 0;
     for (int k = 1; k <= 7; ++k) {

@@ -56,6 +56,18 @@ struct DeklZgl {
 /// Meant for the years 1500 to 2500; other years still give numbers.
 DeklZgl DeklinationUndZeitgleichung(int jahr, double tageswert);
 
+/// The sun's apparent ecliptic longitude, degrees in [0, 360), from which DeklinationUndZeitgleichung
+/// derives the declination; arguments as there.
+double Sonnenlaenge(int jahr, double tageswert);
+
+/// The first day value of year `jahr` from `ab` on at which the sun reaches the apparent ecliptic
+/// longitude `laenge` (degrees, any turn); the inverse of Sonnenlaenge within a tropical year.
+double TageswertDerLaenge(int jahr, double laenge, double ab);
+
+/// Declination (degrees) of the point of the ecliptic at longitude `laenge` for the obliquity
+/// `schiefe` (degrees).
+double DeklinationDerLaenge(double laenge, double schiefe);
+
 /// DeklinationUndZeitgleichung with the sine and cosine of the declination, for the position
 /// routines; `neujahr` is JulianischerTag(1, 1, jahr).
 struct Sonnenstand {

@@ -168,6 +168,35 @@ TEST(DeklinationUndZeitgleichung, NonFiniteAndHugeInputsStillReturn) {
     }
 }
 
+// The day of a solar longitude is found from the same theory that gives the declination: the seasons
+// of 2020 (almanac moments in UT) to a few minutes, and back to the longitude exactly.
+TEST(Sonnenlaenge, DayOfALongitudeMeetsTheSeasonsAndInvertsTheLongitude) {
+    struct {
+        const char* name;
+        double laenge;
+        double tageswert;
+    } const faelle[] = {
+        {"March equinox, 20 Mar 03:50", 0, 80 + (3 + 50 / 60.0 - 12) / 24},
+        {"June solstice, 20 Jun 21:44", 90, 172 + (21 + 44 / 60.0 - 12) / 24},
+        {"September equinox, 22 Sep 13:31", 180, 266 + (13 + 31 / 60.0 - 12) / 24},
+        {"December solstice, 21 Dec 10:02", 270, 356 + (10 + 2 / 60.0 - 12) / 24},
+        {"the same from the other side of the turn", -90, 356 + (10 + 2 / 60.0 - 12) / 24},
+    };
+    for (const auto& f : faelle) {
+        const double x = TageswertDerLaenge(2020, f.laenge, 0.5);
+        EXPECT_NEAR(x, f.tageswert, 4.0 / 1440) << f.name;
+        EXPECT_NEAR(std::remainder(Sonnenlaenge(2020, x) - f.laenge, 360), 0, 1e-7) << f.name;
+        EXPECT_NEAR(DeklinationUndZeitgleichung(2020, x).deklination, DeklinationDerLaenge(f.laenge, 23.4367),
+                    0.003)
+            << f.name;
+    }
+    // The first time from the given day value on: after this year's equinox comes next year's.
+    const double naechstes = TageswertDerLaenge(2020, 0, 81);
+    EXPECT_NEAR(naechstes, faelle[0].tageswert + 365.2422, 0.02);
+    // An uneven sun: from the March to the September equinox takes almost 186 days, not half a year.
+    EXPECT_NEAR(TageswertDerLaenge(2020, 180, 0.5) - TageswertDerLaenge(2020, 0, 0.5), 186.4, 0.1);
+}
+
 TEST(Schiefentabelle, Year2020) {
     const Jahrestabellen t = Schiefentabelle(2020);
     EXPECT_NEAR(t.schiefeUngerundet, 23.43666, 1e-5);

@@ -17,6 +17,13 @@ double Endlich(double x, double ersatz) {
     return std::isfinite(x) ? x : ersatz;
 }
 
+// Radians of hour angle per minute of time.
+constexpr double kBogenJeMinute = 0.25 * kGrad;
+
+// The slowest sweep of a shadow edge over an hour point, mm per minute: a hairline's width within a
+// few minutes.
+constexpr double kMindestKantentempo = 0.02;
+
 double Kreuz(Ebenenpunkt a, Ebenenpunkt b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -74,12 +81,6 @@ std::array<Tagespaar, kTagespaare> Tagespaare(int jahr, double zonenmeridian) {
         dekl[static_cast<std::size_t>(t)] = d.deklination;
         zgl[static_cast<std::size_t>(t)] = d.zeitgleichung;
     }
-    // Change per hour from the neighbouring days (the year's ends from the day itself).
-    const auto rate = [&](const std::array<double, 367>& w, int t) {
-        const int a = std::max(1, t - 1);
-        const int b = std::min(n, t + 1);
-        return (w[static_cast<std::size_t>(b)] - w[static_cast<std::size_t>(a)]) / (24.0 * (b - a));
-    };
     std::array<Tagespaar, kTagespaare> paare{};
     for (int i = 0; i < kTagespaare; ++i) {
         Tagespaar& p = paare[static_cast<std::size_t>(i)];
@@ -99,10 +100,6 @@ std::array<Tagespaar, kTagespaare> Tagespaare(int jahr, double zonenmeridian) {
         }
         p.dekl2 = dekl[static_cast<std::size_t>(p.tag2)];
         p.zgl2 = zgl[static_cast<std::size_t>(p.tag2)];
-        p.dekl1Rate = rate(dekl, p.tag1);
-        p.dekl2Rate = rate(dekl, p.tag2);
-        p.zgl1Rate = rate(zgl, p.tag1);
-        p.zgl2Rate = rate(zgl, p.tag2);
     }
     return paare;
 }
@@ -111,6 +108,8 @@ Hollanderebene HollanderebeneFuer(const Konfig& k) {
     Hollanderebene e;
     e.phi = std::clamp(Endlich(k.Breite, 0), -89.999, 89.999);
     e.zoneV = (Endlich(k.Laenge, 0) - Endlich(k.Zonenmeridian, 0)) / 15;
+    e.jahr = k.Jahr;
+    e.zonenmeridian = Endlich(k.Zonenmeridian, 0);
     const int art = std::clamp(k.HollanderArt, 0, 8) % 3;
     if (art == 0) {
         e.phiE = e.phi;
@@ -200,17 +199,22 @@ std::optional<Ebenenpunkt> Schattenkante(const Kegelschnitt& k, const Spitzensch
 
 std::optional<Ebenenpunkt> Stundenpunkt(const Kegel& kegel, const Hollanderebene& e, const Tagespaar& paar,
                                         double t) {
-    // Declination and equation of time of both days at this moment; the day whose sun lags comes
+    // Declination and equation of time of both days at this very moment: a low sun casts its shadow
+    // so far that a thousandth of a degree moves it by half a millimetre. The day whose sun lags comes
     // first.
-    const double ab = std::clamp(t + e.zoneV - 12, -36.0, 36.0);
-    double zgl[2] = {paar.zgl1 + paar.zgl1Rate * ab, paar.zgl2 + paar.zgl2Rate * ab};
-    double dekl[2] = {paar.dekl1 + paar.dekl1Rate * ab, paar.dekl2 + paar.dekl2Rate * ab};
+    const double zonenzeit = std::clamp(t + e.zoneV, -24.0, 48.0);
+    const DeklZgl sonne[2] = {
+        DeklinationUndZeitgleichung(e.jahr, Tageswert(paar.tag1, zonenzeit, e.zonenmeridian)),
+        DeklinationUndZeitgleichung(e.jahr, Tageswert(paar.tag2, zonenzeit, e.zonenmeridian))};
+    double zgl[2] = {sonne[0].zeitgleichung, sonne[1].zeitgleichung};
+    double dekl[2] = {sonne[0].deklination, sonne[1].deklination};
     if (zgl[0] > zgl[1]) {
         std::swap(zgl[0], zgl[1]);
         std::swap(dekl[0], dekl[1]);
     }
     Ebenenpunkt p[2];
     Ebenenpunkt q[2];
+    Ebenenpunkt dp[2];
     for (int i = 0; i < 2; ++i) {
         const double hOrt = 15 * (t - 12) + zgl[i];
         const double h = Reduziere180(hOrt + 15 * e.zeitV);
@@ -224,6 +228,7 @@ std::optional<Ebenenpunkt> Stundenpunkt(const Kegel& kegel, const Hollanderebene
         }
         p[i] = s->p;
         q[i] = *kante;
+        dp[i] = s->dp;
     }
     const Ebenenpunkt d1 = Minus(p[0], q[0]);
     const Ebenenpunkt d2 = Minus(p[1], q[1]);
@@ -234,11 +239,21 @@ std::optional<Ebenenpunkt> Stundenpunkt(const Kegel& kegel, const Hollanderebene
     }
     const double s = Kreuz(w, d2) / n;
     const double u = Kreuz(w, d1) / n;
-    // Where both equations of time are nearly equal the edges cross at the shadows' tips; a crossing
-    // just beyond a tip (2 % of the edge) is kept so that the hour line runs on through it.
-    constexpr double kSpitze = 0.02;
-    if (!(s >= 0 && s <= 1 + kSpitze && u >= 0 && u <= 1 + kSpitze)) {
-        return std::nullopt; // the edges cross beyond the shadows
+    // Beyond a shadow's tip no edge passes: where the declinations of a pair differ and both
+    // equations of time are nearly equal, the edges cross there and the pair has no hour point.
+    if (!(s >= 0 && s <= 1 && u >= 0 && u <= 1)) {
+        return std::nullopt;
+    }
+    // An edge turns about its tangent point, so it sweeps a point at the point's share of the apex
+    // shadow's motion across it. Where that is too slow the edge lies on the point for minutes, or
+    // only touches it, and no time can be read there.
+    const double anteil[2] = {s, u};
+    const Ebenenpunkt richtung[2] = {d1, d2};
+    for (int i = 0; i < 2; ++i) {
+        const double quer = std::abs(Kreuz(richtung[i], dp[i])) / std::hypot(richtung[i].x, richtung[i].y);
+        if (!(anteil[i] * quer * kBogenJeMinute >= kMindestKantentempo)) {
+            return std::nullopt;
+        }
     }
     const Ebenenpunkt m{q[0].x + s * d1.x, q[0].y + s * d1.y};
     if (!(std::hypot(m.x / kegel.ellipse.be, m.y / kegel.ellipse.ae) >= 1.02)) {

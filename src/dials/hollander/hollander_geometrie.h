@@ -44,8 +44,8 @@ struct Kegel {
 };
 
 /// One day of the half year from 21 June with its partner of nearest declination from the other
-/// half; each day keeps its own declination and equation of time (degrees of hour angle) at 12:00
-/// zone time and their change per hour, so that an hour point follows the sun through the day.
+/// half, with the declination and equation of time (degrees of hour angle) of each at 12:00 zone
+/// time. An hour point takes the sun of each day at its own moment.
 struct Tagespaar {
     int tag1 = 0;
     int tag2 = 0;
@@ -53,10 +53,6 @@ struct Tagespaar {
     double dekl2 = 0;
     double zgl1 = 0;
     double zgl2 = 0;
-    double dekl1Rate = 0;
-    double dekl2Rate = 0;
-    double zgl1Rate = 0;
-    double zgl2Rate = 0;
     double Deklination() const { return (dekl1 + dekl2) / 2; }
 };
 
@@ -73,10 +69,12 @@ struct Hollanderebene {
     double phi = 0;   ///< the site's latitude, for the sun above the site's horizon
     double zoneV = 0; ///< hours added to the site's mean time to get zone time
     bool horizontal = true;
+    int jahr = 2020;          ///< the year of the days
+    double zonenmeridian = 0; ///< of the zone time, for the sun at a moment
 };
 
 /// The plane of `k.HollanderArt` modulo 3: horizontal, vertical (with `Wandabweichung`) or
-/// inclining (with `Inklination` and `Wandabweichung`).
+/// inclining (with `Inklination` and `Wandabweichung`), and the site and year of `k`.
 Hollanderebene HollanderebeneFuer(const Konfig& k);
 
 struct Ebenenpunkt {
@@ -104,8 +102,8 @@ std::optional<Ebenenpunkt> Schattenkante(const Kegelschnitt& k, const Spitzensch
 /// The hour point of the pair `paar` at the site's local mean time `t` (hours): the crossing of the
 /// leading shadow edge of the day whose sun lags (the lower equation of time) with the trailing edge
 /// of the other day. Nothing where a day's sun is not on the plane, the apex shadow falls on the
-/// base, the edges do not cross on both shadows (a crossing up to 2 % of an edge beyond the tips
-/// counts) or the crossing lies within 2 % of the base ellipse.
+/// base, the edges do not cross on both shadows, an edge sweeps the crossing too slowly to be read
+/// there or the crossing lies within 2 % of the base ellipse.
 std::optional<Ebenenpunkt> Stundenpunkt(const Kegel& kegel, const Hollanderebene& e, const Tagespaar& paar,
                                         double t);
 

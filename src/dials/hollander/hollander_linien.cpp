@@ -2,7 +2,6 @@
 
 #include "astro/sonnenlage.h"
 #include "astro/zeitbasis.h"
-#include "dials/planar/planar_geometrie.h"
 #include "dials/punktliste.h"
 #include "lang/zahltext.h"
 
@@ -37,8 +36,7 @@ std::vector<int> Datumspaare(const Konfig& k, const std::array<Tagespaar, kTages
         const double eps = Endlich(k.Ekliptikschiefe, 23.44);
         std::set<int> gesehen;
         for (int z = 0; z < 12; ++z) {
-            const double grenze =
-                std::asin(std::sin(eps * kGrad) * std::sin((30.0 * z + 90) * kGrad)) / kGrad;
+            const double grenze = DeklinationDerLaenge(30.0 * z + 90, eps);
             int best = 0;
             for (int i = 1; i < kTagespaare; ++i) {
                 if (std::abs(paare[static_cast<std::size_t>(i)].Deklination() - grenze) <
@@ -63,6 +61,22 @@ std::vector<int> Datumspaare(const Konfig& k, const std::array<Tagespaar, kTages
     return wahl;
 }
 
+// A point between two gaps is no line: neither drawn nor listed, so that every listed point lies on
+// a drawn line. Returns the points left.
+int EinzelneWeglassen(HollanderLinie& linie) {
+    std::vector<HollanderPunkt>& p = linie.punkte;
+    int da = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const bool vorher = i > 0 && p[i - 1].da;
+        const bool nachher = i + 1 < p.size() && p[i + 1].da;
+        if (p[i].da && !vorher && !nachher) {
+            p[i].da = false;
+        }
+        da += p[i].da ? 1 : 0;
+    }
+    return da;
+}
+
 std::string Tagesdatum(int tag, int jahr) {
     const auto [d, m] = Monatstag(tag, jahr);
     return std::to_string(d) + "." + std::to_string(m) + ".";
@@ -81,6 +95,12 @@ double Kegeloeffnung(const Konfig& k) {
 
 std::string Kegelmeldung(const Konfig& k, Kegelfehler fehler) {
     const bool en = k.Sprache == 2;
+    if (fehler == Kegelfehler::Achse) {
+        return std::string(en ? "Input error!\nThe cone's axis L=" : "Eingabefehler!\nDie Kegelachse L=") +
+               Str(Endlich(k.Gnomonhoehe, 0), 1, 2) + (en ? " mm must lie between " : " mm muss zwischen ") +
+               Str(kKegelachseMin, 1, 0) + (en ? " and " : " und ") + Str(kKegelachseMax, 1, 0) +
+               (en ? " mm !" : " mm liegen !");
+    }
     if (fehler == Kegelfehler::Eingabe) {
         return std::string(en ? "Input error!\nThe angles alfa=" : "Eingabefehler!\nDie Winkel alfa=") +
                Str(Kegeloeffnung(k), 4, 2) + (en ? " and psi=" : " und psi=") + Str(Kegelneigung(k), 5, 2) +
@@ -98,7 +118,12 @@ HollanderLinien HollanderVerfolgen(const Konfig& k) {
         L.fehler = Kegelfehler::Eingabe;
         return L;
     }
-    L.kegel.l = GnomonMillimeter(k.Gnomonhoehe, k.Zoom);
+    if (!(k.Gnomonhoehe >= kKegelachseMin && k.Gnomonhoehe <= kKegelachseMax)) {
+        L.fehler = Kegelfehler::Achse;
+        return L;
+    }
+    // The zoom scales the whole dial, the cone with it.
+    L.kegel.l = k.Gnomonhoehe * Endlich(k.Zoom, 1);
     L.kegel.psi = psi;
     L.kegel.alpha = alpha;
     const auto ellipse = KegelEllipse(L.kegel.l, psi, alpha);
@@ -127,8 +152,8 @@ HollanderLinien HollanderVerfolgen(const Konfig& k) {
             for (int i = 0; i < kTagespaare; ++i) {
                 const auto m = Stundenpunkt(L.kegel, L.ebene, L.paare[static_cast<std::size_t>(i)], t);
                 linie.punkte.push_back({m.value_or(Ebenenpunkt{}), m.has_value(), i, linie.zeit});
-                punkte += m.has_value() ? 1 : 0;
             }
+            punkte += EinzelneWeglassen(linie);
             L.stunden.push_back(std::move(linie));
         }
     }
@@ -154,8 +179,8 @@ HollanderLinien HollanderVerfolgen(const Konfig& k) {
             const double t = 12 + (h - zgl) / 15 - L.ebene.zeitV;
             const auto m = Stundenpunkt(L.kegel, L.ebene, paar, t);
             linie.punkte.push_back({m.value_or(Ebenenpunkt{}), m.has_value(), i, t - zonenKorrektur});
-            punkte += m.has_value() ? 1 : 0;
         }
+        punkte += EinzelneWeglassen(linie);
         L.daten.push_back(std::move(linie));
     }
     if (punkte == 0) {

@@ -28,7 +28,7 @@ struct HollanderLinie {
     std::vector<HollanderPunkt> punkte;
 };
 
-enum class Kegelfehler { Keiner, Eingabe, ZuWeit };
+enum class Kegelfehler { Keiner, Eingabe, Achse, ZuWeit };
 
 struct HollanderLinien {
     Kegelfehler fehler = Kegelfehler::Keiner;
@@ -40,8 +40,13 @@ struct HollanderLinien {
 };
 
 /// The cone of `k` (axis `Gnomonhoehe` times `Zoom`, mm) and every line of the dial. `fehler` tells
-/// why nothing is traced: angles KegelEllipse refuses, or a cone so wide that no hour point is left.
+/// why nothing is traced: angles KegelEllipse refuses, an axis outside kKegelachse, or a cone so wide
+/// that no hour point is left.
 HollanderLinien HollanderVerfolgen(const Konfig& k);
+
+/// The range of `Gnomonhoehe`, the length of the cone's axis before the zoom, mm.
+inline constexpr double kKegelachseMin = 5;
+inline constexpr double kKegelachseMax = 500;
 
 /// The message of a refused cone, in the language of `k`.
 std::string Kegelmeldung(const Konfig& k, Kegelfehler fehler);

@@ -1,5 +1,6 @@
 #include "dials/quadrant/habermel.h"
 
+#include "astro/zeitbasis.h"
 #include "dials/hpgl_flaeche.h"
 #include "dials/quadrant/habermel_blatt.h"
 #include "dials/quadrant/habermel_linien.h"
@@ -114,8 +115,9 @@ bool HabermelPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen
         kurven = habermel::KurvenII(k, rand);
         for (const int theta : Datumswinkel(k)) {
             const Punkt p = Polar(rand, theta);
-            const double delta = k.Ekliptikschiefe * std::sin(theta * kRad);
-            liste.Hinzufuegen({"date", Str(delta, 1, 3), habermel::TagDerLaenge(theta), delta, {}, p.x, p.y});
+            const double delta = DeklinationDerLaenge(theta, k.Ekliptikschiefe);
+            liste.Hinzufuegen(
+                {"date", Str(delta, 1, 3), habermel::TagDerLaenge(k, theta), delta, {}, p.x, p.y});
         }
     } else {
         const habermel::Tabellen t = habermel::TabellenBilden(k, k.HabermelZeiger);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace umbrix::habermel {
 
@@ -32,6 +33,46 @@ double Endlich(double x) {
 double Hoehe(double phi, double delta, double t) {
     const double s = CosG(t) * CosG(phi) * CosG(delta) + SinG(phi) * SinG(delta);
     return std::asin(std::clamp(s, -1.0, 1.0)) / kRad;
+}
+
+// Where an hour curve meets the foot level: the point (q, 0) on the date circle of the declination
+// whose sun rises or sets at hour angle `tw`, with its day in the rising (`steigend`) or falling
+// half of the year. Nothing when the sun never rises or sets at that time.
+struct Horizont {
+    double q = 0;
+    double deklination = 0;
+    int tag = 0;
+    double stundenwinkel = 0;
+};
+
+std::optional<Horizont> Horizontpunkt(const Konfig& k, const Tabellen& t, double ortszeit, bool steigend,
+                                      double tw) {
+    const double phi = k.Breite;
+    const double eps = std::fabs(k.Ekliptikschiefe);
+    const auto deklination = [&](double stundenwinkel) {
+        return std::atan(-CosG(stundenwinkel) / TanGrad(phi)) / kRad;
+    };
+    Horizont h;
+    h.stundenwinkel = tw;
+    h.tag = 0;
+    // For mean time the hour angle holds the equation of time of that day: round until the day stays.
+    // Where it keeps changing, the sun rises at this time between two days and no day has the point.
+    for (int i = 0; i < 4; ++i) {
+        h.deklination = deklination(h.stundenwinkel);
+        if (!(std::fabs(h.deklination) <= eps) || eps <= 0) {
+            return std::nullopt;
+        }
+        const double s = std::asin(std::clamp(SinG(h.deklination) / SinG(eps), -1.0, 1.0)) / kRad;
+        const int tag = TagDerLaenge(k, steigend ? s : 180 - s);
+        if (tag == h.tag) {
+            const double arg = t.l * t.d[0] * TanGrad(90 - phi + h.deklination);
+            h.q = arg > 0 ? std::sqrt(arg) : 0;
+            return h;
+        }
+        h.tag = tag;
+        h.stundenwinkel = Stundenwinkel(k, ortszeit, tag);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -71,7 +112,8 @@ Tabellen TabellenBilden(const Konfig& k, double l) {
     t.l = l;
     for (int i = 0; i <= 72; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        t.s[n] = k.Ekliptikschiefe * SinG(5.0 * i - 90);
+        t.s[n] = DeklinationDerLaenge(5.0 * i - 90, k.Ekliptikschiefe);
+        t.tag[n] = TagDerLaenge(k, 5.0 * i - 90);
         t.d[n] = l * TanGrad(90 - k.Breite + t.s[n]);
     }
     for (std::size_t i = 0; i <= 36; ++i) {
@@ -95,14 +137,14 @@ std::vector<int> Datumszeilen(const Konfig& k) {
     return zeilen;
 }
 
-int TagDerLaenge(double laenge) {
-    double l = std::fmod(laenge, 360.0);
-    if (l < 0) {
-        l += 360;
-    }
-    // The spring equinox falls on 20 March (day 79 and a half); a tropical year is 365.2422 days.
-    const int tag = static_cast<int>(std::lround(79.5 + l * 365.2422 / 360));
-    return tag > 365 ? tag - 365 : tag;
+int TagDerLaenge(const Konfig& k, double laenge) {
+    // The sun does not move evenly along the ecliptic (up to two days off in spring and autumn): the
+    // moment comes from the almanac, counted from the beginning of 1 January in zone time.
+    const double zone = Endlich(k.Zonenmeridian);
+    const double x = TageswertDerLaenge(k.Jahr, laenge, Tageswert(1, 0, zone));
+    const int tag = static_cast<int>(std::lround(x - zone / 360));
+    const int jahreslaenge = TagImJahr(k.Jahr, 12, 31);
+    return tag > jahreslaenge ? tag - jahreslaenge : std::max(1, tag);
 }
 
 std::vector<Uhrzeit> Uhrzeiten(const Konfig& k) {
@@ -124,8 +166,9 @@ std::vector<Uhrzeit> Uhrzeiten(const Konfig& k) {
 double Stundenwinkel(const Konfig& k, double ortszeit, int tag) {
     double t = 15 * (ortszeit - 12);
     if (k.MitZeitgleichung && !k.Zonenzeit) {
-        // Mean time: the apparent sun runs ahead by the equation of time.
-        t += DeklinationUndZeitgleichung(k.Jahr, tag).zeitgleichung;
+        // Mean time: the apparent sun runs ahead by the equation of time of this moment (local mean
+        // time is the zone time of the site's own meridian).
+        t += DeklinationUndZeitgleichung(k.Jahr, Tageswert(tag, ortszeit, Endlich(k.Laenge))).zeitgleichung;
     }
     return t;
 }
@@ -146,9 +189,10 @@ std::vector<Stundenkurve> KurvenI(const Konfig& k, const Tabellen& t) {
         };
         for (int e = 0; e <= 72; ++e) {
             const auto n = static_cast<std::size_t>(e);
-            const int tag = TagDerLaenge(5.0 * e - 90);
-            const double tw = Stundenwinkel(k, u.ortszeit, tag);
-            const double a = Hoehe(phi, t.s[n], tw);
+            int tag = t.tag[n];
+            double delta = t.s[n];
+            double tw = Stundenwinkel(k, u.ortszeit, tag);
+            const double a = Hoehe(phi, delta, tw);
             const double bd = t.b[static_cast<std::size_t>(e <= 36 ? e : 72 - e)];
             double w = 0;
             double q = 0;
@@ -165,10 +209,16 @@ std::vector<Stundenkurve> KurvenI(const Konfig& k, const Tabellen& t) {
                 q = std::sqrt(std::max(0.0, q2));
             } else if (a > -3) {
                 // Below the horizon the curve runs on along the foot level to where the date circle
-                // of the day that begins or ends at this hour angle meets it.
-                const double dh = std::atan(-CosG(tw) / TanGrad(phi)) / kRad;
-                const double arg = l * d0 * TanGrad(90 - phi + dh);
-                q = arg > 0 ? std::sqrt(arg) : 0;
+                // of the day that begins or ends at this time meets it, if there is such a day.
+                const auto h = Horizontpunkt(k, t, u.ortszeit, e <= 36, tw);
+                if (!h) {
+                    abschliessen();
+                    continue;
+                }
+                q = h->q;
+                delta = h->deklination;
+                tag = h->tag;
+                tw = h->stundenwinkel;
             } else {
                 abschliessen();
                 continue;
@@ -178,7 +228,7 @@ std::vector<Stundenkurve> KurvenI(const Konfig& k, const Tabellen& t) {
             }
             const double tr = std::remainder(tw, 360.0);
             const double x = tr < 0 ? -q : q; // morning shadows fall to the left
-            zug.push_back({{x, w}, t.s[n], tag, e});
+            zug.push_back({{x, w}, delta, tag, e});
         }
         abschliessen();
         kurven.push_back(std::move(kurve));
@@ -192,6 +242,11 @@ double RandII(const Konfig& k) {
 
 std::vector<Stundenkurve> KurvenII(const Konfig& k, double rand) {
     const double l = k.HabermelZeiger;
+    // The days of the date angles, once for all curves.
+    std::array<int, 121> tage{};
+    for (std::size_t i = 0; i < tage.size(); ++i) {
+        tage[i] = TagDerLaenge(k, 3.0 * static_cast<double>(i));
+    }
     std::vector<Stundenkurve> kurven;
     for (const Uhrzeit& u : Uhrzeiten(k)) {
         Stundenkurve kurve{u.zeit, u.voll, {}};
@@ -203,8 +258,8 @@ std::vector<Stundenkurve> KurvenII(const Konfig& k, double rand) {
             zug.clear();
         };
         for (int theta = 0; theta <= 360; theta += 3) {
-            const double delta = k.Ekliptikschiefe * SinG(theta);
-            const int tag = TagDerLaenge(theta);
+            const double delta = DeklinationDerLaenge(theta, k.Ekliptikschiefe);
+            const int tag = tage[static_cast<std::size_t>(theta / 3)];
             const double a = Hoehe(k.Breite, delta, Stundenwinkel(k, u.ortszeit, tag));
             const double r = l * TanGrad(a);
             if (a <= 1 || !(r <= rand * 1.0001)) {

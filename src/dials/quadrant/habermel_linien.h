@@ -37,9 +37,10 @@ std::string Meldung(Hindernis h, const Konfig& k);
 /// Working tables of dial I for the gnomon length `l` (any length unit).
 struct Tabellen {
     double l = 0;
-    std::array<double, 73> s{}; ///< declination of row k: ε·sin(5k - 90)
+    std::array<double, 73> s{}; ///< declination of row k: the sun's at ecliptic longitude 5k - 90
     std::array<double, 73> d{}; ///< noon shadow below the foot: L·tan(90 - φ + s_k)
     std::array<double, 37> b{}; ///< radius of the date circle of row k: (d_0 + d_k)/2
+    std::array<int, 73> tag{};  ///< the day of the year of row k (TagDerLaenge)
     /// Centre height of the date circle of row c (0..36) above the foot.
     double Mitte(int c) const { return d[0] - b[static_cast<std::size_t>(c)]; }
 };
@@ -80,12 +81,12 @@ struct Uhrzeit {
 };
 std::vector<Uhrzeit> Uhrzeiten(const Konfig& k);
 
-/// The hour angle in degrees of local time `ortszeit` on day `tag` (with the equation of time for
-/// mean time).
+/// The hour angle in degrees of local time `ortszeit` on day `tag` (with the equation of time of
+/// that moment for mean time).
 double Stundenwinkel(const Konfig& k, double ortszeit, int tag);
 
-/// The day of the year whose sun stands at ecliptic longitude `laenge` (degrees from the spring
-/// equinox).
-int TagDerLaenge(double laenge);
+/// The day of the year of `k.Jahr` on which the sun reaches the ecliptic longitude `laenge` (degrees
+/// from the spring equinox): the day whose 12:00 zone time lies nearest to that moment.
+int TagDerLaenge(const Konfig& k, double laenge);
 
 } // namespace umbrix::habermel

@@ -61,6 +61,35 @@ TEST_P(HollanderGrenzen, DrawsFiniteNumbersOrRefusesWithItsMessage) {
     }
 }
 
+// An axis outside 5 .. 500 mm is refused and says so; inside, the zoom scales the cone as it scales
+// the dial, also below 5 mm.
+TEST(HollanderAchse, OutsideItsRangeRefusedWithItsLengthZoomedAsAsked) {
+    Konfig k = KonfigStart();
+    k.Uhrtyp = 'm';
+    k.Breite = 47, k.Kegelneigung = 47, k.Kegeloeffnung = 12;
+    k.Zoom = 1;
+    k.Gnomonhoehe = 4;
+    RueckfragenAttrappe r;
+    Punktliste liste;
+    EXPECT_FALSE(KegeluhrPunkte(k, liste, r));
+    ASSERT_EQ(r.meldungen.size(), 1u);
+    EXPECT_NE(r.meldungen[0].text.find("L=4.00 mm muss zwischen 5 und 500 mm liegen"), std::string::npos)
+        << r.meldungen[0].text;
+    EXPECT_EQ(liste.Anzahl(), 0u);
+
+    k.Gnomonhoehe = 5;
+    k.Zoom = 0.5;
+    Punktliste klein;
+    ASSERT_TRUE(KegeluhrPunkte(k, klein, r));
+    const std::string text = klein.Text();
+    // The marks S (apex foot) and A (axis foot) lie L·cos(psi) apart on the axis.
+    const auto y = [&](const std::string& name) {
+        const std::size_t a = text.find("mark," + name + ",");
+        return std::stod(text.substr(text.rfind(',', text.find('\n', a)) + 1));
+    };
+    EXPECT_NEAR(y("S") - y("A"), 2.5 * std::cos(47 * kGrad), 0.002);
+}
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,6 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
         Grenzfall{"LongestAxisZoomed",
                   [](Konfig& k) { k.Breite = 48, k.Kegelneigung = 48, k.Gnomonhoehe = 500, k.Zoom = 1e4; },
                   true},
+        Grenzfall{"AxisTooShort", [](Konfig& k) { k.Breite = 48, k.Kegelneigung = 48, k.Gnomonhoehe = 4; },
+                  false},
+        Grenzfall{"AxisTooLong", [](Konfig& k) { k.Breite = 48, k.Kegelneigung = 48, k.Gnomonhoehe = 501; },
+                  false},
         Grenzfall{"FlattestAxis", [](Konfig& k) { k.Breite = 48, k.Kegelneigung = 1, k.Kegeloeffnung = 0.5; },
                   false},
         Grenzfall{"SteepestAxis", [](Konfig& k) { k.Breite = 48, k.Kegelneigung = 175, k.Kegeloeffnung = 4; },

@@ -254,5 +254,87 @@ INSTANTIATE_TEST_SUITE_P(
                         179.99999999}),
     [](const testing::TestParamInfo<Ort>& i) { return std::string(i.param.name); });
 
+// The polylines of pen `stift` in an HP-GL stream, in plotter units.
+std::vector<std::vector<std::pair<double, double>>> Zuege(const std::string& hpgl, int stift) {
+    std::vector<std::vector<std::pair<double, double>>> zuege;
+    std::istringstream befehle(hpgl);
+    std::string b;
+    int aktuell = 0;
+    std::pair<double, double> stand{};
+    while (std::getline(befehle, b, ';')) {
+        const std::string art = b.substr(0, 2);
+        std::istringstream zahlen(b.substr(std::min<std::size_t>(2, b.size())));
+        std::vector<double> z;
+        for (double v = 0; zahlen >> v;) {
+            z.push_back(v);
+        }
+        if (art == "SP" && !z.empty()) {
+            aktuell = static_cast<int>(z[0]);
+        } else if (art == "PU" && z.size() >= 2) {
+            stand = {z[z.size() - 2], z.back()};
+        } else if (art == "PD" && aktuell == stift) {
+            std::vector<std::pair<double, double>> zug{stand};
+            for (std::size_t i = 0; i + 1 < z.size(); i += 2) {
+                zug.push_back({z[i], z[i + 1]});
+            }
+            stand = zug.back();
+            zuege.push_back(zug);
+        }
+    }
+    return zuege;
+}
+
+// The plot file draws the hour lines through exactly the listed points: every listed hour point is a
+// vertex of a drawn line and every vertex a listed point (a point between two gaps is neither).
+TEST(HollanderPlotdatei, HourLinesRunThroughTheListedPointsOnly) {
+    for (const double breite : {47.0, -33.9}) {
+        Konfig k = KonfigStart();
+        k.Uhrtyp = 'm';
+        k.Breite = breite, k.Laenge = breite > 0 ? -8.5 : -151.2, k.Zonenmeridian = breite > 0 ? -15 : -150;
+        k.Kegelneigung = 33.9, k.Kegeloeffnung = 12, k.Gnomonhoehe = 35, k.Zoom = 1, k.Zonenzeit = true;
+        RueckfragenAttrappe r;
+        Punktliste liste;
+        ASSERT_TRUE(KegeluhrPunkte(k, liste, r));
+        std::ostringstream aus;
+        HpglStrom strom(aus, 1);
+        ASSERT_TRUE(KegeluhrHPGL(k, strom, 0, 0));
+        // The sheet's origin is the centre of the base ellipse, the first line of pen 5.
+        const auto ellipse = Zuege(aus.str(), 5).at(0);
+        double cx = 0, cy = 0;
+        for (std::size_t i = 0; i + 1 < ellipse.size(); ++i) {
+            cx += ellipse[i].first / (ellipse.size() - 1), cy += ellipse[i].second / (ellipse.size() - 1);
+        }
+        std::vector<std::pair<double, double>> ecken;
+        for (const auto& zug : Zuege(aus.str(), 2)) {
+            for (const auto& [x, y] : zug) {
+                ecken.push_back({(x - cx) / 40, (y - cy) / 40});
+            }
+        }
+        std::vector<std::pair<double, double>> punkte;
+        for (const Zeile& z : Zeilen(liste)) {
+            if (z.familie == "mean") {
+                punkte.push_back({z.x, z.y});
+            }
+        }
+        const auto naechster = [](std::pair<double, double> p,
+                                  const std::vector<std::pair<double, double>>& menge) {
+            double d = 1e9;
+            for (const auto& q : menge) {
+                d = std::min(d, std::hypot(p.first - q.first, p.second - q.second));
+            }
+            return d;
+        };
+        ASSERT_GT(punkte.size(), 100u);
+        for (const auto& p : punkte) {
+            EXPECT_LT(naechster(p, ecken), 0.02)
+                << breite << ": listed (" << p.first << ", " << p.second << ")";
+        }
+        for (const auto& e : ecken) {
+            EXPECT_LT(naechster(e, punkte), 0.02)
+                << breite << ": drawn (" << e.first << ", " << e.second << ")";
+        }
+    }
+}
+
 } // namespace
 } // namespace umbrix

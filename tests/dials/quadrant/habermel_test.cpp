@@ -4,8 +4,8 @@
 // the point of each hour on the date circle of the day, the circle through the common point
 // (0, L·tan(90 - φ - ε)) and the day's noon shadow (0, -L·tan(90 - φ + δ)). Dial II: the shadow of the
 // day's date line turned straight down falls L·tan a from the centre, so the hour's point lies at
-// that distance on the date line, at the angle θ with ε·sin θ = δ. The altitude is computed here
-// from declination and hour angle.
+// that distance on the date line, at the angle θ of the sun's longitude: sin δ = sin ε·sin θ. The
+// altitude is computed here from declination and hour angle.
 #include "astro/zeitbasis.h"
 #include "config/konfig.h"
 #include "config/uhrtypwahl.h"
@@ -86,7 +86,8 @@ TEST_P(HabermelPhysik, SchattenDerSpitzeLiegtAufDemDatumUndDerStunde) {
         if (f.zonenzeit) {
             t += k.Zonenmeridian - k.Laenge;
         } else if (f.mittlereZeit) {
-            t += DeklinationUndZeitgleichung(k.Jahr, *z.tag).zeitgleichung;
+            // The equation of time of that moment (local mean time: the zone time of the site's meridian).
+            t += DeklinationUndZeitgleichung(k.Jahr, Tageswert(*z.tag, *z.zeit, k.Laenge)).zeitgleichung;
         }
         const double a = Hoehe(f.breite, z.deklination, t);
         const double tol = 1e-3 * std::max(1.0, std::hypot(z.x, z.y));
@@ -111,7 +112,8 @@ TEST_P(HabermelPhysik, SchattenDerSpitzeLiegtAufDemDatumUndDerStunde) {
             EXPECT_NEAR(std::hypot(z.x, z.y), l * std::tan(a * kRad), tol) << z.beschriftung;
             const double theta = std::atan2(z.y, z.x);
             // The list keeps micrometres, so the angle is known to 1e-3/r.
-            EXPECT_NEAR(e * std::sin(theta), z.deklination, 1e-4 + e * 1e-3 / std::hypot(z.x, z.y))
+            EXPECT_NEAR(std::asin(std::sin(e * kRad) * std::sin(theta)) / kRad, z.deklination,
+                        1e-4 + e * 1e-3 / std::hypot(z.x, z.y))
                 << z.beschriftung;
         }
         if (std::fabs(std::remainder(t, 360.0)) > 1 && std::fabs(z.x) > 1e-3 && f.art == 1) {
