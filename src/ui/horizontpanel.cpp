@@ -102,9 +102,9 @@ Horizontpanel::~Horizontpanel() {
 }
 
 void Horizontpanel::Fuellen() {
-    breite_->setText(Qs(Str(std::fabs(k_.Breite), 13, 6)).trimmed());
+    breite_->Zeigen(std::fabs(k_.Breite), 13, 6);
     ns_->setCurrentIndex(k_.Breite < 0 ? 1 : 0);
-    laenge_->setText(Qs(Str(std::fabs(k_.Laenge), 13, 6)).trimmed());
+    laenge_->Zeigen(std::fabs(k_.Laenge), 13, 6);
     ow_->setCurrentIndex(k_.Laenge > 0 ? 1 : 0); // west positive in the record
     podest_->setText(QString::number(werte_.Podesthoehe));
     minimum_->setText(QString::number(werte_.Mindestabstand));

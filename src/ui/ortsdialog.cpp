@@ -21,10 +21,6 @@ namespace {
 constexpr int kNamen[3] = {301, 302, 303};
 constexpr double kGrenze[3] = {90, 180, 180};
 
-QString Zahl(double x, int breite, int stellen) {
-    return QString::fromStdString(umbrix::Str(x, breite, stellen)).trimmed();
-}
-
 } // namespace
 
 Ortsdialog::Ortsdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QWidget* eltern)
@@ -114,7 +110,7 @@ QString Ortsdialog::Name(int i) const {
 void Ortsdialog::Anzeigen() {
     jahr_->setText(QString::number(k_.Jahr));
     for (int i = 0; i < 3; ++i) {
-        dezimal_[i]->setText(Zahl(Wert(i), i == 0 ? 10 : 11, 6));
+        dezimal_[i]->Zeigen(Wert(i), i == 0 ? 10 : 11, 6);
         werte_[i] = Zerlegen(Wert(i));
         gms_[i][0]->setText(QString::number(werte_[i].grad));
         gms_[i][1]->setText(QString::number(werte_[i].minuten));
@@ -143,7 +139,7 @@ void Ortsdialog::DezimalVerlassen(int i) {
                               rueckfragen_);
     });
     if (fehler) {
-        dezimal_[i]->setText(Zahl(Wert(i), 11, 6));
+        dezimal_[i]->Zeigen(Wert(i), 11, 6);
     }
     const bool merken = dezimalEingabe_;
     Anzeigen();
@@ -181,7 +177,7 @@ bool Ortsdialog::Schliesspruefung() {
                                       k_.Sprache, rueckfragen_);
             });
             if (fehler) {
-                dezimal_[i]->setText(Zahl(Wert(i), 11, 6));
+                dezimal_[i]->Zeigen(Wert(i), 11, 6);
                 return false;
             }
         }

@@ -258,17 +258,25 @@ Parameterdialog::Bindung& Parameterdialog::Feld(int seite, QGridLayout* gitter, 
     return felder_.back();
 }
 
+void Parameterdialog::Anzeigen(Bindung& b) {
+    if (b.voll) {
+        b.feld->Zeigen(b.anzeige(), b.voll());
+    } else {
+        b.feld->setText(b.anzeige());
+    }
+}
+
 bool Parameterdialog::BereichTesten(Bindung& b, double& wert, double min, double max, int w, int d) {
     if (b.feld->text().trimmed().isEmpty()) {
         // An empty field gives the old value back.
-        b.feld->setText(Zahltext(wert, w, d));
+        b.feld->Zeigen(wert, w, d);
         return true;
     }
     const bool fehler = b.feld->Pruefen([&](Eingabefeld& e) {
         return BereichPruefen(e, wert, Ss(Name(b)), max, min, k_.Sprache, rueckfragen_);
     });
     if (fehler) {
-        b.feld->setText(Zahltext(wert, w, d));
+        b.feld->Zeigen(wert, w, d);
         b.feld->setFocus();
     }
     return !fehler;
@@ -287,7 +295,7 @@ void Parameterdialog::SeitenpruefungPositiv(std::size_t index, std::function<dou
             if (!fehler) {
                 rueckfragen_.Hinweis(Titel::Fehler, Meldungspaar(2, 1, k_.Sprache), Symbol::Warnung);
             }
-            b.feld->setText(b.anzeige());
+            Anzeigen(b);
             b.feld->setFocus();
             return false;
         }
@@ -301,6 +309,7 @@ void Parameterdialog::Dezimal(Bindung& b, std::function<double&()> wert, double 
     Bindung* p = &b;
     const std::size_t i = static_cast<std::size_t>(p - felder_.data());
     b.anzeige = [wert, w, d] { return Zahltext(wert(), w, d); };
+    b.voll = [wert] { return wert(); };
     b.pruefen = [this, i, wert, min, max, w, d, seiteMin, seiteMax, danach](bool seite) {
         const bool gut =
             BereichTesten(felder_[i], wert(), seite ? seiteMin : min, seite ? seiteMax : max, w, d);
@@ -379,9 +388,9 @@ Radiogruppe* Parameterdialog::Gruppe(QWidget* eltern, const char* objekt, int ta
 
 void Parameterdialog::Auffrischen() {
     fuellen_ = true;
-    for (const Bindung& b : felder_) {
+    for (Bindung& b : felder_) {
         if (b.anzeige && !b.feld->hasFocus()) {
-            b.feld->setText(b.anzeige());
+            Anzeigen(b);
         }
     }
     for (const auto& a : anzeigen_) {

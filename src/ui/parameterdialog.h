@@ -82,7 +82,10 @@ private:
         int seite = 0;
         std::function<bool(bool seitenpruefung)> pruefen;
         std::function<QString()> anzeige;
+        std::function<double()> voll; // the value behind a rounded `anzeige`, where there is one
     };
+    /// Puts the record's value into the field of `b`.
+    void Anzeigen(Bindung& b);
 
     void SeitePlanar(QWidget* seite);
     void SeiteBifilar(QWidget* seite);

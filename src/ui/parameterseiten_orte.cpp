@@ -102,6 +102,7 @@ void Parameterdialog::SeiteZweiOrte(QWidget* seite, bool mittlere) {
         Bindung& spitze = Feld(nr, weitere, 4, 0, "EdSpi", 752);
         const std::size_t i = felder_.size() - 1;
         spitze.anzeige = [this] { return Qs(Str(k_.Kegeloeffnung, 7, 2)).trimmed(); };
+        spitze.voll = [this] { return k_.Kegeloeffnung; };
         spitze.pruefen = [this, i](bool seitenpruefung) {
             Bindung& f = felder_[i];
             double wert = k_.Kegeloeffnung;
@@ -111,7 +112,7 @@ void Parameterdialog::SeiteZweiOrte(QWidget* seite, bool mittlere) {
             // A cone whose half opening reaches the axis inclination would cut the dial plane.
             if (wert >= k_.Kegelneigung) {
                 rueckfragen_.Hinweis(Titel::Fehler, Ressourcentext(753, k_.Sprache), Symbol::Fehler);
-                f.feld->setText(f.anzeige());
+                Anzeigen(f);
                 f.feld->setFocus();
                 return false;
             }

@@ -389,6 +389,7 @@ void Parameterdialog::SeiteBifilar(QWidget* seite) {
     Bindung& pult = Feld(Bifilar, gitter, 3, 0, "EdSolNeig", 682);
     const std::size_t pultIndex = felder_.size() - 1;
     pult.anzeige = [this] { return Qs(Str(k_.Inklination, 5, 1)).trimmed(); };
+    pult.voll = [this] { return k_.Inklination; };
     pult.pruefen = [this, pultIndex](bool seitenpruefung) {
         Bindung& b = felder_[pultIndex];
         double wert = k_.Inklination;
@@ -396,7 +397,7 @@ void Parameterdialog::SeiteBifilar(QWidget* seite) {
             const bool fehler = b.feld->Pruefen(
                 [&](Eingabefeld& e) { return ZahlPruefen(e, wert, k_.Sprache, rueckfragen_); });
             if (fehler) {
-                b.feld->setText(b.anzeige());
+                Anzeigen(b);
                 b.feld->setFocus();
                 return false;
             }
@@ -404,7 +405,7 @@ void Parameterdialog::SeiteBifilar(QWidget* seite) {
             return true;
         }
         if (b.feld->text().trimmed().isEmpty()) {
-            b.feld->setText(b.anzeige());
+            Anzeigen(b);
             return true;
         }
         const bool fehler = b.feld->Pruefen([&](Eingabefeld& e) {
@@ -412,7 +413,7 @@ void Parameterdialog::SeiteBifilar(QWidget* seite) {
         });
         if (fehler) {
             rueckfragen_.Hinweis(Titel::Fehler, Meldungspaar(2, 1, k_.Sprache), Symbol::Warnung);
-            b.feld->setText(b.anzeige());
+            Anzeigen(b);
             b.feld->setFocus();
             return false;
         }
@@ -466,6 +467,7 @@ void Parameterdialog::SeiteBifilar(QWidget* seite) {
                 // P2 has the height of P1.
                 b.feld->setReadOnly(true);
                 b.anzeige = [w] { return Qs(Str(*w, 6, 2)).trimmed(); };
+                b.voll = [w] { return *w; };
             } else {
                 Dezimal(
                     b, [w]() -> double& { return *w; }, 0.5, 500, 6, 2);

@@ -54,6 +54,7 @@ void Parameterdialog::SeiteQuadrant(QWidget* seite) {
     Bindung& zeiger = Feld(Quadrant, s.gitter, 1, 0, "EdHabermel", 570);
     const std::size_t zeigerIndex = felder_.size() - 1;
     zeiger.anzeige = [this] { return Qs(Str(k_.HabermelZeiger, 5, 1)).trimmed(); };
+    zeiger.voll = [this] { return k_.HabermelZeiger; };
     zeiger.pruefen = [this, zeigerIndex](bool seitenpruefung) {
         const double alt = k_.HabermelZeiger;
         // The lengths of the diameters 30..200, as the kind dialog derives them.
@@ -68,18 +69,19 @@ void Parameterdialog::SeiteQuadrant(QWidget* seite) {
     Bindung& durchmesser = Feld(Quadrant, s.gitter, 2, 0, "EdHabermel2", 508);
     const std::size_t durchmesserIndex = felder_.size() - 1;
     durchmesser.anzeige = [this] { return Qs(Str(k_.Scheibendurchmesser, 5, 1)).trimmed(); };
+    durchmesser.voll = [this] { return k_.Scheibendurchmesser; };
     durchmesser.pruefen = [this, durchmesserIndex](bool) {
         Bindung& b = felder_[durchmesserIndex];
         double d = k_.Scheibendurchmesser;
         if (b.feld->Pruefen([&](Eingabefeld& e) { return ZahlPruefen(e, d, k_.Sprache, rueckfragen_); })) {
-            b.feld->setText(b.anzeige());
+            Anzeigen(b);
             return false;
         }
         if (d < 30 || d > 200) {
             rueckfragen_.Hinweis(Titel::Fehler,
                                  Ressourcentext(577, k_.Sprache) + "\r\n" + Ressourcentext(578, k_.Sprache),
                                  Symbol::Fehler);
-            b.feld->setText(b.anzeige());
+            Anzeigen(b);
             b.feld->setFocus();
             return false;
         }
@@ -283,6 +285,7 @@ void Parameterdialog::SeiteRing(QWidget* seite) {
     versatz.anzeige = [this] {
         return Qs(Str(k_.GanzjahrQuadrant ? k_.LochOffset : k_.LochOffsetPlus, 7, 2)).trimmed();
     };
+    versatz.voll = [this] { return k_.GanzjahrQuadrant ? k_.LochOffset : k_.LochOffsetPlus; };
     versatz.pruefen = [this, i](bool seitenpruefung) {
         const double e = seitenpruefung ? 23.44 : k_.Ekliptikschiefe;
         if (k_.GanzjahrQuadrant) {

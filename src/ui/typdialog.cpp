@@ -28,10 +28,6 @@ namespace umbrix {
 
 namespace {
 
-QString Zahl(double x, int breite, int stellen) {
-    return QString::fromStdString(Str(x, breite, stellen)).trimmed();
-}
-
 // Row of the kind's name in the title table.
 int Namenszeile(const Konfig& k) {
     if (k.Schirmuhr) {
@@ -227,21 +223,24 @@ void Typdialog::Anzeigen() {
     Edit3_->setReadOnly(habermel);
     experte_->setVisible(k_.Expertenmodus);
 
-    Edit1_->setText(Zahl(k_.Wandabweichung, 7, 2));
-    Edit2_->setText(Zahl(k_.Inklination, 7, 2));
-    EdZylRad_->setText(Zahl(k_.Zylinderradius, 7, 2));
-    EdZylang_->setText(Zahl(k_.ZylSkalenlaenge, 7, 0));
-    edHaber_->setText(Zahl(k_.Scheibendurchmesser, 6, 1));
-    rDurchEdit_->setText(Zahl(k_.Ringdurchmesser, 4, 0));
+    Edit1_->Zeigen(k_.Wandabweichung, 7, 2);
+    Edit2_->Zeigen(k_.Inklination, 7, 2);
+    EdZylRad_->Zeigen(k_.Zylinderradius, 7, 2);
+    EdZylang_->Zeigen(k_.ZylSkalenlaenge, 7, 0);
+    edHaber_->Zeigen(k_.Scheibendurchmesser, 6, 1);
+    rDurchEdit_->Zeigen(k_.Ringdurchmesser, 4, 0);
     if (t == 'z') {
-        Edit3_->setText(k_.Zylinderart == 2 ? Zahl(k_.Zylinderzeiger, 6, 2)
-                                            : QString::number(k_.ZylZeigerlaenge));
+        if (k_.Zylinderart == 2) {
+            Edit3_->Zeigen(k_.Zylinderzeiger, 6, 2);
+        } else {
+            Edit3_->setText(QString::number(k_.ZylZeigerlaenge));
+        }
     } else if (t == 'k') {
         Edit3_->setText(QString::number(k_.HoehenZeigerhoehe));
     } else if (habermel) {
-        Edit3_->setText(Zahl(k_.HabermelZeiger, 6, 1));
+        Edit3_->Zeigen(k_.HabermelZeiger, 6, 1);
     } else {
-        Edit3_->setText(Zahl(k_.Gnomonhoehe, 6, 2));
+        Edit3_->Zeigen(k_.Gnomonhoehe, 6, 2);
     }
     BildZeigen();
 }
@@ -283,7 +282,7 @@ bool Typdialog::WandVerlassen() {
     }
     if (std::fabs(wert) > 180) {
         rueckfragen_.Hinweis(Titel::Problem, std::string(Meldung(0, k_.Sprache)), Symbol::Warnung);
-        Edit1_->setText(Zahl(k_.Wandabweichung, 7, 2));
+        Edit1_->Zeigen(k_.Wandabweichung, 7, 2);
         Edit1_->setFocus();
         return false;
     }
@@ -298,7 +297,7 @@ bool Typdialog::InklinationVerlassen() {
     }
     if (wert < 0 || wert > 175) {
         rueckfragen_.Hinweis(Titel::Problem, std::string(Meldung(3, k_.Sprache)), Symbol::Warnung);
-        Edit2_->setText(Zahl(k_.Inklination, 7, 2));
+        Edit2_->Zeigen(k_.Inklination, 7, 2);
         Edit2_->setFocus();
         return false;
     }
@@ -346,13 +345,13 @@ bool Typdialog::HaberVerlassen() {
         rueckfragen_.Hinweis(Titel::Warnung,
                              Ressourcentext(577, k_.Sprache) + "\r\n" + Ressourcentext(578, k_.Sprache),
                              Symbol::Warnung);
-        edHaber_->setText(Zahl(k_.Scheibendurchmesser, 6, 1));
+        edHaber_->Zeigen(k_.Scheibendurchmesser, 6, 1);
         edHaber_->setFocus();
         return false;
     }
     k_.Scheibendurchmesser = d;
     k_.HabermelZeiger = HabermelZeigerAusDurchmesser(d, k_.Quadrantart, k_.Breite, k_.Ekliptikschiefe);
-    Edit3_->setText(Zahl(k_.HabermelZeiger, 6, 1));
+    Edit3_->Zeigen(k_.HabermelZeiger, 6, 1);
     return true;
 }
 

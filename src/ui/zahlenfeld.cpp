@@ -1,12 +1,28 @@
 #include "ui/zahlenfeld.h"
 
+#include "lang/zahltext.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
+
+#include <charconv>
 
 namespace umbrix {
 
 Zahlenfeld::Zahlenfeld(Art art, QWidget* eltern) : QLineEdit(eltern), art_(art) {
     setMaximumWidth(140);
+}
+
+void Zahlenfeld::Zeigen(double wert, int breite, int stellen) {
+    Zeigen(QString::fromStdString(Str(wert, breite, stellen)).trimmed(), wert);
+}
+
+void Zahlenfeld::Zeigen(const QString& gerundet, double wert) {
+    gezeigt_ = gerundet;
+    char puffer[400];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed);
+    voll_ = fehler == std::errc() ? std::string(puffer, ende) : std::string();
+    setText(gezeigt_);
 }
 
 void Zahlenfeld::keyPressEvent(QKeyEvent* e) {

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <string>
+
 namespace umbrix {
 
 class Zahlenfeld : public QLineEdit {
@@ -18,13 +20,22 @@ public:
     /// Enter moves the focus to `ziel`.
     void WeiterAn(QWidget* ziel) { ziel_ = ziel; }
 
+    /// Shows `wert` rounded to `stellen` decimals in `breite` places. While the user leaves that text
+    /// as it is, a check reads the full value, not the rounded one.
+    void Zeigen(double wert, int breite, int stellen);
+    /// Shows `gerundet`, the text of `wert` rounded, with the same promise.
+    void Zeigen(const QString& gerundet, double wert);
+
     /// Runs a check of the core on the text: the field shows the text the check leaves and takes the
     /// focus back when the check asks for it. Returns true on an error.
     template <typename Pruefung>
     bool Pruefen(Pruefung&& pruefung) {
-        Eingabefeld e{text().toStdString(), false};
+        const bool unveraendert = !voll_.empty() && text() == gezeigt_;
+        Eingabefeld e{unveraendert ? voll_ : text().toStdString(), false};
         const bool fehler = pruefung(e);
-        setText(QString::fromStdString(e.text));
+        if (!(unveraendert && e.text == voll_)) {
+            setText(QString::fromStdString(e.text));
+        }
         if (e.fokusZurueck) {
             setFocus();
         }
@@ -42,6 +53,9 @@ protected:
 private:
     Art art_;
     QPointer<QWidget> ziel_;
+    QString gezeigt_;  ///< the rounded text `Zeigen` set
+    std::string voll_; ///< the full value behind it, as text
+
 };
 
 } // namespace umbrix

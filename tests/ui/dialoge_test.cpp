@@ -153,6 +153,35 @@ TEST_F(TypdialogTest, WallDeclinationLimits) {
     EXPECT_FALSE(dialog.Schliesspruefung()) << "a planar gnomon is 3..120 mm";
 }
 
+// The fields show values rounded; leaving them untouched and going on keeps the values whole.
+TEST(GerundeteFelder, SiteAndKindDialogsKeepWhatTheUserDidNotChange) {
+    Konfig k = KonfigStart();
+    k.Breite = 47.2513154;
+    k.Laenge = -9.5908251;
+    k.Uhrtyp = 'i';
+    k.Wandabweichung = -12.345678;
+    k.Inklination = 33.333333;
+    k.Gnomonhoehe = 50.123456;
+    test::RueckfragenAttrappe antworten;
+    Ortsdialog ort(k, antworten, false);
+    TexteSetzen(&ort, k);
+    for (Zahlenfeld* f : ort.findChildren<Zahlenfeld*>()) {
+        emit f->verlassen();
+    }
+    EXPECT_TRUE(ort.Schliesspruefung()) << antworten.Protokoll();
+    Typdialog typ(k, antworten, false);
+    TexteSetzen(&typ, k);
+    for (Zahlenfeld* f : {typ.Wandfeld(), typ.Inklinationsfeld(), typ.Gnomonfeld()}) {
+        emit f->verlassen();
+    }
+    EXPECT_TRUE(typ.Schliesspruefung()) << antworten.Protokoll();
+    EXPECT_EQ(k.Breite, 47.2513154);
+    EXPECT_EQ(k.Laenge, -9.5908251);
+    EXPECT_EQ(k.Wandabweichung, -12.345678);
+    EXPECT_EQ(k.Inklination, 33.333333);
+    EXPECT_EQ(k.Gnomonhoehe, 50.123456);
+}
+
 TEST(GefuehrteKonstruktion, FromTheSiteToTheDrawingAndCancelled) {
     test::TempOrdner ordner;
     Konfig k = KonfigStart();

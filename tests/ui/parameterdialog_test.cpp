@@ -328,5 +328,73 @@ TEST_F(ParameterdialogTest, ValuesOfEveryPageSurviveADialDataFile) {
     EXPECT_EQ(antworten.Anzahl(Titel::Fehler), 0u) << antworten.Protokoll();
 }
 
+// A page shows its values rounded; going through it must not round the record. Every field of the
+// page is left once (as tabbing through does) and the page is accepted ("Next").
+TEST_F(ParameterdialogTest, GoingThroughAPageKeepsTheFullPrecisionOfItsValues) {
+    struct Wert {
+        const char* name;
+        double Konfig::*feld;
+        double wert;
+    };
+    const Wert werte[] = {
+        {"Breite", &Konfig::Breite, 47.251315},
+        {"Laenge", &Konfig::Laenge, -9.590825},
+        {"BreiteB", &Konfig::BreiteB, 40.421237},
+        {"LaengeB", &Konfig::LaengeB, 3.701234},
+        {"Wandabweichung", &Konfig::Wandabweichung, 12.345678},
+        {"Inklination", &Konfig::Inklination, 33.333333},
+        {"Gnomonhoehe", &Konfig::Gnomonhoehe, 50.123456},
+        {"Scheibenradius", &Konfig::Scheibenradius, 40.123456},
+        {"Zylinderzeiger", &Konfig::Zylinderzeiger, 60.123456},
+        {"Kegelneigung", &Konfig::Kegelneigung, 47.251315},
+        {"Kegeloeffnung", &Konfig::Kegeloeffnung, 10.123456},
+        {"PeauKonstante", &Konfig::PeauKonstante, 0.612345},
+        {"Lochposition", &Konfig::Lochposition, 40.123456},
+    };
+    struct Art {
+        char typ;
+        bool schirm;
+        int unterart;
+    };
+    const Art arten[] = {{'h', false, 0}, {'v', false, 0}, {'i', true, 0}, {'f', false, 0}, {'q', false, 0},
+                         {'q', false, 1}, {'q', false, 2}, {'z', false, 0}, {'z', false, 2}, {'k', false, 0},
+                         {'r', false, 0}, {'a', false, 0}, {'c', false, 0}, {'m', false, 0}, {'w', false, 0},
+                         {'p', false, 0}};
+    for (const Art& a : arten) {
+        SCOPED_TRACE(std::string(1, a.typ) + std::to_string(a.unterart));
+        k = KonfigStart();
+        k.Expertenmodus = true;
+        k.Quadrantart = a.typ == 'q' ? a.unterart : 0;
+        k.Zylinderart = a.typ == 'z' ? a.unterart : 0;
+        for (const Wert& w : werte) {
+            k.*w.feld = w.wert;
+        }
+        k.HabermelZeiger = 20.123456;
+        Oeffnen(a.typ, a.schirm);
+        const double zeiger = k.HabermelZeiger;
+        const QWidget* seite = dialog->Seiten()->currentWidget();
+        for (Zahlenfeld* f : seite->findChildren<Zahlenfeld*>()) {
+            if (f->isVisibleTo(seite)) {
+                emit f->verlassen();
+            }
+        }
+        ASSERT_TRUE(dialog->Uebertragen()) << antworten.Protokoll();
+        for (const Wert& w : werte) {
+            EXPECT_EQ(k.*w.feld, w.wert) << w.name;
+        }
+        EXPECT_EQ(k.HabermelZeiger, zeiger);
+    }
+}
+
+// A value typed over the rounded one is taken as typed.
+TEST_F(ParameterdialogTest, ATypedValueReplacesTheFullOne) {
+    k.Breite = 47.251315;
+    Oeffnen('w');
+    Eingeben("EdSaw", "46.5");
+    EXPECT_EQ(k.Breite, 46.5);
+    ASSERT_TRUE(dialog->Uebertragen());
+    EXPECT_EQ(k.Breite, 46.5);
+}
+
 } // namespace
 } // namespace umbrix
