@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace umbrix {
 
@@ -29,6 +30,10 @@ Eingabedialog::Eingabedialog(bool imAssistenten, QWidget* eltern)
         geprueft_ = true;
         emit abgebrochen();
     });
+    // Esc cancels the guided construction, or closes the dialog on its own as its close button does.
+    auto* esc =
+        new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, [this] { (imAssistenten_ ? abbruch_ : schliessen_)->click(); });
 }
 
 void Eingabedialog::SchliessknopfBeschriften(int sprache) {

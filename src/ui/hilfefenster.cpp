@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -89,6 +90,17 @@ Hilfefenster::Hilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     spalte->setSpacing(4);
     spalte->addLayout(leiste);
     spalte->addWidget(browser_, 1);
+
+    // Esc and Ctrl+W close the help, as the desktop's other viewers do, and so does the platform's close key.
+    QList<QKeySequence> schliessen{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence& taste : QKeySequence::keyBindings(QKeySequence::Close)) {
+        if (!schliessen.contains(taste)) {
+            schliessen.append(taste);
+        }
+    }
+    for (const QKeySequence& taste : schliessen) {
+        connect(new QShortcut(taste, this), &QShortcut::activated, this, &QWidget::close);
+    }
 
     resize(760, 620);
     TexteSetzen();

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace umbrix {
 
@@ -73,6 +74,9 @@ Speicherpanel::Speicherpanel(QWidget* eltern)
     connect(suchen_, &QPushButton::clicked, this, &Speicherpanel::Waehlen);
     connect(weiter_, &QPushButton::clicked, this, &Speicherpanel::weiter);
     connect(abbrechen_, &QPushButton::clicked, this, &Speicherpanel::abbrechen);
+    auto* esc =
+        new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, abbrechen_, &QPushButton::click);
     connect(bild_, &QPushButton::clicked, this, &Speicherpanel::bildSpeichern);
     hide();
 }

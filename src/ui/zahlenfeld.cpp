@@ -2,10 +2,10 @@
 
 #include "lang/zahltext.h"
 
+#include <charconv>
+
 #include <QFocusEvent>
 #include <QKeyEvent>
-
-#include <charconv>
 
 namespace umbrix {
 

@@ -4,10 +4,10 @@
 
 #include "config/eingabepruefung.h"
 
+#include <string>
+
 #include <QLineEdit>
 #include <QPointer>
-
-#include <string>
 
 namespace umbrix {
 
@@ -55,7 +55,6 @@ private:
     QPointer<QWidget> ziel_;
     QString gezeigt_;  ///< the rounded text `Zeigen` set
     std::string voll_; ///< the full value behind it, as text
-
 };
 
 } // namespace umbrix

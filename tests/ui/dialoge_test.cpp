@@ -233,6 +233,49 @@ TEST(GefuehrteKonstruktion, FromTheSiteToTheDrawingAndCancelled) {
     EXPECT_TRUE(antworten.meldungen.empty());
 }
 
+// Esc, typed into a field: it cancels the guided construction, and closes a dialog opened on its own.
+TEST(GefuehrteKonstruktion, EscapeCancelsTheSequenceAndClosesADialog) {
+    test::TempOrdner ordner;
+    Konfig k = KonfigStart();
+    test::RueckfragenAttrappe antworten;
+    test::RueckfragenAttrappe still;
+    ASSERT_TRUE(EinstellungenSpeichern(k, ordner / "umx.ini", still));
+    Hauptfenster fenster(k, antworten, ordner.pfad());
+    fenster.show();
+    QApplication::processEvents();
+    const auto escImFeld = [&] {
+        QWidget* dialog = fenster.Mdi()->subWindowList().value(0)->widget();
+        QWidget* feld = dialog->findChild<Zahlenfeld*>();
+        ASSERT_NE(feld, nullptr);
+        fenster.Mdi()->setActiveSubWindow(fenster.Mdi()->subWindowList().value(0));
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_Escape);
+        QApplication::processEvents();
+    };
+    for (int schritt = 0; schritt < 3; ++schritt) {
+        SCOPED_TRACE(schritt);
+        fenster.SonnenuhrErstellen();
+        QApplication::processEvents();
+        for (int i = 0; i < schritt; ++i) {
+            fenster.Mdi()
+                ->subWindowList()
+                .value(0)
+                ->widget()
+                ->findChild<QPushButton*>(QStringLiteral("Weiter"))
+                ->click();
+            QApplication::processEvents();
+        }
+        escImFeld();
+        EXPECT_TRUE(fenster.Mdi()->subWindowList().isEmpty());
+        EXPECT_EQ(fenster.Assistent(), 0);
+    }
+    ASSERT_NE(fenster.OrtOeffnen(), nullptr);
+    QApplication::processEvents();
+    escImFeld();
+    EXPECT_TRUE(fenster.Mdi()->subWindowList().isEmpty());
+    EXPECT_TRUE(antworten.meldungen.empty()) << antworten.Protokoll();
+}
+
 TEST(GefuehrteKonstruktion, ClosingTheProgramDuringTheSequenceEndsCleanly) {
     test::TempOrdner ordner;
     Konfig k = KonfigStart();

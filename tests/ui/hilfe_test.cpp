@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -149,6 +150,18 @@ TEST(Hilfefenster, KnoepfeBlaetternUndFuehrenZumInhalt) {
     EXPECT_EQ(fenster.Thema(), 64);
     inhalt->click();
     EXPECT_EQ(fenster.Seite(), HilfeseiteFuer(0, 1));
+}
+
+TEST(Hilfefenster, EscapeAndCtrlWClose) {
+    for (const QKeyCombination taste : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+        Hilfefenster fenster;
+        fenster.ThemaZeigen(20, 1);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        QWidget* browser = fenster.findChild<QTextBrowser*>();
+        browser->setFocus();
+        QTest::keyClick(browser, taste.key(), taste.keyboardModifiers());
+        EXPECT_FALSE(fenster.isVisible()) << taste.toCombined();
+    }
 }
 
 } // namespace

@@ -356,10 +356,10 @@ TEST_F(ParameterdialogTest, GoingThroughAPageKeepsTheFullPrecisionOfItsValues) {
         bool schirm;
         int unterart;
     };
-    const Art arten[] = {{'h', false, 0}, {'v', false, 0}, {'i', true, 0}, {'f', false, 0}, {'q', false, 0},
-                         {'q', false, 1}, {'q', false, 2}, {'z', false, 0}, {'z', false, 2}, {'k', false, 0},
-                         {'r', false, 0}, {'a', false, 0}, {'c', false, 0}, {'m', false, 0}, {'w', false, 0},
-                         {'p', false, 0}};
+    const Art arten[] = {{'h', false, 0}, {'v', false, 0}, {'i', true, 0},  {'f', false, 0},
+                         {'q', false, 0}, {'q', false, 1}, {'q', false, 2}, {'z', false, 0},
+                         {'z', false, 2}, {'k', false, 0}, {'r', false, 0}, {'a', false, 0},
+                         {'c', false, 0}, {'m', false, 0}, {'w', false, 0}, {'p', false, 0}};
     for (const Art& a : arten) {
         SCOPED_TRACE(std::string(1, a.typ) + std::to_string(a.unterart));
         k = KonfigStart();

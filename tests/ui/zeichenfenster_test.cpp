@@ -14,9 +14,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 
 namespace umbrix {
 namespace {
@@ -205,6 +207,17 @@ TEST_F(ZeichenfensterTest, AnExistingPlotOrOneNamedLikeItsTableIsNotSimplyReplac
             EXPECT_EQ(test::Bytes(datei), f.vorhanden ? "alt" : "");
         }
     }
+}
+
+TEST_F(ZeichenfensterTest, EscapeInTheSavePanelCancelsIt) {
+    fenster->dxfClick(false, true);
+    ASSERT_TRUE(fenster->Panel()->isVisible());
+    QWidget* name = fenster->Panel()->findChild<QLineEdit*>();
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_FALSE(fenster->Panel()->isVisible());
+    EXPECT_TRUE(antworten.meldungen.empty()) << antworten.Protokoll();
 }
 
 TEST_F(ZeichenfensterTest, ShepherdsDialWithItsPointListBesideThePlotFile) {
