@@ -53,11 +53,12 @@ struct Konstruktion {
     /// Adds every point the dial's tracers compute to `liste`, in millimetres of the plot file's
     /// sheet; false when the dial is not constructed (its message goes to `rueckfragen`).
     bool (*punkte)(const Konfig& k, const Bildlage& lage, Punktliste& liste, Rueckfragen& rueckfragen);
-    bool planar;    ///< horizontal, vertical or inclining dial (also as umbrella dial)
-    bool fusspunkt; ///< the user places the gnomon foot with the mouse
-    bool textblock; ///< the user places the legend with the mouse
-    int hilfethema; ///< help topic of the drawing window for this kind
-    int titelzeile; ///< row of the kind's name in the title table
+    bool planar;      ///< horizontal, vertical or inclining dial (also as umbrella dial)
+    bool fusspunkt;   ///< the user places the gnomon foot with the mouse
+    bool textblock;   ///< the user places the legend with the mouse
+    int hilfethema;   ///< help topic of the drawing window for this kind
+    int titelzeile;   ///< row of the kind's name in the title table
+    bool zoom = true; ///< the drawing follows the drawing window's zoom
 };
 
 /// The construction of the dial kind `k.Uhrtyp` (with `Schirmuhr`); nothing for a kind that cannot

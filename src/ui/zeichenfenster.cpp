@@ -126,8 +126,7 @@ void Zeichenfenster::Knopfleiste() {
     };
     knopf(841, [this] { Konstruiere(false); });
     knopf(842, [this] { Konstruiere(true); });
-    knopf(846, &Zeichenfenster::ZoomOutClick);
-    knopf(847, &Zeichenfenster::BtnZoomInClick);
+    zoomKnoepfe_ = {knopf(846, &Zeichenfenster::ZoomOutClick), knopf(847, &Zeichenfenster::BtnZoomInClick)};
     spalte->addSpacing(8);
     knopf(843, &Zeichenfenster::BildDrucken);
     hpglKnopf_ = knopf(844, [this] { dxfClick(true); });
@@ -205,8 +204,8 @@ void Zeichenfenster::MenueBauen() {
     speichernHpgl_ = eintrag(858, [this] { dxfClick(true); });
     speichernDxf_ = eintrag(859, [this] { dxfClick(false); });
     popup_->addSeparator();
-    eintrag(860, &Zeichenfenster::ZoomOutClick);
-    eintrag(861, &Zeichenfenster::BtnZoomInClick);
+    zoomEintraege_ = {eintrag(860, &Zeichenfenster::ZoomOutClick),
+                      eintrag(861, &Zeichenfenster::BtnZoomInClick)};
     popup_->addSeparator();
     polstabInfo_ = eintrag(862, &Zeichenfenster::sInfo);
     bisFuss_ = eintrag(863, [this] {
@@ -254,6 +253,15 @@ void Zeichenfenster::SpeichernFreigeben() {
     speichernDxf_->setEnabled(frei);
     hpglKnopf_->setEnabled(frei);
     dxfKnopf_->setEnabled(frei);
+    // Only kinds whose drawing follows the zoom offer it.
+    const Konstruktion* c = KonstruktionFuer(k_);
+    const bool zoom = c != nullptr && c->zoom && !k_.Korrekturanzeige;
+    for (QPushButton* b : zoomKnoepfe_) {
+        b->setEnabled(zoom);
+    }
+    for (QAction* a : zoomEintraege_) {
+        a->setEnabled(zoom);
+    }
 }
 
 QString Zeichenfenster::Titel() const {
@@ -415,7 +423,7 @@ void Zeichenfenster::BtnZoomInClick() {
 }
 
 void Zeichenfenster::FormMouseWheel(int delta) {
-    if (delta >= -299) {
+    if (delta >= -299 && zoomKnoepfe_[0]->isEnabled()) {
         k_.Zoom *= 1.0 + delta / 2000.0;
         Neuzeichnen();
     }

@@ -9,6 +9,7 @@
 #include "ui/speicherpanel.h"
 #include "ui/texte_setzen.h"
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -139,6 +140,8 @@ private:
     QAction* polstabInfo_ = nullptr;
     QAction* formatA4_ = nullptr;
     QAction* formatA3_ = nullptr;
+    std::array<QPushButton*, 2> zoomKnoepfe_{};
+    std::array<QAction*, 2> zoomEintraege_{};
     QAction* speichernHpgl_ = nullptr;
     QAction* speichernDxf_ = nullptr;
     QPushButton* stabInfoKnopf_ = nullptr;

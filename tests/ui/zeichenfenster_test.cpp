@@ -137,6 +137,35 @@ TEST_F(ZeichenfensterTest, ZoomStepsAndWheel) {
     EXPECT_TRUE(k.Gitter);
 }
 
+TEST_F(ZeichenfensterTest, ZoomIsOfferedOnlyWhereTheDrawingFollowsIt) {
+    struct Fall {
+        char typ;
+        int zylinderart;
+        bool zoom;
+    };
+    for (const Fall f : {Fall{'h', 0, true}, Fall{'f', 0, true}, Fall{'z', 0, false}, Fall{'z', 2, true},
+                         Fall{'r', 0, false}, Fall{'q', 0, false}, Fall{'c', 0, true}}) {
+        SCOPED_TRACE(f.typ);
+        k = KonfigStart();
+        k.Expertenmodus = true;
+        k.Uhrtyp = f.typ;
+        k.Zylinderart = f.zylinderart;
+        fenster = std::make_unique<Zeichenfenster>(k, antworten, dienste);
+        fenster->show();
+        QApplication::processEvents();
+        int knoepfe = 0;
+        for (const QPushButton* b : fenster->findChildren<QPushButton*>()) {
+            if (b->text().startsWith(QStringLiteral("Zoom"))) {
+                EXPECT_EQ(b->isEnabled(), f.zoom) << b->text().toStdString();
+                ++knoepfe;
+            }
+        }
+        EXPECT_EQ(knoepfe, 2);
+        fenster->FormMouseWheel(120);
+        EXPECT_EQ(k.Zoom != 1.0, f.zoom);
+    }
+}
+
 TEST_F(ZeichenfensterTest, SavesTheSameBytesAsTheCommandLine) {
     test::TempOrdner ordner;
     fenster->Image1MouseDown(QPoint(420, 60), Qt::LeftButton, Qt::NoModifier);

@@ -26,7 +26,8 @@ bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckf
 constexpr int kHilfeAzimut = 18;
 constexpr int kTitelAzimut = 18;
 
-constexpr Konstruktion kAzimut{Zeichnen, Plotten, Punkte, false, false, false, kHilfeAzimut, kTitelAzimut};
+constexpr Konstruktion kAzimut{Zeichnen, Plotten,      Punkte,       false, false,
+                               false,    kHilfeAzimut, kTitelAzimut, false};
 
 void PeauZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& /*rueckfragen*/,
                   const Stundenwinkeltabelle* /*stundenwinkel*/) {

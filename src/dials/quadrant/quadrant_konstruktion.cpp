@@ -54,8 +54,8 @@ bool QuadPunkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Ru
 constexpr int kHilfeQuadrant = 13;
 constexpr int kTitelQuadrant = 17;
 
-constexpr Konstruktion kQuadrant{QuadZeichnen, QuadPlotten, QuadPunkte,     false,
-                                 false,        false,       kHilfeQuadrant, kTitelQuadrant};
+constexpr Konstruktion kQuadrant{QuadZeichnen, QuadPlotten,    QuadPunkte,     false, false,
+                                 false,        kHilfeQuadrant, kTitelQuadrant, false};
 
 void HabZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen,
                  const Stundenwinkeltabelle* /*stundenwinkel*/) {
@@ -72,8 +72,8 @@ bool HabPunkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rue
     return HabermelPunkte(k, liste, rueckfragen);
 }
 
-constexpr Konstruktion kHabermel{HabZeichnen, HabPlotten, HabPunkte,      false,
-                                 false,       false,      kHilfeQuadrant, kTitelQuadrant};
+constexpr Konstruktion kHabermel{HabZeichnen, HabPlotten,     HabPunkte,      false, false,
+                                 false,       kHilfeQuadrant, kTitelQuadrant, false};
 
 } // namespace
 

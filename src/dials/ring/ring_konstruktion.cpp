@@ -34,7 +34,7 @@ bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckf
 constexpr int kHilfeRing = 20;
 constexpr int kTitelRing = 21;
 
-constexpr Konstruktion kRing{Zeichnen, Plotten, Punkte, false, false, false, kHilfeRing, kTitelRing};
+constexpr Konstruktion kRing{Zeichnen, Plotten, Punkte, false, false, false, kHilfeRing, kTitelRing, false};
 
 } // namespace
 

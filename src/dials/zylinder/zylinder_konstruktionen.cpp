@@ -100,13 +100,13 @@ constexpr int kHilfeHoehenuhr = 19;
 constexpr int kTitelZylinder = 19;
 constexpr int kTitelHoehenuhr = 20;
 
-constexpr Konstruktion kHirtenuhr{HirteZeichnen, Plotten<true>, Punkte<true>,   false,
-                                  false,         false,         kHilfeZylinder, kTitelZylinder};
-constexpr Konstruktion kHoehenuhr{HoeheZeichnen, Plotten<false>, Punkte<false>,   false,
-                                  false,         false,          kHilfeHoehenuhr, kTitelHoehenuhr};
+constexpr Konstruktion kHirtenuhr{HirteZeichnen, Plotten<true>,  Punkte<true>,   false, false,
+                                  false,         kHilfeZylinder, kTitelZylinder, false};
+constexpr Konstruktion kHoehenuhr{HoeheZeichnen, Plotten<false>,  Punkte<false>,   false, false,
+                                  false,         kHilfeHoehenuhr, kTitelHoehenuhr, false};
 
-constexpr Konstruktion kHutuhr{HutZeichnen, Plotten2<true>, Punkte2<true>,  false,
-                               false,       false,          kHilfeZylinder, kTitelZylinder};
+constexpr Konstruktion kHutuhr{HutZeichnen, Plotten2<true>, Punkte2<true>,  false, false,
+                               false,       kHilfeZylinder, kTitelZylinder, false};
 // The user places the tip's foot point with the mouse.
 constexpr Konstruktion kPolstabuhr{PolstabZeichnen, Plotten2<false>, Punkte2<false>, false, true,
                                    false,           kHilfeZylinder,  kTitelZylinder};
