@@ -147,7 +147,8 @@ bool PlotdateienSpeichern(const std::vector<Plotinhalt>& dateien, Rueckfragen& r
     for (const Plotinhalt& d : dateien) {
         if (d.ziel.hpglAusgabe) {
             rueckfragen.Hinweis(Titel::Information,
-                                "\r\n       File " + d.ziel.datei.filename().string() + " saved!     ",
+                                "\r\n       File " + d.ziel.datei.filename().string() +
+                                    std::string(Meldung(58, d.ziel.sprache)) + "     ",
                                 Symbol::Information);
         } else {
             DxfGespeichertMelden(d.ziel.datei, d.ziel.sprache, rueckfragen);

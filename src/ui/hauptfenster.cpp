@@ -3,6 +3,7 @@
 #include "config/einstellungen.h"
 #include "config/farben_datum.h"
 #include "lang/meldungen.h"
+#include "lang/sprache.h"
 #include "lang/texttabellen.h"
 #include "ui/bildergalerie.h"
 #include "ui/druckerstelle.h"
@@ -397,7 +398,9 @@ void Hauptfenster::ExpertenmodusUmschalten() {
     k_.Expertenmodus = experte_->isChecked();
     const std::string version = kVersion;
     if (k_.Expertenmodus) {
-        rueckfragen_.Hinweis(Titel::Information, std::string(Meldung(68, k_.Sprache)) + " on!",
+        rueckfragen_.Hinweis(Titel::Information,
+                             std::string(Meldung(68, k_.Sprache)) +
+                                 (k_.Sprache == kEnglisch ? " on!" : " ein!"),
                              Symbol::Information);
     } else {
         k_.LochOffset = 0;

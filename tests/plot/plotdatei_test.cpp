@@ -1,3 +1,4 @@
+#include "lang/sprache.h"
 #include "plot/plotdatei.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/temp_ordner.h"
@@ -79,7 +80,14 @@ TEST(PlotdateiSpeichern, HpglIsWrittenWithUnitFactorOne) {
     ASSERT_EQ(rf.meldungen.size(), 1u) << rf.Protokoll();
     EXPECT_EQ(rf.meldungen[0].titel, Titel::Information);
     EXPECT_EQ(rf.meldungen[0].symbol, Symbol::Information);
-    EXPECT_EQ(rf.meldungen[0].text, "\r\n       File dial.plt saved!     ");
+    EXPECT_EQ(rf.meldungen[0].text, "\r\n       File dial.plt gespeichert!     ");
+    Plotziel englisch = ziel;
+    englisch.sprache = kEnglisch;
+    englisch.datei = ordner / "dial2.plt";
+    rf.meldungen.clear();
+    ASSERT_TRUE(PlotdateiSpeichern(englisch, Zeichnen, rf, info)) << rf.Protokoll();
+    EXPECT_EQ(rf.meldungen.at(0).text, "\r\n       File dial2.plt saved!     ");
+    std::filesystem::remove(englisch.datei);
     EXPECT_EQ(Inhalt(ordner.pfad()), (std::set<std::string>{"dial.plt"}))
         << "the stale intermediate file is gone";
 }

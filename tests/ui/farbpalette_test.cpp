@@ -200,7 +200,7 @@ TEST(BildergalerieTest, WeiterStepsAndWrapsAndTheButtonStartsAndStops) {
     galerie.Weiter();
     EXPECT_EQ(galerie.Bildnummer(), 0);
 
-    EXPECT_EQ(Ss(galerie.Knopf()->text()), "&Start Photo Gallery");
+    EXPECT_EQ(Ss(galerie.Knopf()->text()), "&Bildergalerie starten");
     galerie.Knopf()->click();
     EXPECT_TRUE(galerie.Laeuft());
     EXPECT_EQ(Ss(galerie.Knopf()->text()), "Stop");
@@ -208,7 +208,7 @@ TEST(BildergalerieTest, WeiterStepsAndWrapsAndTheButtonStartsAndStops) {
     EXPECT_EQ(galerie.Intervall(), 2000);
     galerie.Knopf()->click();
     EXPECT_FALSE(galerie.Laeuft());
-    EXPECT_EQ(Ss(galerie.Knopf()->text()), "&Start Photo Gallery");
+    EXPECT_EQ(Ss(galerie.Knopf()->text()), "&Bildergalerie starten");
 }
 
 TEST(BildergalerieTest, CaptionsFollowTheLanguage) {
