@@ -262,8 +262,13 @@ std::string TabellenfensterTitel(int modus, int tabellenart, int jahr, int sprac
         return Ressourcentext(tabellenart == 2 ? 67 : tabellenart == 3 ? 68 : 66, sprache);
     case 16:
         return Ressourcentext(70, sprache) + "  " + std::to_string(jahr);
-    case 32:
-        return Ressourcentext(69, sprache) + "  " + std::to_string(jahr);
+    case 32: {
+        // The sun path diagram: `tabellenart` 0 its rectangular form, otherwise the polar one.
+        std::string titel =
+            tabellenart == 0 ? std::string(Texttabelle(112, sprache)) : Ressourcentext(69, sprache);
+        titel.erase(0, titel.find_first_not_of(' '));
+        return titel + "  " + std::to_string(jahr);
+    }
     default:
         return {};
     }

@@ -51,8 +51,8 @@ std::optional<std::string> RegisterseitenTitel(int tag, int seite, int sprache);
 std::string RechenfensterTitel(int modus, int sprache);
 
 /// Caption of the table window in mode `modus` (1 rise-set table, 8 yearly table of kind
-/// `tabellenart` 0..3, 16 equation-of-time graph and 32 polar sun-path diagram of `jahr`), without
-/// "&". Empty for another mode.
+/// `tabellenart` 0..3, 16 equation-of-time graph and 32 sun-path diagram of `jahr`, rectangular for
+/// `tabellenart` 0 and polar otherwise), without "&". Empty for another mode.
 std::string TabellenfensterTitel(int modus, int tabellenart, int jahr, int sprache);
 
 /// Caption of a window with tag `tag`: 800 the calculation window and 900 the table window by their

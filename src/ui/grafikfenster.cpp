@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -25,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -162,9 +164,14 @@ Grafikfenster::Grafikfenster(Konfig& k, Rechenwerte& werte, Rueckfragen& rueckfr
         leiste->addWidget(b);
         return b;
     };
-    knopf(843, &Grafikfenster::Drucken);
-    knopf(711, [this] { Speichern(true); });
-    knopf(716, [this] { Speichern(false); });
+    // A right click offers what the buttons beside the graph do, in the language they speak.
+    kontext_ = new QMenu(this);
+    for (QPushButton* b : {knopf(843, &Grafikfenster::Drucken), knopf(711, [this] { Speichern(true); }),
+                           knopf(716, [this] { Speichern(false); })}) {
+        QAction* a = kontext_->addAction(QString());
+        connect(a, &QAction::triggered, b, &QPushButton::click);
+        connect(kontext_, &QMenu::aboutToShow, a, [a, b] { a->setText(b->text()); });
+    }
     leiste->addStretch();
     knopf(915, &Grafikfenster::FensterZu);
     TexteSetzen(this, k_);
@@ -205,8 +212,13 @@ void Grafikfenster::Schalter() {
 
 void Grafikfenster::Aktualisieren() {
     Schalter();
-    setWindowTitle(Qs(TabellenfensterTitel(modus_, 0, k_.Jahr, k_.Sprache)));
+    setWindowTitle(Qs(TabellenfensterTitel(modus_, werte_.Diagrammform, k_.Jahr, k_.Sprache)));
     bild_->update();
+}
+
+void Grafikfenster::contextMenuEvent(QContextMenuEvent* e) {
+    kontext_->exec(e->globalPos());
+    e->accept();
 }
 
 void Grafikfenster::SpracheAnwenden(const Konfig& k) {

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QMenu;
 class QPrinter;
 
 namespace umbrix {
@@ -55,6 +56,11 @@ public:
     Horizontpanel* Horizont() const { return horizont_; }
 
     void SpracheAnwenden(const Konfig& k) override;
+    /// The right-click menu: print and save, as the buttons beside the graph.
+    QMenu* Kontextmenue() const { return kontext_; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     void Schalter();
@@ -73,6 +79,7 @@ private:
     QComboBox* takt_ = nullptr;
     QCheckBox* profilZeigen_ = nullptr;
     Horizontpanel* horizont_ = nullptr;
+    QMenu* kontext_ = nullptr;
 };
 
 } // namespace umbrix

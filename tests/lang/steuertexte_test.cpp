@@ -144,7 +144,10 @@ TEST(Steuertexte, WindowCaptions) {
         {"table window, declination", 900, kDeutsch, 8, 2, "Tabelle der Sonnendeklination"},
         {"table window, equation of time with longitude", 900, kDeutsch, 8, 1, "Tabelle der Zeitgleichung"},
         {"table window, graph of the year", 900, kDeutsch, 16, 0, "Graph der Zeitgleichung  2024"},
-        {"table window, polar diagram", 900, kEnglisch, 32, 0, "polar sun path diagram  2024"},
+        {"table window, polar diagram", 900, kEnglisch, 32, 1, "polar sun path diagram  2024"},
+        {"table window, rectangular diagram", 900, kDeutsch, 32, 0,
+         "rechtwinkliges Sonnenstandsdiagramm  2024"},
+        {"table window, rectangular diagram", 900, kEnglisch, 32, 0, "rectangular sun path diagram  2024"},
         {"other window", 301, kDeutsch, 0, 0, "Geogr. Breite"},
     };
     for (const auto& f : faelle) {

@@ -15,10 +15,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 
 namespace umbrix {
 namespace {
@@ -79,6 +81,30 @@ TEST_F(GrafikfensterTest, MenuAndCalculationWindowOpenTheGraphs) {
         if (f.form >= 0) {
             EXPECT_EQ(haupt.Werte().Diagrammform, f.form);
         }
+        EXPECT_EQ(g->windowTitle().toStdString(),
+                  std::string(f.form == 0   ? "rechtwinkliges Sonnenstandsdiagramm"
+                              : f.form == 1 ? "polares Sonnenstandsdiagramm"
+                                            : "Graph der Zeitgleichung") +
+                      "  " + std::to_string(k.Jahr));
+        // A right click on the graph offers print and save, not the main menu.
+        QStringList angeboten;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* offen = QApplication::activePopupWidget()) {
+                for (QAction* a : offen->actions()) {
+                    angeboten << a->text();
+                }
+                offen->close();
+            }
+        });
+        QWidget* bild = g->childAt(g->rect().center() - QPoint(100, 0));
+        ASSERT_NE(bild, nullptr);
+        QContextMenuEvent klick(QContextMenuEvent::Mouse, QPoint(5, 5), bild->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(bild, &klick);
+        EXPECT_EQ(angeboten,
+                  (QStringList{QStringLiteral("&Drucken"), QStringLiteral("Als HPGL-Datei speichern"),
+                               QStringLiteral("Als DXF-Datei speichern")}));
+        alle.front()->close();
+        QApplication::processEvents();
     }
     Rechenfenster* r = haupt.RechnenOeffnen(2);
     ASSERT_NE(r, nullptr);
