@@ -127,17 +127,12 @@ const Fall kFaelle[] = {
      {-50, -5, 14}},
     {"Nord65", {65, -25, -15}, true, '0', {0, 40, 20}, {0, -40, 20}, {40, 0, 12}, {-40, 10, 16}},
     {"Sued65Zonenzeit", {-65, 60, 60}, false, '2', {0, 40, 20}, {0, -40, 20}, {45, -5, 14}, {-40, 5, 10}},
-    {"MichnikNord47",
-     {47.25, -11.4, -15},
-     true,
-     '0',
-     {0, 50, 25},
-     {0, -50, 25},
-     {50, 0, 3},
-     {-50, 0, 7},
-     1,
-     true},
-    {"MichnikSued34Zonenzeit",
+};
+
+// Michnik's arrangement: thread 2 east-west, its heights given by thread 1.
+const Fall kMichnik[] = {
+    {"Nord47", {47.25, -11.4, -15}, true, '0', {0, 50, 25}, {0, -50, 25}, {50, 0, 3}, {-50, 0, 7}, 1, true},
+    {"Sued34Zonenzeit",
      {-33.9, -151.2, -150},
      false,
      '1',
@@ -147,6 +142,17 @@ const Fall kFaelle[] = {
      {-50, 0, 7},
      1.2,
      true},
+    {"Tropen10Zonenzeit",
+     {10, -76.9, -75},
+     false,
+     '0',
+     {0, 50, 25},
+     {0, -50, 25},
+     {50, 0, 3},
+     {-50, 0, 7},
+     1,
+     true},
+    {"Sued65", {-65, 60, 60}, true, '2', {0, 40, 20}, {0, -40, 20}, {40, 0, 3}, {-40, 0, 7}, 1, true},
 };
 
 class BifilarOrakel : public testing::TestWithParam<Fall> {};
@@ -200,16 +206,16 @@ TEST_P(BifilarOrakel, EveryPointIsWhereBothThreadShadowsCross) {
     EXPECT_GT(daten, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, BifilarOrakel, testing::ValuesIn(kFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+const auto kName = [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Faelle, BifilarOrakel, testing::ValuesIn(kFaelle), kName);
+INSTANTIATE_TEST_SUITE_P(Michnik, BifilarOrakel, testing::ValuesIn(kMichnik), kName);
+
+class BifilarMichnik : public BifilarOrakel {};
 
 // Michnik's arrangement: seen from the common point (the crossing for the sun at the visible pole),
 // every hour line runs straight, turned from the meridian by the hour angle itself.
-TEST_P(BifilarOrakel, MichnikHourLinesRadiateAtTheHourAngle) {
+TEST_P(BifilarMichnik, HourLinesRadiateAtTheHourAngle) {
     const Fall& f = GetParam();
-    if (!f.michnik) {
-        GTEST_SKIP() << "not Michnik's arrangement";
-    }
     const Konfig k = KonfigFuer(f);
     test::RueckfragenAttrappe rf;
     const test::Punktzeilen liste = test::PunktlisteVon(k, rf);
@@ -230,6 +236,8 @@ TEST_P(BifilarOrakel, MichnikHourLinesRadiateAtTheHourAngle) {
     }
     EXPECT_GT(geprueft, 500);
 }
+
+INSTANTIATE_TEST_SUITE_P(Michnik, BifilarMichnik, testing::ValuesIn(kMichnik), kName);
 
 } // namespace
 } // namespace umbrix
