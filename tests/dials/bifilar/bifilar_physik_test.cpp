@@ -126,7 +126,7 @@ const Fall kFaelle[] = {
      {50, 10, 18},
      {-50, -5, 14}},
     {"Nord65", {65, -25, -15}, true, '0', {0, 40, 20}, {0, -40, 20}, {40, 0, 12}, {-40, 10, 16}},
-    {"Sued65Zonenzeit", {-65, 60, 60}, false, '2', {0, 40, 20}, {0, -40, 20}, {45, -5, 14}, {-40, 5, 10}},
+    {"Sued65Zonenzeit", {-65, 56.4, 60}, false, '2', {0, 40, 20}, {0, -40, 20}, {45, -5, 14}, {-40, 5, 10}},
 };
 
 // Michnik's arrangement: thread 2 east-west, its heights given by thread 1.

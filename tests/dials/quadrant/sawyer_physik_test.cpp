@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Orte, SawyerOrakel,
                                          Fall{"Nord65EngerFaecher", {65, -25, -15}, 1, 1, 1, 200, 40},
                                          Fall{"Sued34WahreOrtszeit", {-33.9, -151.2, -150}, 0, 3},
                                          Fall{"Sued34MittlereZeitGerade", {-33.9, -151.2, -150}, 3, 2},
-                                         Fall{"Sued65WahreZonenzeit", {-65, 60, 60}, 1, 1, 4, 100, 30}),
+                                         Fall{"Sued65WahreZonenzeit", {-65, 56.4, 60}, 1, 1, 4, 100, 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SawyerOrakelTropen, NearTheEquatorNothingIsListedAndTheUserIsTold) {
