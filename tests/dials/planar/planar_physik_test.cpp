@@ -159,6 +159,8 @@ TEST_P(PlanarOrakel, EveryPointIsTheShadowTipOfItsMoment) {
     k.MittlereOrtszeit = f.mittlereOrtszeit;
     k.StundenAn = true;
     k.ZglAn = true;
+    k.BabylonAn = true;
+    k.ItalienAn = true;
     k.Gnomonhoehe = 40;
     k.Zoom = 1;
     test::RueckfragenAttrappe rf;
@@ -170,18 +172,23 @@ TEST_P(PlanarOrakel, EveryPointIsTheShadowTipOfItsMoment) {
     const o::V3 n = g.n;
     // An umbrella dial's figure-eights keep the clock of its straight lines.
     const bool mittelOrtszeit = f.schirm > 0 ? f.wahreOrtszeit : f.mittlereOrtszeit;
+    // A line cut at the sheet's edge ends on the chord between two samples.
+    const auto amRand = [](const o::Listenzeile& z) {
+        const double breite = static_cast<double>(kPlotfensterBreite) / kPlotterEinheitenProMm;
+        const double hoehe = static_cast<double>(kPlotfensterHoehe) / kPlotterEinheitenProMm;
+        return std::abs(z.x) < 0.01 || std::abs(z.y) < 0.01 || std::abs(z.x - breite) < 0.01 ||
+               std::abs(z.y - hoehe) < 0.01;
+    };
     std::vector<Probe> proben;
-    std::vector<o::Listenzeile> daten;
+    std::vector<o::Listenzeile> daten, gezaehlt;
     for (const o::Listenzeile& z : liste.zeilen) {
         if (z.familie == "date") {
             daten.push_back(z);
         }
-        // A line cut at the sheet's edge ends on the chord between two samples.
-        const double breite = static_cast<double>(kPlotfensterBreite) / kPlotterEinheitenProMm;
-        const double hoehe = static_cast<double>(kPlotfensterHoehe) / kPlotterEinheitenProMm;
-        const bool amRand = std::abs(z.x) < 0.01 || std::abs(z.y) < 0.01 || std::abs(z.x - breite) < 0.01 ||
-                            std::abs(z.y - hoehe) < 0.01;
-        if ((z.familie != "hour" && z.familie != "mean") || !z.tag || !z.zeit || amRand) {
+        if ((z.familie == "babylonian" || z.familie == "italian") && !amRand(z)) {
+            gezaehlt.push_back(z);
+        }
+        if ((z.familie != "hour" && z.familie != "mean") || !z.tag || !z.zeit || amRand(z)) {
             continue;
         }
         const bool mittel = z.familie == "mean";
@@ -226,6 +233,24 @@ TEST_P(PlanarOrakel, EveryPointIsTheShadowTipOfItsMoment) {
     // 0.015 degrees off where the site lies far from its zone meridian.
     EXPECT_LT(winkel, 0.02) << "degrees between the sun and the tip seen from a point";
     EXPECT_LT(beste, 1.0) << "mm between the feet the points imply";
+    // Babylonian and Italian hours: the sun so many hours after its rise or before its set (at the
+    // day's noon declination, on the geometric horizon), at its declination of that moment.
+    ASSERT_FALSE(gezaehlt.empty());
+    const double phi = f.ort.breite;
+    for (const o::Listenzeile& z : gezaehlt) {
+        ASSERT_TRUE(z.tag && z.zeit && z.deklination);
+        SCOPED_TRACE(z.familie + " " + z.beschriftung + " day " + std::to_string(*z.tag));
+        const double mittag = o::Sonne(k.Jahr, *z.tag, 12 + f.ort.zonenmeridian / 15).deklination;
+        const double bogen =
+            std::acos(std::clamp(-std::tan(phi * o::kGrad) * std::tan(mittag * o::kGrad), -1.0, 1.0)) /
+            o::kGrad;
+        const double H = z.familie == "babylonian" ? 15 * *z.zeit - bogen : bogen - 15 * (24 - *z.zeit);
+        const double delta = o::Sonne(k.Jahr, *z.tag, 12 + (H + f.ort.laenge) / 15).deklination;
+        EXPECT_NEAR(*z.deklination, delta, 0.02);
+        const o::V3 sonne = o::Sonnenrichtung(delta, H, phi);
+        const o::V3 zurSpitze = o::Einheit(g.Spitze(sonne) - aufFlaeche(z.x, z.y));
+        EXPECT_LT(std::acos(std::clamp(o::Skalar(zurSpitze, sonne), -1.0, 1.0)) / o::kGrad, 0.02);
+    }
     // Date lines: from each point the sun seen past the tip stands at the line's declination.
     const o::V3 pol{0, o::CosG(f.ort.breite), o::SinG(f.ort.breite)};
     ASSERT_FALSE(daten.empty());
