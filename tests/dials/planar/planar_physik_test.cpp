@@ -248,6 +248,8 @@ TEST_P(PlanarOrakel, EveryPointIsTheShadowTipOfItsMoment) {
         const double delta = o::Sonne(k.Jahr, *z.tag, 12 + (H + f.ort.laenge) / 15).deklination;
         EXPECT_NEAR(*z.deklination, delta, 0.02);
         const o::V3 sonne = o::Sonnenrichtung(delta, H, phi);
+        EXPECT_GT(sonne.z, 0);
+        EXPECT_GT(o::Skalar(sonne, n), 0) << "the face is in its own shadow";
         const o::V3 zurSpitze = o::Einheit(g.Spitze(sonne) - aufFlaeche(z.x, z.y));
         EXPECT_LT(std::acos(std::clamp(o::Skalar(zurSpitze, sonne), -1.0, 1.0)) / o::kGrad, 0.02);
     }
