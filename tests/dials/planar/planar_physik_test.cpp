@@ -161,6 +161,8 @@ TEST_P(PlanarOrakel, EveryPointIsTheShadowTipOfItsMoment) {
     k.ZglAn = true;
     k.BabylonAn = true;
     k.ItalienAn = true;
+    k.TemporalAn = true;
+    k.TemporalVerlaengern = true;
     k.Gnomonhoehe = 40;
     k.Zoom = 1;
     test::RueckfragenAttrappe rf;
@@ -185,7 +187,7 @@ TEST_P(PlanarOrakel, EveryPointIsTheShadowTipOfItsMoment) {
         if (z.familie == "date") {
             daten.push_back(z);
         }
-        if ((z.familie == "babylonian" || z.familie == "italian") && !amRand(z)) {
+        if ((z.familie == "babylonian" || z.familie == "italian" || z.familie == "temporal") && !amRand(z)) {
             gezaehlt.push_back(z);
         }
         if ((z.familie != "hour" && z.familie != "mean") || !z.tag || !z.zeit || amRand(z)) {
@@ -233,20 +235,34 @@ TEST_P(PlanarOrakel, EveryPointIsTheShadowTipOfItsMoment) {
     // 0.015 degrees off where the site lies far from its zone meridian.
     EXPECT_LT(winkel, 0.02) << "degrees between the sun and the tip seen from a point";
     EXPECT_LT(beste, 1.0) << "mm between the feet the points imply";
-    // Babylonian and Italian hours: the sun so many hours after its rise or before its set (at the
-    // day's noon declination, on the geometric horizon), at its declination of that moment.
+    // Hours counted from sunrise or sunset (the day's noon declination, the geometric horizon):
+    // Babylonian hours after the rise, Italian ones before the set, at the sun's declination of that
+    // moment; temporal hours split the day arc of the noon declination into twelve, beyond the
+    // solstices also for declinations the sun never has.
     ASSERT_FALSE(gezaehlt.empty());
     const double phi = f.ort.breite;
+    const auto bogen = [phi](double delta) {
+        return std::acos(std::clamp(-std::tan(phi * o::kGrad) * std::tan(delta * o::kGrad), -1.0, 1.0)) /
+               o::kGrad;
+    };
     for (const o::Listenzeile& z : gezaehlt) {
-        ASSERT_TRUE(z.tag && z.zeit && z.deklination);
-        SCOPED_TRACE(z.familie + " " + z.beschriftung + " day " + std::to_string(*z.tag));
-        const double mittag = o::Sonne(k.Jahr, *z.tag, 12 + f.ort.zonenmeridian / 15).deklination;
-        const double bogen =
-            std::acos(std::clamp(-std::tan(phi * o::kGrad) * std::tan(mittag * o::kGrad), -1.0, 1.0)) /
-            o::kGrad;
-        const double H = z.familie == "babylonian" ? 15 * *z.zeit - bogen : bogen - 15 * (24 - *z.zeit);
-        const double delta = o::Sonne(k.Jahr, *z.tag, 12 + (H + f.ort.laenge) / 15).deklination;
-        EXPECT_NEAR(*z.deklination, delta, 0.02);
+        ASSERT_TRUE(z.zeit && z.deklination);
+        SCOPED_TRACE(z.familie + " " + z.beschriftung + " at " + std::to_string(*z.deklination) + " deg");
+        const double mittag =
+            z.tag ? o::Sonne(k.Jahr, *z.tag, 12 + f.ort.zonenmeridian / 15).deklination : *z.deklination;
+        double H = 0;
+        double delta = mittag;
+        if (z.familie == "temporal") {
+            ASSERT_TRUE(z.tag || std::abs(*z.deklination) >= k.Ekliptikschiefe - 1e-3);
+            EXPECT_NEAR(*z.deklination, mittag, 0.02);
+            H = (*z.zeit - 6) * bogen(mittag) / 6;
+        } else {
+            ASSERT_TRUE(z.tag);
+            H = z.familie == "babylonian" ? 15 * *z.zeit - bogen(mittag)
+                                          : bogen(mittag) - 15 * (24 - *z.zeit);
+            delta = o::Sonne(k.Jahr, *z.tag, 12 + (H + f.ort.laenge) / 15).deklination;
+            EXPECT_NEAR(*z.deklination, delta, 0.02);
+        }
         const o::V3 sonne = o::Sonnenrichtung(delta, H, phi);
         EXPECT_GT(sonne.z, 0);
         EXPECT_GT(o::Skalar(sonne, n), 0) << "the face is in its own shadow";
