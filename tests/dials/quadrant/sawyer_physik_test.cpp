@@ -67,6 +67,7 @@ TEST_P(SawyerOrakel, EveryPointIsThePointerShadowOnTheLineOfItsHour) {
     test::RueckfragenAttrappe rf;
     const test::Punktzeilen liste = test::PunktlisteVon(k, rf);
     ASSERT_TRUE(liste.gebaut);
+    EXPECT_TRUE(rf.meldungen.empty());
     const double G = f.zeiger * f.zoom;
     const double D = f.zentrum * f.zoom;
     const double phi = f.ort.breite;
