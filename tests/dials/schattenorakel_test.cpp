@@ -84,6 +84,31 @@ TEST(Schattenorakel, ConeShadowEdgesTouchTheCone) {
     EXPECT_TRUE(KegelKantenerzeugende(achse, 12, achse).empty());
 }
 
+TEST(Schattenorakel, DiskRimAwayFromTheSunCastsTheShadowsTip) {
+    // A level disk of radius 5 on a pin 10 high over a level board; the sun at altitude 45.
+    const Ebene brett{{0, 0, 0}, {0, 0, 1}};
+    const V3 mitte{0, 0, 10}, oben{0, 0, 1};
+    const V3 sonne = RichtungAus(45, 30);
+    const auto spitze = SchattenAufEbene(RandpunktAbgewandt(mitte, oben, 5, sonne), sonne, brett);
+    ASSERT_TRUE(spitze);
+    EXPECT_NEAR(Laenge(*spitze), 15, 1e-9);
+    EXPECT_NEAR(Azimut(-1 * *spitze), 30, 1e-9);
+    // No other point of the rim throws its shadow farther from the axis' foot, also for a disk
+    // tilted together with the face below it.
+    for (const V3 n : {oben, Einheit({0.3, -0.2, 1})}) {
+        const Ebene flaeche{{0, 0, 0}, n};
+        const V3 m = 10 * n;
+        const V3 e1 = Einheit(Kreuz(n, {1, 0, 0})), e2 = Kreuz(n, e1);
+        const double weiteste = Laenge(*SchattenAufEbene(RandpunktAbgewandt(m, n, 5, sonne), sonne, flaeche));
+        for (int w = 0; w < 360; ++w) {
+            const V3 rand = m + 5 * CosG(w) * e1 + 5 * SinG(w) * e2;
+            EXPECT_LE(Laenge(*SchattenAufEbene(rand, sonne, flaeche)), weiteste + 1e-9) << w;
+        }
+    }
+    // The sun on the axis: the centre.
+    EXPECT_NEAR(Laenge(RandpunktAbgewandt(mitte, oben, 5, oben) - mitte), 0, 1e-12);
+}
+
 TEST(Schattenorakel, RootNearAStart) {
     const auto r = NullstelleNahe([](double t) { return std::sin(t); }, 3.0, 0.01, 1);
     ASSERT_TRUE(r);

@@ -237,6 +237,18 @@ inline std::optional<V3> FadenkreuzSchatten(V3 p1, V3 r1, V3 p2, V3 r2, V3 sonne
     return DreiEbenen(e1, e2, flaeche);
 }
 
+/// The point of the rim of a disk (centre `mitte`, unit normal `normale`, radius `r`) on the side
+/// turned away from the sun (against the sun's direction projected onto the disk). On a face
+/// parallel to the disk its shadow is the outer tip of the disk's shadow, the point farthest from the
+/// foot of the disk's axis. The centre itself when the sun stands on the disk's axis.
+inline V3 RandpunktAbgewandt(V3 mitte, V3 normale, double r, V3 sonne) {
+    const V3 quer = sonne - Skalar(sonne, normale) * normale;
+    if (Laenge(quer) < 1e-12) {
+        return mitte;
+    }
+    return mitte - r * Einheit(quer);
+}
+
 /// The generators of a cone (apex at the origin, unit `achse`, half opening angle `halbwinkel`)
 /// along which the planes through the sun's direction touch it: the two lines that cast the edges of
 /// the cone's shadow. Empty when the sun stands inside the cone as seen from its apex.

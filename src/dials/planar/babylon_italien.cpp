@@ -67,8 +67,7 @@ bool BabylonItalienZeichnen(Verfolgung& v, const Konfig& k, Stundenzaehlung art,
                 if (zeit < d.aufgang || zeit > d.untergang) {
                     continue;
                 }
-                const Sonnenlage l = LageZonenzeit(g.jahr, d.tag, zeit - versatz + g.Zeitverschiebung,
-                                                   g.zonenmeridian, g.zonenmeridian, g.Ersatzbreite, false);
+                const Sonnenlage l = Stundenprobe(g, d.tag, zeit - versatz, false, g.zonenmeridian);
                 v.Zeitpunkt(d.tag, l.deklination, c);
                 const Projektionspunkt& p =
                     erster ? v.Anfang(l.hoehe, l.azimut) : v.Weiter(l.hoehe, l.azimut);

@@ -61,8 +61,10 @@ Stundensystem MarkierteAchterschleife(const Konfig& k) {
 
 Sonnenlage Stundenprobe(const Planargeometrie& g, int tag, double t, bool mitZeitgleichung,
                         double bezugsmeridian) {
-    return LageZonenzeit(g.jahr, tag, t + g.Zeitverschiebung, g.zonenmeridian, bezugsmeridian, g.Ersatzbreite,
-                         mitZeitgleichung);
+    // The equivalent place's clock runs Zeitverschiebung ahead: a shift of the reference meridian, so
+    // that declination and equation of time stay those of the site's own moment t.
+    return LageZonenzeit(g.jahr, tag, t, g.zonenmeridian, bezugsmeridian - 15 * g.Zeitverschiebung,
+                         g.Ersatzbreite, mitZeitgleichung);
 }
 
 namespace {

@@ -1,14 +1,16 @@
 // The planar dials against the sun: for every listed point of an hour line or a figure-eight the
-// shadow oracle gives the sun of that day and clock time, and the nodus must stand where that ray
-// from the point leads. So every point implies one foot of the gnomon at the known gnomon height:
-// on a right dial all of them coincide. The sheet's axes are not assumed; of the eight ways to lay
-// the sheet on the face the test takes the one that fits, so only the physics is checked. Date lines
-// must then see the nodus at their declination.
+// shadow oracle gives the sun of that day and clock time, and the instrument's shadow tip must fall
+// there. The instrument is a nodus on a gnomon normal to the face, or for an umbrella dial the rim of
+// a disk at the gnomon's top, on the side away from the sun: parallel to the face on a horizontal or
+// vertical umbrella dial, level on a vertical rod over the desk-shaped (inclined) one. So every point
+// implies one foot of the gnomon: on a right dial all of them coincide. The sheet's axes are not
+// assumed; of the eight ways to lay the sheet on the face the test takes the one that fits, so only
+// the physics is checked. Date lines must then see the sun through the instrument at their
+// declination.
 #include "config/konfig.h"
 #include "dials/datumslinien.h"
-#include "dials/konstruktionen.h"
-#include "dials/punktliste.h"
 #include "plot/hpgl.h"
+#include "support/punktliste_von.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/schattenorakel.h"
 
@@ -16,6 +18,8 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,10 +31,64 @@ namespace o = orakel;
 struct Fall {
     const char* name;
     o::Ort ort;
-    char typ;          // 'h' horizontal, 'v' vertical
-    double abweichung; // the wall's azimuth, from south, west positive
-    bool ortszeit;     // local time, else zone time
+    char typ;           // 'h' horizontal, 'v' vertical, 'i' inclined
+    double abweichung;  // the face's azimuth, from south, west positive
+    bool wahreOrtszeit; // straight hour lines in local apparent time, else zone apparent time
+    bool mittlereOrtszeit = wahreOrtszeit; // figure-eights in local mean time, else zone time
+    double neigung = 0;                    // 'i': the face's inclination (0 level, 90 upright)
+    double schirm = 0;                     // umbrella disk radius, percent of the gnomon; 0 for none
 };
+
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+// The face's outward normal.
+o::V3 Normale(const Fall& f) {
+    switch (f.typ) {
+    case 'v':
+        return o::RichtungAus(0, f.abweichung);
+    case 'i':
+        return o::RichtungAus(90 - f.neigung, f.abweichung);
+    default:
+        return {0, 0, 1};
+    }
+}
+
+// The gnomon (and the disk's axis) from the foot: normal to the face, but upright on the desk-shaped
+// umbrella dial.
+struct Instrument {
+    o::V3 n;      // the face
+    o::V3 achse;  // gnomon direction
+    double G = 0; // gnomon length, mm
+    double R = 0; // disk radius, mm
+    /// The point the shadow's tip belongs to, from the foot, for the sun `sonne`.
+    o::V3 Spitze(o::V3 sonne) const { return o::RandpunktAbgewandt(G * achse, achse, R, sonne); }
+    /// The sun whose tip shadow falls on `p` (a point of the face, from the foot).
+    o::V3 SonneFuer(o::V3 p) const {
+        if (o::Laenge(o::Kreuz(achse, n)) < 1e-9) {
+            // The disk parallel to the face: its shadow is the disk moved, the tip R beyond the
+            // centre's shadow, straight away from the foot.
+            return o::Einheit(G * achse + R * o::Einheit(p) - p);
+        }
+        // A level disk on an upright rod: the ray past the rim runs straight above the foot, at the
+        // height m = G + R·tan(altitude).
+        const double d = std::hypot(p.x, p.y);
+        const double m = (G * d - R * p.z) / (d - R);
+        return o::Einheit(m * o::V3{0, 0, 1} - p);
+    }
+    /// The tip's shadow on the face, from the foot.
+    o::V3 Schatten(o::V3 sonne) const {
+        const std::optional<o::V3> p = o::SchattenAufEbene(Spitze(sonne), sonne, {{0, 0, 0}, n});
+        return p ? *p : o::V3{1e9, 1e9, 1e9};
+    }
+};
+
+Instrument InstrumentVon(const Fall& f, double G) {
+    const o::V3 n = Normale(f);
+    const bool lotrecht = f.typ == 'i' && f.schirm > 0;
+    return {n, lotrecht ? o::V3{0, 0, 1} : n, G, f.schirm / 100 * G};
+}
 
 struct Probe {
     double x, y; // sheet mm
@@ -55,13 +113,13 @@ std::array<Rahmen, 8> Rahmen8(o::V3 n) {
     return r;
 }
 
-// The foot each point implies: the point plus the way back along the projected sun ray.
-std::vector<std::array<double, 2>> Fuesse(const std::vector<Probe>& proben, const Rahmen& r, o::V3 n,
-                                          double G) {
+// The foot each point implies: the point less the way of the tip's shadow from the foot.
+std::vector<std::array<double, 2>> Fuesse(const std::vector<Probe>& proben, const Rahmen& r,
+                                          const Instrument& g) {
     std::vector<std::array<double, 2>> f;
     for (const Probe& p : proben) {
-        const double sn = o::Skalar(p.sonne, n);
-        f.push_back({p.x + G * o::Skalar(p.sonne, r.ex) / sn, p.y + G * o::Skalar(p.sonne, r.ey) / sn});
+        const o::V3 w = g.Schatten(p.sonne);
+        f.push_back({p.x - o::Skalar(w, r.ex), p.y - o::Skalar(w, r.ey)});
     }
     return f;
 }
@@ -86,45 +144,59 @@ double Streuung(const std::vector<std::array<double, 2>>& f, std::array<double, 
 
 class PlanarOrakel : public testing::TestWithParam<Fall> {};
 
-TEST_P(PlanarOrakel, EveryPointIsTheNodusShadowOfItsMoment) {
+TEST_P(PlanarOrakel, EveryPointIsTheShadowTipOfItsMoment) {
     const Fall& f = GetParam();
     Konfig k = KonfigStart();
     k.Uhrtyp = f.typ;
-    k.Inklination = f.typ == 'v' ? 90 : 0;
+    k.Inklination = f.typ == 'v' ? 90 : f.neigung;
+    k.Schirmuhr = f.schirm > 0;
+    k.Scheibenradius = f.schirm;
     k.Breite = f.ort.breite;
     k.Laenge = f.ort.laenge;
     k.Zonenmeridian = f.ort.zonenmeridian;
     SetzeWandabweichung(k, f.abweichung);
-    k.WahreOrtszeit = f.ortszeit;
-    k.MittlereOrtszeit = f.ortszeit;
+    k.WahreOrtszeit = f.wahreOrtszeit;
+    k.MittlereOrtszeit = f.mittlereOrtszeit;
     k.StundenAn = true;
     k.ZglAn = true;
+    k.BabylonAn = true;
+    k.ItalienAn = true;
+    k.TemporalAn = true;
+    k.TemporalVerlaengern = true;
     k.Gnomonhoehe = 40;
     k.Zoom = 1;
     test::RueckfragenAttrappe rf;
     DatumslinienBilden(k, rf);
-    Punktliste liste;
-    ASSERT_TRUE(KonstruktionFuer(k)->punkte(k, {}, liste, rf));
-    const o::V3 n = f.typ == 'h' ? o::V3{0, 0, 1} : o::RichtungAus(0, f.abweichung);
-    const double G = 40;
+    const test::Punktzeilen liste = test::PunktlisteVon(k, rf);
+    ASSERT_TRUE(liste.gebaut);
+    EXPECT_TRUE(rf.meldungen.empty());
+    const Instrument g = InstrumentVon(f, 40);
+    const o::V3 n = g.n;
+    // An umbrella dial's figure-eights keep the clock of its straight lines.
+    const bool mittelOrtszeit = f.schirm > 0 ? f.wahreOrtszeit : f.mittlereOrtszeit;
+    // A line cut at the sheet's edge ends on the chord between two samples.
+    const auto amRand = [](const o::Listenzeile& z) {
+        const double breite = static_cast<double>(kPlotfensterBreite) / kPlotterEinheitenProMm;
+        const double hoehe = static_cast<double>(kPlotfensterHoehe) / kPlotterEinheitenProMm;
+        return std::abs(z.x) < 0.01 || std::abs(z.y) < 0.01 || std::abs(z.x - breite) < 0.01 ||
+               std::abs(z.y - hoehe) < 0.01;
+    };
     std::vector<Probe> proben;
-    std::vector<o::Listenzeile> daten;
-    for (const o::Listenzeile& z : o::ListeLesen(liste.Text())) {
+    std::vector<o::Listenzeile> daten, gezaehlt;
+    for (const o::Listenzeile& z : liste.zeilen) {
         if (z.familie == "date") {
             daten.push_back(z);
         }
-        // A line cut at the sheet's edge ends on the chord between two samples.
-        const double breite = static_cast<double>(kPlotfensterBreite) / kPlotterEinheitenProMm;
-        const double hoehe = static_cast<double>(kPlotfensterHoehe) / kPlotterEinheitenProMm;
-        const bool amRand = std::abs(z.x) < 0.01 || std::abs(z.y) < 0.01 || std::abs(z.x - breite) < 0.01 ||
-                            std::abs(z.y - hoehe) < 0.01;
-        if ((z.familie != "hour" && z.familie != "mean") || !z.tag || !z.zeit || amRand) {
+        if ((z.familie == "babylonian" || z.familie == "italian" || z.familie == "temporal") && !amRand(z)) {
+            gezaehlt.push_back(z);
+        }
+        if ((z.familie != "hour" && z.familie != "mean") || !z.tag || !z.zeit || amRand(z)) {
             continue;
         }
         const bool mittel = z.familie == "mean";
-        const o::Uhrzeit uhr = f.ortszeit
-                                   ? (mittel ? o::Uhrzeit::MittlereOrtszeit : o::Uhrzeit::WahreOrtszeit)
-                                   : (mittel ? o::Uhrzeit::Zonenzeit : o::Uhrzeit::WahreZonenzeit);
+        const bool ortszeit = mittel ? mittelOrtszeit : f.wahreOrtszeit;
+        const o::Uhrzeit uhr = ortszeit ? (mittel ? o::Uhrzeit::MittlereOrtszeit : o::Uhrzeit::WahreOrtszeit)
+                                        : (mittel ? o::Uhrzeit::Zonenzeit : o::Uhrzeit::WahreZonenzeit);
         const o::Sonnenstand s = o::Sonne(k.Jahr, *z.tag, o::Weltzeit(f.ort, uhr, *z.zeit));
         const o::V3 sonne = o::Sonnenrichtung(
             s.deklination, o::Stundenwinkel(f.ort, uhr, *z.zeit, s.zeitgleichung_min), f.ort.breite);
@@ -139,7 +211,7 @@ TEST_P(PlanarOrakel, EveryPointIsTheNodusShadowOfItsMoment) {
     Rahmen rahmen{};
     std::array<double, 2> fuss{};
     for (const Rahmen& r : Rahmen8(n)) {
-        const auto fuesse = Fuesse(proben, r, n, G);
+        const auto fuesse = Fuesse(proben, r, g);
         const auto m = Median(fuesse);
         const double s = Streuung(fuesse, m);
         if (s < beste) {
@@ -148,23 +220,62 @@ TEST_P(PlanarOrakel, EveryPointIsTheNodusShadowOfItsMoment) {
             fuss = m;
         }
     }
+    // A listed point on the face, from the foot.
+    const auto aufFlaeche = [&](double x, double y) {
+        return (x - fuss[0]) * rahmen.ex + (y - fuss[1]) * rahmen.ey;
+    };
     // Far from the foot a shadow runs long: the check is the angle between the sun and the way from
-    // the point to the nodus.
+    // the point to the tip.
     double winkel = 0;
     for (const Probe& p : proben) {
-        const o::V3 zumNodus = o::Einheit((fuss[0] - p.x) * rahmen.ex + (fuss[1] - p.y) * rahmen.ey + G * n);
-        winkel = std::max(winkel, std::acos(std::clamp(o::Skalar(zumNodus, p.sonne), -1.0, 1.0)) / o::kGrad);
+        const o::V3 zurSpitze = o::Einheit(g.Spitze(p.sonne) - aufFlaeche(p.x, p.y));
+        winkel = std::max(winkel, std::acos(std::clamp(o::Skalar(zurSpitze, p.sonne), -1.0, 1.0)) / o::kGrad);
     }
     // Local time takes the declination at the reading's moment as if it were zone time: up to
     // 0.015 degrees off where the site lies far from its zone meridian.
-    EXPECT_LT(winkel, 0.02) << "degrees between the sun and the nodus seen from a point";
+    EXPECT_LT(winkel, 0.02) << "degrees between the sun and the tip seen from a point";
     EXPECT_LT(beste, 1.0) << "mm between the feet the points imply";
-    // Date lines: from each point the nodus lies at the line's declination.
+    // Hours counted from sunrise or sunset (the day's noon declination, the geometric horizon):
+    // Babylonian hours after the rise, Italian ones before the set, at the sun's declination of that
+    // moment; temporal hours split the day arc of the noon declination into twelve, beyond the
+    // solstices also for declinations the sun never has.
+    ASSERT_FALSE(gezaehlt.empty());
+    const double phi = f.ort.breite;
+    const auto bogen = [phi](double delta) {
+        return std::acos(std::clamp(-std::tan(phi * o::kGrad) * std::tan(delta * o::kGrad), -1.0, 1.0)) /
+               o::kGrad;
+    };
+    for (const o::Listenzeile& z : gezaehlt) {
+        ASSERT_TRUE(z.zeit && z.deklination);
+        SCOPED_TRACE(z.familie + " " + z.beschriftung + " at " + std::to_string(*z.deklination) + " deg");
+        const double mittag =
+            z.tag ? o::Sonne(k.Jahr, *z.tag, 12 + f.ort.zonenmeridian / 15).deklination : *z.deklination;
+        double H = 0;
+        double delta = mittag;
+        if (z.familie == "temporal") {
+            ASSERT_TRUE(z.tag || std::abs(*z.deklination) >= k.Ekliptikschiefe - 1e-3);
+            EXPECT_NEAR(*z.deklination, mittag, 0.02);
+            H = (*z.zeit - 6) * bogen(mittag) / 6;
+        } else {
+            ASSERT_TRUE(z.tag);
+            H = z.familie == "babylonian" ? 15 * *z.zeit - bogen(mittag)
+                                          : bogen(mittag) - 15 * (24 - *z.zeit);
+            delta = o::Sonne(k.Jahr, *z.tag, 12 + (H + f.ort.laenge) / 15).deklination;
+            EXPECT_NEAR(*z.deklination, delta, 0.02);
+        }
+        const o::V3 sonne = o::Sonnenrichtung(delta, H, phi);
+        EXPECT_GT(sonne.z, 0);
+        EXPECT_GT(o::Skalar(sonne, n), 0) << "the face is in its own shadow";
+        const o::V3 zurSpitze = o::Einheit(g.Spitze(sonne) - aufFlaeche(z.x, z.y));
+        EXPECT_LT(std::acos(std::clamp(o::Skalar(zurSpitze, sonne), -1.0, 1.0)) / o::kGrad, 0.02);
+    }
+    // Date lines: from each point the sun seen past the tip stands at the line's declination.
     const o::V3 pol{0, o::CosG(f.ort.breite), o::SinG(f.ort.breite)};
     ASSERT_FALSE(daten.empty());
     for (const o::Listenzeile& z : daten) {
-        const o::V3 zumNodus = o::Einheit((fuss[0] - z.x) * rahmen.ex + (fuss[1] - z.y) * rahmen.ey + G * n);
-        EXPECT_NEAR(std::asin(o::Skalar(zumNodus, pol)) / o::kGrad, *z.deklination, 0.01) << z.beschriftung;
+        const o::V3 sonne = g.SonneFuer(aufFlaeche(z.x, z.y));
+        EXPECT_NEAR(std::asin(o::Skalar(sonne, pol)) / o::kGrad, *z.deklination, 0.01) << z.beschriftung;
+        EXPECT_GT(o::Skalar(sonne, n), 0) << z.beschriftung << ": the face is in its own shadow";
     }
 }
 
@@ -177,7 +288,22 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"SuedwandNord47", {47.25, -9.6, -15}, 'v', 0, false},
                     Fall{"WandAbweichendNord47", {47.25, -9.6, -15}, 'v', -30, true},
                     Fall{"NordwandSued34", {-33.9, -151.2, -150}, 'v', 180, false},
-                    Fall{"WestwandSued65", {-65, 60, 60}, 'v', 90, true}),
+                    Fall{"WestwandSued65", {-65, 60, 60}, 'v', 90, true},
+                    Fall{"GeneigtNord47", {47.25, -9.6, -15}, 'i', 0, true, false, 30},
+                    Fall{"GeneigtAbweichendNord47", {47.25, -9.6, -15}, 'i', 35, false, true, 60},
+                    Fall{"UeberhaengendNord47", {47.25, -9.6, -15}, 'i', -20, true, true, 120},
+                    Fall{"GeneigtSued34", {-33.9, -151.2, -150}, 'i', 160, false, false, 50},
+                    Fall{"GeneigtTropen10", {10, 76, 75}, 'i', -60, true, false, 20},
+                    Fall{"GeneigtNord65", {65, -25, -15}, 'i', 10, false, true, 75},
+                    Fall{"GeneigtSued65", {-65, 60, 60}, 'i', 180, true, true, 40},
+                    Fall{"SchirmHorizontalNord47", {47.25, -9.6, -15}, 'h', 0, true, false, 0, 30},
+                    Fall{"SchirmHorizontalSued34", {-33.9, -151.2, -150}, 'h', 0, false, true, 0, 50},
+                    Fall{"SchirmHorizontalTropen10", {10, 76, 75}, 'h', 0, false, false, 0, 20},
+                    Fall{"SchirmWandNord47", {47.25, -9.6, -15}, 'v', 20, false, true, 0, 25},
+                    Fall{"SchirmWandSued65", {-65, 60, 60}, 'v', 160, true, true, 0, 40},
+                    Fall{"SchirmPultNord47", {47.25, -9.6, -15}, 'i', 0, true, true, 30, 30},
+                    Fall{"SchirmPultAbweichendNord65", {65, -25, -15}, 'i', -25, false, false, 45, 20},
+                    Fall{"SchirmPultSued34", {-33.9, -151.2, -150}, 'i', 180, true, false, 35, 40}),
     [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 } // namespace
