@@ -26,6 +26,6 @@ int main(int argc, char** argv) {
     umbrix::Konfig k = umbrix::KonfigStart();
     umbrix::DialogRueckfragen rueckfragen(nullptr, [&k] { return k.Sprache; });
     umbrix::Hauptfenster fenster(k, rueckfragen, verzeichnis);
-    fenster.show();
+    fenster.Zeigen();
     return QApplication::exec();
 }

@@ -39,6 +39,10 @@ struct DxfZeichnung {
 DxfZeichnung HpglInDxf(const std::filesystem::path& hpglPfad, int stiftbreite, double teiler, int sprache,
                        Rueckfragen& rueckfragen, std::vector<std::string>& infoliste);
 
+/// True when the converter's lines in `infoliste` are notes only (an HP-GL 2 command it passes over),
+/// nothing that changed the drawing: such a list need not be put in front of the user.
+bool NurHinweise(const std::vector<std::string>& infoliste);
+
 /// Tells the user that the DXF file `dxfPfad` was saved.
 void DxfGespeichertMelden(const std::filesystem::path& dxfPfad, int sprache, Rueckfragen& rueckfragen);
 

@@ -1,6 +1,7 @@
 // The HP-GL commands of the converter: numbers of the parameter text, pen moves with clipping,
 // rectangles, circles, arcs, labels and the text and line settings.
 #include "lang/zahltext.h"
+#include "plot/hpgl_dxf.h"
 #include "plot/hpgl_dxf_wandler.h"
 
 #include <algorithm>
@@ -10,6 +11,15 @@
 #include <cstdint>
 #include <utility>
 #include <vector>
+
+namespace umbrix {
+
+bool NurHinweise(const std::vector<std::string>& infoliste) {
+    return std::all_of(infoliste.begin(), infoliste.end(),
+                       [](const std::string& z) { return z == hpgl_dxf::kStiftbreitenHinweis; });
+}
+
+} // namespace umbrix
 
 namespace umbrix::hpgl_dxf {
 
@@ -696,7 +706,7 @@ void Wandler::Linientyp() {
 }
 
 void Wandler::Stiftbreite() {
-    Melden("Command PW (=Penwidth) only supported by HPGL2.");
+    Melden(std::string(kStiftbreitenHinweis));
     if (RestLeer()) {
         breite_.clear();
         return;

@@ -18,6 +18,8 @@ namespace umbrix::hpgl_dxf {
 inline constexpr std::size_t kMeldungenHoechstens = 1000;
 inline constexpr std::size_t kMeldungslaenge = 200;
 inline constexpr std::size_t kMeldungsauszug = 60;
+/// The note on a pen width command, which only HP-GL 2 knows: a note, not a problem.
+inline constexpr std::string_view kStiftbreitenHinweis = "Command PW (=Penwidth) only supported by HPGL2.";
 
 /// A coordinate or length as the text that is written, with its value. A text that is no number
 /// (the empty current point before the first IN, for instance) has the value 0 and `zahl` false.

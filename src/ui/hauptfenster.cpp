@@ -95,9 +95,9 @@ Hauptfenster::Hauptfenster(Konfig& k, Rueckfragen& rueckfragen, std::filesystem:
     MenueBeschriften();
     connect(mdi_, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* w) { drucken_->setEnabled(w != nullptr); });
-    // The whole work area, from its top left corner: the drawing wants every pixel it can get.
+    // Restored from the maximised state (see Zeigen), the window keeps room for a usual frame.
     const QRect flaeche = screen() ? screen()->availableGeometry() : QRect(0, 0, 1200, 800);
-    resize(flaeche.size() - (frameGeometry().size() - geometry().size()));
+    resize(flaeche.size() - QSize(16, 48));
     move(flaeche.topLeft());
     // The start picture: the example pictures, waiting for the user to start the show.
     BilderZeigen();
@@ -111,6 +111,10 @@ Hauptfenster::~Hauptfenster() {
             w->widget()->disconnect(this);
         }
     }
+}
+
+void Hauptfenster::Zeigen() {
+    showMaximized();
 }
 
 void Hauptfenster::showEvent(QShowEvent* e) {

@@ -48,6 +48,10 @@ public:
                  QWidget* eltern = nullptr);
     ~Hauptfenster() override;
 
+    /// Shows the window over the whole work area of its screen, its frame included (maximised: the
+    /// window manager fits the frame, whose size is not known before the window is shown).
+    void Zeigen();
+
     /// The first showing: reads the settings file, sets the language and checks the fonts.
     void ErstesZeigen();
 

@@ -22,11 +22,44 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace umbrix {
 
 namespace {
+
+// The kind's picture: it takes the room the dialog has, down to a thumbnail, and scales the picture
+// drawn for it to that room.
+class Vorschau : public QLabel {
+public:
+    explicit Vorschau(QWidget* eltern) : QLabel(eltern) {
+        setFrameShape(QFrame::StyledPanel);
+        setAlignment(Qt::AlignCenter);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+    void BildSetzen(QImage bild) {
+        bild_ = std::move(bild);
+        Skalieren();
+    }
+    QSize sizeHint() const override { return {320, 230}; }
+    QSize minimumSizeHint() const override { return {140, 100}; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        Skalieren();
+    }
+
+private:
+    void Skalieren() {
+        if (!bild_.isNull()) {
+            setPixmap(QPixmap::fromImage(
+                bild_.scaled(contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        }
+    }
+    QImage bild_;
+};
 
 // Row of the kind's name in the title table.
 int Namenszeile(const Konfig& k) {
@@ -86,9 +119,11 @@ Typdialog::Typdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QW
       EdZylang_(new Zahlenfeld(Zahlenfeld::Art::Ganzzahl, this)), haberName_(new QLabel(this)),
       edHaber_(new Zahlenfeld(Zahlenfeld::Art::Dezimal, this)), ringName_(new QLabel(this)),
       rDurchEdit_(new Zahlenfeld(Zahlenfeld::Art::Dezimal, this)), experte_(new QLabel(this)),
-      bild_(new QLabel(this)) {
+      bild_(new Vorschau(this)) {
     setObjectName(QStringLiteral("Typdialog"));
-    auto* zeilen = new QHBoxLayout(this);
+    auto* ganz = new QVBoxLayout(this);
+    auto* zeilen = new QHBoxLayout;
+    ganz->addLayout(zeilen, 1);
     auto* links = new QVBoxLayout;
     TagSetzen(RG1_, 53);
     links->addWidget(RG1_);
@@ -120,17 +155,15 @@ Typdialog::Typdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QW
     TagSetzen(experte_, 322);
     experte_->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
     mitte->addWidget(experte_);
-    // The picture sits under the fields so that the dialog fits beside the picture panel.
-    bild_->setFixedSize(320, 230);
-    bild_->setFrameShape(QFrame::StyledPanel);
-    mitte->addWidget(bild_);
-    mitte->addStretch();
+    // The picture sits under the fields so that the dialog fits beside the picture panel; it shrinks
+    // before anything else does, and the buttons stay below everything.
+    mitte->addWidget(bild_, 1);
+    zeilen->addLayout(mitte);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(abbruch_);
     knoepfe->addStretch();
     knoepfe->addWidget(schliessen_);
-    mitte->addLayout(knoepfe);
-    zeilen->addLayout(mitte);
+    ganz->addLayout(knoepfe);
 
     connect(RG1_, &Radiogruppe::gewaehlt, this, &Typdialog::EintragWaehlen);
     connect(rgSchirm_, &Radiogruppe::gewaehlt, this, [this](int i) {
@@ -139,6 +172,7 @@ Typdialog::Typdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QW
     });
     connect(rgAltitude_, &Radiogruppe::gewaehlt, this, [this](int i) {
         k_.Quadrantart = i;
+        HabermelZeigerAbleiten();
         Anzeigen();
     });
     connect(rgAzMain_, &Radiogruppe::gewaehlt, this, [this](int i) { k_.AzimutArt = i; });
@@ -146,27 +180,33 @@ Typdialog::Typdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QW
         k_.Zylinderart = i;
         Anzeigen();
     });
-    connect(Edit1_, &Zahlenfeld::verlassen, this, &Typdialog::WandVerlassen);
-    connect(Edit2_, &Zahlenfeld::verlassen, this, &Typdialog::InklinationVerlassen);
-    connect(Edit3_, &Zahlenfeld::verlassen, this, [this] { GnomonVerlassen(false); });
-    connect(edHaber_, &Zahlenfeld::verlassen, this, &Typdialog::HaberVerlassen);
-    connect(EdZylRad_, &Zahlenfeld::verlassen, this, [this] {
-        EdZylRad_->Pruefen([&](Eingabefeld& e) {
+    // The picture follows every value taken.
+    const auto dann = [this](bool genommen) {
+        if (genommen) {
+            BildZeigen();
+        }
+    };
+    connect(Edit1_, &Zahlenfeld::verlassen, this, [this, dann] { dann(WandVerlassen()); });
+    connect(Edit2_, &Zahlenfeld::verlassen, this, [this, dann] { dann(InklinationVerlassen()); });
+    connect(Edit3_, &Zahlenfeld::verlassen, this, [this, dann] { dann(GnomonVerlassen(false)); });
+    connect(edHaber_, &Zahlenfeld::verlassen, this, [this, dann] { dann(HaberVerlassen()); });
+    connect(EdZylRad_, &Zahlenfeld::verlassen, this, [this, dann] {
+        dann(!EdZylRad_->Pruefen([&](Eingabefeld& e) {
             return BereichPruefen(e, k_.Zylinderradius, Ss(Feldname(radName_)), 500, 4, k_.Sprache,
                                   rueckfragen_);
-        });
+        }));
     });
-    connect(EdZylang_, &Zahlenfeld::verlassen, this, [this] {
-        EdZylang_->Pruefen([&](Eingabefeld& e) {
+    connect(EdZylang_, &Zahlenfeld::verlassen, this, [this, dann] {
+        dann(!EdZylang_->Pruefen([&](Eingabefeld& e) {
             return GanzzahlPruefen(e, 3, 290, Ss(Feldname(langName_)), k_.ZylSkalenlaenge, k_.Sprache,
                                    rueckfragen_);
-        });
+        }));
     });
-    connect(rDurchEdit_, &Zahlenfeld::verlassen, this, [this] {
-        rDurchEdit_->Pruefen([&](Eingabefeld& e) {
+    connect(rDurchEdit_, &Zahlenfeld::verlassen, this, [this, dann] {
+        dann(!rDurchEdit_->Pruefen([&](Eingabefeld& e) {
             return BereichPruefen(e, k_.Ringdurchmesser, Ss(Feldname(ringName_)), 500, 10, k_.Sprache,
                                   rueckfragen_);
-        });
+        }));
     });
     rgAzMain_->EintraegeSetzen({QString(), QString()});
     hilfekontext_ = HilfethemaVon(k_);
@@ -179,19 +219,31 @@ QString Typdialog::Feldname(const QLabel* l) const {
 
 void Typdialog::EintragWaehlen(int eintrag) {
     if (eintrag == kSchinkenEintrag) {
-        // The ham construction aid is no kind of its own: it is switched on, and the list keeps the
-        // current kind, which the drawing window draws over the aid.
-        k_.Schinkenmodus = true;
-        RG1_->IndexSetzen(EintragVon(k_));
+        // The ham construction aid is no kind of its own: the entry switches it on and off, and the
+        // drawing window draws the current kind over it.
+        k_.Schinkenmodus = !k_.Schinkenmodus;
+        Anzeigen();
         return;
     }
+    k_.Schinkenmodus = false;
+    const bool warHabermel = k_.Uhrtyp == 'q' && k_.Quadrantart > 0;
     hilfekontext_ = UhrtypWaehlen(k_, eintrag);
+    if (!warHabermel) {
+        HabermelZeigerAbleiten();
+    }
     Anzeigen();
 }
 
+void Typdialog::HabermelZeigerAbleiten() {
+    // The Habermel gnomon follows from the disc's diameter, and differs between the two dials.
+    if (k_.Uhrtyp == 'q' && k_.Quadrantart > 0) {
+        k_.HabermelZeiger = HabermelZeigerAusDurchmesser(k_.Scheibendurchmesser, k_.Quadrantart, k_.Breite,
+                                                         k_.Ekliptikschiefe);
+    }
+}
+
 void Typdialog::Anzeigen() {
-    const int eintrag = EintragVon(k_);
-    RG1_->IndexSetzen(eintrag);
+    RG1_->IndexSetzen(k_.Schinkenmodus ? kSchinkenEintrag : EintragVon(k_));
     for (int i = 0; i < kUhrtypEintraege; ++i) {
         RG1_->EintragFreigeben(i, k_.Expertenmodus || !NurImExpertenmodus(i));
     }
@@ -270,8 +322,7 @@ void Typdialog::BildZeigen() {
         maler.drawText(bild.rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
                        Qs(Titeltabelle(Namenszeile(k_), k_.Sprache)).trimmed());
     }
-    bild_->setPixmap(
-        QPixmap::fromImage(bild.scaled(bild_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    static_cast<Vorschau*>(bild_)->BildSetzen(std::move(bild));
     bild_->setToolTip(Qs(Titeltabelle(Namenszeile(k_), k_.Sprache)).trimmed());
 }
 

@@ -26,6 +26,8 @@ public:
     int Hilfekontext() const { return hilfekontext_; }
 
     Radiogruppe* Artenliste() const { return RG1_; }
+    /// The choice between the quadrant and the two Habermel altitude dials.
+    Radiogruppe* Quadrantwahl() const { return rgAltitude_; }
     Zahlenfeld* Wandfeld() const { return Edit1_; }
     Zahlenfeld* Inklinationsfeld() const { return Edit2_; }
     Zahlenfeld* Gnomonfeld() const { return Edit3_; }
@@ -67,6 +69,8 @@ private:
     Zahlenfeld* rDurchEdit_;
     QLabel* experte_;
     QLabel* bild_;
+
+    void HabermelZeigerAbleiten();
 };
 
 } // namespace umbrix

@@ -8,6 +8,7 @@
 #include "dials/ring/ring_texte.h"
 #include "lang/meldungen.h"
 #include "lang/texttabellen.h"
+#include "plot/hpgl_dxf.h"
 #include "render/konstruktion_malen.h"
 #include "render/qt_flaeche.h"
 #include "ui/bildflaeche.h"
@@ -605,7 +606,8 @@ bool Zeichenfenster::BtnWeiterClick() {
         Sanduhr sanduhr;
         ergebnis = c->plotten(k_, k_.HpglDateiname, k_.HpglAusgabe, lage, rueckfragen_);
     }
-    if (!ergebnis.infoliste.empty()) {
+    // The converter's notes alone are no reason to cover the drawing.
+    if (!NurHinweise(ergebnis.infoliste)) {
         polstab_->Zeigen(ergebnis.infoliste);
     }
     if (ergebnis.gespeichert && panel_->Punktliste() && c->punkte != nullptr) {

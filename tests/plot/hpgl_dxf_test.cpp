@@ -640,6 +640,9 @@ TEST(HpglNachDxf, SmallStreamMatchesTheGoldenDrawing) {
         << "regenerate on purpose with UPDATE_GOLDEN=1\n"
         << Unterschied(golden, ordner / "klein.dxf");
     EXPECT_EQ(info, Zeilen({"Command PW (=Penwidth) only supported by HPGL2."}));
+    EXPECT_TRUE(NurHinweise(info)) << "a note, nothing to put in front of the user";
+    info.push_back("Command: XY; not supported!");
+    EXPECT_FALSE(NurHinweise(info));
 }
 
 struct Lauf {

@@ -1,5 +1,7 @@
 // The site and year dialog, the dial type dialog and the guided construction through them.
 #include "config/einstellungen.h"
+#include "config/uhrtypwahl.h"
+#include "lang/zahltext.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/temp_ordner.h"
 #include "ui/hauptfenster.h"
@@ -16,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace umbrix {
@@ -151,6 +154,49 @@ TEST_F(TypdialogTest, WallDeclinationLimits) {
     EXPECT_EQ(dialog.Wandfeld()->text(), QStringLiteral("-12.50"));
     Eingeben(dialog.Gnomonfeld(), "200");
     EXPECT_FALSE(dialog.Schliesspruefung()) << "a planar gnomon is 3..120 mm";
+}
+
+TEST_F(TypdialogTest, TheHamAidIsSwitchedOnAndOffAndLeftWithAnotherKind) {
+    dialog.EintragWaehlen(0);
+    dialog.EintragWaehlen(kSchinkenEintrag);
+    EXPECT_TRUE(k.Schinkenmodus);
+    EXPECT_EQ(k.Uhrtyp, 'h') << "the aid draws over the kind chosen";
+    EXPECT_TRUE(dialog.Artenliste()->findChildren<QRadioButton*>().value(kSchinkenEintrag)->isChecked());
+    dialog.EintragWaehlen(kSchinkenEintrag);
+    EXPECT_FALSE(k.Schinkenmodus) << "a second click switches it off";
+    EXPECT_TRUE(dialog.Artenliste()->findChildren<QRadioButton*>().value(0)->isChecked());
+    dialog.EintragWaehlen(kSchinkenEintrag);
+    dialog.EintragWaehlen(1);
+    EXPECT_FALSE(k.Schinkenmodus) << "another kind leaves the aid";
+}
+
+TEST_F(TypdialogTest, HabermelGnomonFollowsTheDiameterWheneverTheDialChanges) {
+    k.Expertenmodus = true;
+    k.HabermelZeiger = 2;
+    k.Scheibendurchmesser = 200;
+    dialog.EintragWaehlen(EintragVon([] {
+        Konfig q = KonfigStart();
+        q.Uhrtyp = 'q';
+        return q;
+    }()));
+    Radiogruppe* altitude = dialog.Quadrantwahl();
+    for (int art : {1, 2, 1}) {
+        SCOPED_TRACE(art);
+        altitude->findChildren<QRadioButton*>().value(art)->click();
+        ASSERT_EQ(k.Quadrantart, art);
+        EXPECT_DOUBLE_EQ(k.HabermelZeiger,
+                         HabermelZeigerAusDurchmesser(200, art, k.Breite, k.Ekliptikschiefe));
+        EXPECT_EQ(dialog.Gnomonfeld()->text(), QString::fromStdString(Str(k.HabermelZeiger, 6, 1)).trimmed());
+    }
+}
+
+TEST_F(TypdialogTest, ThePictureFollowsATypedValue) {
+    dialog.resize(700, 600);
+    dialog.EintragWaehlen(1);
+    const QImage vorher = dialog.Bild()->pixmap().toImage();
+    Eingeben(dialog.Wandfeld(), "-30");
+    ASSERT_EQ(k.Wandabweichung, -30);
+    EXPECT_NE(dialog.Bild()->pixmap().toImage(), vorher);
 }
 
 // The fields show values rounded; leaving them untouched and going on keeps the values whole.

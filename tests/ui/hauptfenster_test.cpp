@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace umbrix {
@@ -132,6 +133,19 @@ TEST_F(HauptfensterTest, EveryWindowAnswersHelpWithItsTopic) {
     }
 }
 
+TEST_F(HauptfensterTest, TheProgramOpensOnTheWorkAreaFrameIncluded) {
+    antworten.antworten.push_back(Antwort::Nein);
+    fenster = std::make_unique<Hauptfenster>(k, antworten, ordner.pfad());
+    fenster->Zeigen();
+    QApplication::processEvents();
+    EXPECT_TRUE(fenster->isMaximized());
+    const QRect flaeche = fenster->screen()->availableGeometry();
+    EXPECT_TRUE(flaeche.contains(fenster->frameGeometry())) << "the status bar stays on the screen";
+    fenster->showNormal();
+    QApplication::processEvents();
+    EXPECT_LT(fenster->geometry().height(), flaeche.height()) << "restored, there is room for a frame";
+}
+
 TEST_F(HauptfensterTest, EveryWindowOpensWholeOnASmallScreen) {
     struct Fall {
         const char* fenster;
@@ -146,6 +160,19 @@ TEST_F(HauptfensterTest, EveryWindowOpensWholeOnASmallScreen) {
         {"type dialog, horizontal", 'h', typ},
         {"type dialog, cylinder", 'z', typ},
         {"type dialog, quadrant", 'q', typ},
+        {"type dialog, inclining umbrella dial", 'i',
+         [this](Hauptfenster& h) {
+             k.Schirmuhr = true;
+             h.TypOeffnen();
+         },
+         true},
+        {"type dialog, Habermel I", 'q',
+         [this](Hauptfenster& h) {
+             k.Expertenmodus = true;
+             k.Quadrantart = 1;
+             h.TypOeffnen();
+         },
+         true},
         {"parameters, planar", 'h', parameter},
         {"parameters, bifilar", 'f', parameter},
         {"parameters, cylinder", 'z', parameter},
@@ -166,6 +193,8 @@ TEST_F(HauptfensterTest, EveryWindowOpensWholeOnASmallScreen) {
             fenster->FensterSchliessen();
             QApplication::processEvents();
             k.Uhrtyp = f.uhrtyp;
+            k.Schirmuhr = false;
+            k.Quadrantart = 0;
             f.oeffnen(*fenster);
             QApplication::processEvents();
             QApplication::processEvents();
@@ -179,6 +208,15 @@ TEST_F(HauptfensterTest, EveryWindowOpensWholeOnASmallScreen) {
             const QRect platz = fenster->Mdi()->viewport()->rect();
             EXPECT_TRUE(platz.contains(unter->geometry()))
                 << unter->geometry().width() << "x" << unter->geometry().height();
+            // Its buttons are all inside the window and nothing covers them.
+            for (const QPushButton* b : inhalt->findChildren<QPushButton*>()) {
+                if (b->isVisibleTo(inhalt)) {
+                    const QRect ort(b->mapTo(inhalt, QPoint(0, 0)), b->size());
+                    EXPECT_TRUE(inhalt->rect().contains(ort)) << b->text().toStdString();
+                    const QWidget* oben = inhalt->childAt(ort.center());
+                    EXPECT_TRUE(oben == b || b->isAncestorOf(oben)) << b->text().toStdString();
+                }
+            }
         }
     }
 }
