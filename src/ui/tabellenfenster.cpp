@@ -21,6 +21,7 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPageLayout>
@@ -281,6 +282,29 @@ void Tabellenfenster::TabelleAufbauen() {
         return;
     }
     bild_->Setzen(anzeige_, punkte);
+    Erweitern();
+}
+
+void Tabellenfenster::Erweitern() {
+    // A wider table (the half year after the month) widens the window within the work area, so that
+    // its font stays as large as the room allows.
+    auto* unter = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QMdiArea* flaeche = unter ? unter->mdiArea() : nullptr;
+    if (!flaeche || unter->isMaximized()) {
+        return;
+    }
+    layout()->activate();
+    const QSize rahmen = unter->size() - size();
+    const QRect platz = flaeche->viewport()->rect();
+    const QSize ziel = (sizeHint() + rahmen).boundedTo(platz.size()).expandedTo(unter->size());
+    if (ziel == unter->size()) {
+        return;
+    }
+    unter->resize(ziel);
+    // Kept on the work area: moved left and up as far as the new size needs.
+    const QPoint ecke(std::min(unter->x(), platz.right() + 1 - ziel.width()),
+                      std::min(unter->y(), platz.bottom() + 1 - ziel.height()));
+    unter->move(std::max(ecke.x(), 0), std::max(ecke.y(), 0));
 }
 
 bool Tabellenfenster::SymmetrieGezeigt() const {

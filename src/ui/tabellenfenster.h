@@ -74,6 +74,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    void Erweitern();
     Tabellenort Ort() const;
     Tabellenform Form() const;
     void Schalter();

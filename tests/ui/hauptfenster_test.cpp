@@ -7,6 +7,7 @@
 #include "ui/druckerstelle.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
+#include "ui/tabellenfenster.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -219,6 +220,26 @@ TEST_F(HauptfensterTest, EveryWindowOpensWholeOnASmallScreen) {
             }
         }
     }
+}
+
+TEST_F(HauptfensterTest, TheHalfYearTableWidensItsWindowToStayReadable) {
+    Starten();
+    fenster->resize(1280, 780);
+    QApplication::processEvents();
+    fenster->TabelleOeffnen(1, 0);
+    QApplication::processEvents();
+    QMdiSubWindow* unter = fenster->Mdi()->activeSubWindow();
+    ASSERT_NE(unter, nullptr);
+    auto* tabelle = qobject_cast<Tabellenfenster*>(unter->widget());
+    ASSERT_NE(tabelle, nullptr);
+    const int monat = unter->width();
+    tabelle->MonatsauswahlSetzen(1);
+    QApplication::processEvents();
+    const QRect platz = fenster->Mdi()->viewport()->rect();
+    EXPECT_GT(unter->width(), monat);
+    EXPECT_GE(tabelle->width(),
+              std::min(tabelle->sizeHint().width(), platz.width() - (unter->width() - tabelle->width())));
+    EXPECT_TRUE(platz.contains(unter->geometry()));
 }
 
 TEST_F(HauptfensterTest, ThePopupOffersTheDialogsAndTheOpenSiteDialogDisablesItsEntry) {
