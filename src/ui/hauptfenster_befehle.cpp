@@ -76,7 +76,10 @@ void Hauptfenster::MenueBauen() {
     optionen_->addSeparator();
     eintrag(optionen_, QKeySequence(), &Hauptfenster::StandardwerteLaden);
     eintrag(optionen_, QKeySequence(Qt::ALT | Qt::Key_F2), [this] { IniSpeichern(false); });
-    eintrag(optionen_, QKeySequence(Qt::ALT | Qt::Key_F4), &Hauptfenster::IniNochmalsLaden);
+    // Window managers take Alt+F4 to close the window: the menu shows Ctrl+Shift+R, and Alt+F4 still
+    // reloads where the desktop lets it through.
+    eintrag(optionen_, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &Hauptfenster::IniNochmalsLaden)
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_F4)});
     eintrag(optionen_, QKeySequence(Qt::Key_F2), [this] { IniSpeichern(true); });
     eintrag(optionen_, QKeySequence(Qt::Key_F4), &Hauptfenster::SonnenuhrdatenLaden);
 

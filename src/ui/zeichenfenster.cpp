@@ -442,10 +442,10 @@ void Zeichenfenster::Image1MouseDown(QPoint p, Qt::MouseButton knopf, Qt::Keyboa
     if (!c) {
         return;
     }
-    // Alt with the left button is the text block; many desktops keep Alt+drag for moving windows, so
-    // the middle button does the same.
-    const bool textklick =
-        (knopf == Qt::LeftButton && (tasten & Qt::AltModifier)) || knopf == Qt::MiddleButton;
+    // Alt with the left button is the text block; many desktops keep Alt+click for moving windows, so
+    // Ctrl with the left button and the middle button do the same.
+    const bool textklick = (knopf == Qt::LeftButton && (tasten & (Qt::AltModifier | Qt::ControlModifier))) ||
+                           knopf == Qt::MiddleButton;
     if (textklick && c->textblock && k_.Uhrtyp != 'w') {
         const double w = bild_->width();
         const double breite = (k_.Uhrtyp == 'c' || k_.Uhrtyp == 'm') ? 0.29 * w

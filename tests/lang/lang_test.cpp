@@ -202,8 +202,8 @@ const Zitat kZitate[] = {
     {"dial data latitude", Quelle::Uhrdaten, 0, " Geogr. Breite:", " Latitude :"},
 
     {"drawing window hint", Quelle::Erklaerung, 0,
-     "Zeiger mit (linkem) Mausklick positionieren  -  <Alt>+linker Mausklick positioniert den Text!",
-     "Left mouseclick fixes the gnomon position - <Alt>+left mouseclick marks text position!"},
+     "Zeiger mit (linkem) Mausklick positionieren  -  <Strg>/<Alt>+linker Mausklick positioniert den Text!",
+     "Left mouseclick fixes the gnomon position - <Ctrl>/<Alt>+left mouseclick marks text position!"},
     {"substyle note", Quelle::Erklaerung, 1,
      "*  Die Substilare schneidet die y-Achse im Gnomonfußpunkt P(0/0). Ihr",
      "*  The angle of the sub-style is measured in P(0/0). It is the rotation-"},

@@ -222,6 +222,20 @@ TEST_F(HauptfensterTest, EveryWindowOpensWholeOnASmallScreen) {
     }
 }
 
+TEST_F(HauptfensterTest, CtrlShiftRReloadsTheSettingsAndAltF4StillDoesWhereItGetsThrough) {
+    antworten.antworten.push_back(Antwort::Ja); // create the missing settings file
+    Starten();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    const double breite = k.Breite;
+    for (const QKeyCombination taste : {Qt::CTRL | Qt::SHIFT | Qt::Key_R, Qt::ALT | Qt::Key_F4}) {
+        k.Breite = 10;
+        antworten.meldungen.clear();
+        QTest::keyClick(fenster.get(), taste.key(), taste.keyboardModifiers());
+        EXPECT_EQ(k.Breite, breite) << taste.toCombined();
+        EXPECT_TRUE(antworten.Enthaelt(Titel::Information, "umx.ini")) << antworten.Protokoll();
+    }
+}
+
 TEST_F(HauptfensterTest, TheHalfYearTableWidensItsWindowToStayReadable) {
     Starten();
     fenster->resize(1280, 780);

@@ -115,6 +115,11 @@ TEST_F(ZeichenfensterTest, ALeftClickInsideMovesTheFootAndRedraws) {
     EXPECT_TRUE(k.TextGesetzt);
     EXPECT_EQ(k.TextX, 100);
     EXPECT_EQ(k.TextY, 600);
+    // Ctrl does the same where the desktop takes Alt + click for itself; the click reaches the image.
+    QTest::mouseClick(fenster->Bild(), Qt::LeftButton, Qt::ControlModifier, QPoint(150, 500));
+    EXPECT_EQ(k.FussX, 300);
+    EXPECT_EQ(k.TextX, 150);
+    EXPECT_EQ(k.TextY, 500);
 }
 
 TEST_F(ZeichenfensterTest, ZoomStepsAndWheel) {
