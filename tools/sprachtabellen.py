@@ -14,7 +14,7 @@ import sys
 
 # File name without ".tsv": accessor in namespace umbrix::sprachdaten, first and last row, columns.
 TABELLEN = {
-    "meldungen": ("Meldungstabelle", 0, 71, 3),
+    "meldungen": ("Meldungstabelle", 0, 72, 3),
     "meldungstitel": ("Meldungstitel", 0, 5, 3),
     "dateititel": ("Dateititel", 0, 3, 3),
     "menuetexte": ("Menuetexte", 0, 44, 3),

@@ -12,7 +12,7 @@ namespace umbrix {
 /// Caption of a message box of kind `titel` in language `sprache` (1 German, 2 English).
 std::string_view Meldungstitel(Titel titel, int sprache);
 
-/// Row k (0..71) of the message table in language `sprache`; empty for a row that does not exist.
+/// Row k (0..72) of the message table in language `sprache`; empty for a row that does not exist.
 /// Lines of one message are separated by LF CR.
 std::string_view Meldung(int k, int sprache);
 

@@ -149,6 +149,36 @@ void Hauptfenster::ErstesZeigen() {
     if (!TierkreisschriftVorhanden()) {
         rueckfragen_.Hinweis(Titel::Warnung, Meldungspaar(60, 61, k_.Sprache), Symbol::Warnung);
     }
+    StandMerken();
+}
+
+void Hauptfenster::StandMerken() {
+    StilleRueckfragen still;
+    stand_ = EinstellungenAufbauen(k_, true, einstellungsdatei_, still);
+}
+
+bool Hauptfenster::AenderungenSichern() {
+    if (stand_.empty()) {
+        return true;
+    }
+    StilleRueckfragen still;
+    const auto zeilen = EinstellungenAufbauen(k_, true, einstellungsdatei_, still);
+    if (zeilen == stand_) {
+        return true;
+    }
+    switch (rueckfragen_.Frage(Titel::Frage, std::string(Meldung(72, k_.Sprache)), Symbol::Frage,
+                               Knoepfe::JaNeinAbbrechen)) {
+    case Antwort::Ja:
+        if (!ZeilenSpeichernMitMeldung(zeilen, einstellungsdatei_, k_.Sprache, rueckfragen_)) {
+            return false;
+        }
+        stand_ = zeilen;
+        return true;
+    case Antwort::Nein:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Hauptfenster::TexteUeberall() {
@@ -522,6 +552,11 @@ void Hauptfenster::NichtVorhanden() {
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {
+    // Changed settings are saved, dropped or the program stays open, as the user says.
+    if (!AenderungenSichern()) {
+        e->ignore();
+        return;
+    }
     assistent_ = 0;
     DialogeVerwerfen();
     mdi_->closeAllSubWindows();

@@ -180,6 +180,11 @@ private:
     bool eingabeFrei_ = true;
     bool hinweiseAn_ = true;
     bool erstesMal_ = true;
+    /// The settings file's lines as last read or saved; empty before the first reading.
+    std::vector<std::string> stand_;
+    void StandMerken();
+    /// Asks whether changed settings are to be saved before closing; false keeps the program open.
+    bool AenderungenSichern();
 };
 
 } // namespace umbrix

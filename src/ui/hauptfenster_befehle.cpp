@@ -1,6 +1,7 @@
 // The main window's menu and the commands behind its file, print and settings entries.
 #include "config/einstellungen.h"
 #include "config/farben_datum.h"
+#include "config/textdatei.h"
 #include "lang/meldungen.h"
 #include "lang/texttabellen.h"
 #include "ui/druckerstelle.h"
@@ -272,7 +273,10 @@ void Hauptfenster::IniSpeichern(bool alsSonnenuhrdaten) {
         datei += alsSonnenuhrdaten ? QStringLiteral(".umx") : QStringLiteral(".ini");
     }
     const auto zeilen = EinstellungenAufbauen(k_, !alsSonnenuhrdaten, einstellungsdatei_, rueckfragen_);
-    ZeilenSpeichernMitMeldung(zeilen, Ss(datei), k_.Sprache, rueckfragen_);
+    if (ZeilenSpeichernMitMeldung(zeilen, Ss(datei), k_.Sprache, rueckfragen_) && !alsSonnenuhrdaten &&
+        DieselbeDatei(Ss(datei), einstellungsdatei_)) {
+        StandMerken();
+    }
 }
 
 void Hauptfenster::IniNochmalsLaden() {
@@ -282,6 +286,7 @@ void Hauptfenster::IniNochmalsLaden() {
     FensterSchliessen();
     const Leseresultat r = EinstellungenLesen(k_, einstellungsdatei_, true, true, rueckfragen_);
     if (r.ergebnis == Leseergebnis::Gelesen) {
+        StandMerken();
         rueckfragen_.Hinweis(Titel::Information,
                              std::string(kEinstellungsdatei) + std::string(Meldung(56, k_.Sprache)),
                              Symbol::Information);

@@ -493,7 +493,7 @@ TEST(Sprachtabellen, MissingNumbersGiveEmptyTexts) {
         int nummer;
     } faelle[] = {
         {"message below the table", Quelle::Meldung, -1},
-        {"message above the table", Quelle::Meldung, 72},
+        {"message above the table", Quelle::Meldung, 73},
         {"file title above the table", Quelle::Dateititel, 4},
         {"menu above the list", Quelle::Menue, 45},
         {"title row 0", Quelle::Titel, 0},

@@ -236,6 +236,36 @@ TEST_F(HauptfensterTest, CtrlShiftRReloadsTheSettingsAndAltF4StillDoesWhereItGet
     }
 }
 
+TEST_F(HauptfensterTest, ClosingWithChangedSettingsAsksToSaveThem) {
+    antworten.antworten.push_back(Antwort::Ja); // create the missing settings file
+    Starten();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+    antworten.meldungen.clear();
+    EXPECT_TRUE(fenster->close()) << "nothing changed, nothing asked";
+    EXPECT_TRUE(antworten.meldungen.empty()) << antworten.Protokoll();
+
+    const double breite = k.Breite;
+    struct Fall {
+        Antwort antwort;
+        bool schliesst;
+        double gespeichert;
+    };
+    for (const Fall& f : {Fall{Antwort::Abbrechen, false, breite}, Fall{Antwort::Nein, true, breite},
+                          Fall{Antwort::Ja, true, 12.5}}) {
+        fenster->show();
+        k.Breite = 12.5;
+        antworten.meldungen.clear();
+        antworten.antworten.push_back(f.antwort);
+        EXPECT_EQ(fenster->close(), f.schliesst);
+        ASSERT_EQ(antworten.Anzahl(Titel::Frage), 1u) << antworten.Protokoll();
+        Konfig gelesen = KonfigStart();
+        test::RueckfragenAttrappe still;
+        EinstellungenLesen(gelesen, ordner / "umx.ini", true, true, still);
+        EXPECT_DOUBLE_EQ(gelesen.Breite, f.gespeichert);
+        k.Breite = breite;
+    }
+}
+
 TEST_F(HauptfensterTest, TheHalfYearTableWidensItsWindowToStayReadable) {
     Starten();
     fenster->resize(1280, 780);
