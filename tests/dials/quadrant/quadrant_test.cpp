@@ -4,11 +4,11 @@
 // zone time, at a northern and a southern site.
 #include "astro/zeitbasis.h"
 #include "config/konfig.h"
-#include "dials/quadrant/listenzeilen.h"
 #include "dials/quadrant/quadrant.h"
 #include "dials/quadrant/tierkreislegende.h"
 #include "plot/aufzeichnung.h"
 #include "support/rueckfragen_attrappe.h"
+#include "support/schattenorakel.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -67,18 +67,19 @@ TEST_P(QuadrantPhysik, LotZeigtDieSonnenhoehe) {
     const double R = 150;
     const double eps = k.Ekliptikschiefe;
     int geprueft = 0;
-    for (const test::Listenzeile& z : test::Listenzeilen(liste)) {
+    for (const orakel::Listenzeile& z : orakel::ListeLesen(liste.Text())) {
         if ((z.familie != "hour" && z.familie != "temporal") || z.x == 0) {
             continue; // points cut at the edge are interpolated
         }
+        ASSERT_TRUE(z.zeit && z.tag && z.deklination);
         double h = 15 * (*z.zeit - 12);
         if (f.temporal) {
-            const double h0 = std::acos(-std::tan(f.breite * kRad) * std::tan(z.deklination * kRad)) / kRad;
+            const double h0 = std::acos(-std::tan(f.breite * kRad) * std::tan(*z.deklination * kRad)) / kRad;
             h = (*z.zeit - 6) * h0 / 6;
         } else if (f.zonenzeit) {
             h += k.Zonenmeridian - k.Laenge;
         }
-        const double soll = Hoehe(f.breite, z.deklination, h);
+        const double soll = Hoehe(f.breite, *z.deklination, h);
         EXPECT_NEAR(std::atan2(z.x, z.y) / kRad, soll, 0.02) << z.beschriftung << " day " << *z.tag;
         // The date circle of the day.
         double r = 0;
@@ -86,9 +87,9 @@ TEST_P(QuadrantPhysik, LotZeigtDieSonnenhoehe) {
             const double o = (*z.tag - TagImJahr(k.Jahr, 6, 21)) / 183.0;
             r = f.juniAussen ? R / 2 * (2 - o) : (o + 1) * R / 2;
         } else if (f.skala == 1) {
-            r = ((z.deklination + eps) / (2 * eps) + 1) * R / 2;
+            r = ((*z.deklination + eps) / (2 * eps) + 1) * R / 2;
         } else {
-            r = (R - 13) * std::tan((90 - eps) / 2 * kRad) * std::tan((90 + z.deklination) / 2 * kRad);
+            r = (R - 13) * std::tan((90 - eps) / 2 * kRad) * std::tan((90 + *z.deklination) / 2 * kRad);
         }
         EXPECT_NEAR(std::hypot(z.x, z.y), r, 0.01) << z.beschriftung << " day " << *z.tag;
         ++geprueft;
@@ -116,7 +117,7 @@ TEST(QuadrantStunden, ZonenzeitBehaeltDieLaengereSeite) {
     RueckfragenAttrappe rf;
     Punktliste liste;
     ASSERT_TRUE(QuadrantPunkte(k, liste, rf));
-    for (const test::Listenzeile& z : test::Listenzeilen(liste)) {
+    for (const orakel::Listenzeile& z : orakel::ListeLesen(liste.Text())) {
         if (z.familie == "hour") {
             EXPECT_GE(*z.zeit, 12) << z.beschriftung;
         }

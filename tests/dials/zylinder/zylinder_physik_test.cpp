@@ -4,8 +4,8 @@
 #include "config/konfig.h"
 #include "dials/konstruktionen.h"
 #include "dials/punktliste.h"
-#include "dials/zylinder/zylinder_testhilfe.h"
 #include "support/rueckfragen_attrappe.h"
+#include "support/schattenorakel.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -32,9 +32,9 @@ struct Zeile {
 
 std::vector<Zeile> Lesen(const std::string& text) {
     std::vector<Zeile> zeilen;
-    for (const test::Punktzeile& p : test::PunktzeilenLesen(text)) {
-        if (p.tag) {
-            zeilen.push_back({p.familie, p.beschriftung, *p.tag, p.deklination, p.zeit, p.x, p.y});
+    for (const orakel::Listenzeile& p : orakel::ListeLesen(text)) {
+        if (p.tag && p.deklination && p.zeit) {
+            zeilen.push_back({p.familie, p.beschriftung, *p.tag, *p.deklination, *p.zeit, p.x, p.y});
         }
     }
     return zeilen;
