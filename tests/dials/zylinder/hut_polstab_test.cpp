@@ -372,9 +372,8 @@ TEST(HutPolstab, DateLineChoiceGivesTheSolsticesAndEquinoxesOrEveryZodiacBoundar
         std::vector<double> linien;
         for (const Zeile& z : orakel::ListeLesen(liste.Text())) {
             if (z.familie == "date" && z.deklination &&
-                std::none_of(linien.begin(), linien.end(), [&](double d) {
-                    return std::fabs(d - *z.deklination) < 1e-3;
-                })) {
+                std::none_of(linien.begin(), linien.end(),
+                             [&](double d) { return std::fabs(d - *z.deklination) < 1e-3; })) {
                 linien.push_back(*z.deklination);
             }
         }
