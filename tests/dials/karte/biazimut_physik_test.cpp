@@ -5,8 +5,13 @@
 // points to (A'); a vertical face at B likewise. So every listed vertex must lie, seen from the marks
 // A and B, where the sub-solar point of its row lies from A' and B': for an hour line the point under
 // the sun at that declination and clock time (of A or B, apparent or zone time), for an analemma the
-// point under the sun at that day and mean time, for a date line some point of that parallel.
+// point under the sun at that day and mean time, for a date line some point of that parallel. The
+// world map on the face obeys the same rule: each of its vertices is the place the nodus shadow
+// marks when the sun stands in that place's zenith.
 #include "config/konfig.h"
+#include "dials/karte/biazimutuhr.h"
+#include "dials/karte/weltkarte.h"
+#include "plot/aufzeichnung.h"
 #include "support/punktliste_von.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/schattenorakel.h"
@@ -304,6 +309,84 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"HoherNorden", 65, -25, 60, -10, 0, 0, 0, false, 0, true, false, false},
         Fall{"HoherSueden", -65, 70, -54.8, 68.3, 0, 0, 0, false, 0, false, false, true}),
     [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+struct Kartenfall {
+    const char* name;
+    double breite, laenge, breiteB, laengeB;     // longitudes west positive
+    std::vector<std::pair<double, double>> orte; // latitude, longitude east positive
+};
+
+void PrintTo(const Kartenfall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class BiazimutKarte : public testing::TestWithParam<Kartenfall> {};
+
+// A map line through A, B and a few towns, drawn on the face: seen from the images of A and B each
+// town lies in its globe's directions.
+TEST_P(BiazimutKarte, MapVerticesLieInTheirDirectionsFromAAndB) {
+    const Kartenfall& f = GetParam();
+    Konfig k =
+        Uhr({f.name, f.breite, f.laenge, f.breiteB, f.laengeB, 0, 0, 0, false, 0, false, false, false});
+    k.Skalierung = 40;
+    std::vector<std::pair<double, double>> orte{{f.breite, -f.laenge}, {f.breiteB, -f.laengeB}};
+    orte.insert(orte.end(), f.orte.begin(), f.orte.end());
+    std::vector<Kartenzeile> linie{Kartenzeile{}};
+    for (const auto& [breite, laenge] : orte) {
+        Kartenzeile z;
+        z.punkt = true;
+        z.breite = breite;
+        z.laenge = laenge;
+        linie.push_back(z);
+    }
+    Aufzeichnung flaeche(2000, 1400);
+    Biazimutseite seite;
+    seite.nennbreite = flaeche.Breite();
+    seite.mm = flaeche.Breite() / 280;
+    seite.fuss = {1000, 700};
+    seite.text = {100, 100};
+    seite.kueste = linie;
+    test::RueckfragenAttrappe rueckfragen;
+    ASSERT_TRUE(BiazimutZeichnen(k, flaeche, rueckfragen, seite));
+    std::vector<Punkt> karte;
+    for (const Grundelement& e : flaeche.Elemente()) {
+        if (e.form == Grundform::Polylinie && e.punkte.size() == orte.size()) {
+            karte.assign(e.punkte.begin(), e.punkte.end());
+        }
+    }
+    ASSERT_EQ(karte.size(), orte.size()) << "the whole map line on the face";
+    // The surface's y runs down; the sheet's up.
+    const auto blatt = [&](std::size_t i) { return std::pair{karte[i].x, -karte[i].y}; };
+    const o::V3 a = Erde(f.breite, f.laenge), b = Erde(f.breiteB, f.laengeB);
+    for (std::size_t i = 2; i < orte.size(); ++i) {
+        const o::V3 q = Erde(orte[i].first, -orte[i].second);
+        for (const bool vonA : {true, false}) {
+            const auto [px, py] = blatt(vonA ? 0 : 1);
+            const auto [gx, gy] = blatt(vonA ? 1 : 0);
+            const auto [x, y] = blatt(i);
+            const double aufBlatt = Blattrichtung(px, py, x, y) - Blattrichtung(px, py, gx, gy);
+            const double aufErde = Richtung(vonA ? a : b, q) - Richtung(vonA ? a : b, vonA ? b : a);
+            EXPECT_LT(Unterschied(aufBlatt, aufErde), 1e-6)
+                << (vonA ? "from A to " : "from B to ") << orte[i].first << " / " << orte[i].second;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orte, BiazimutKarte,
+    testing::Values(Kartenfall{"BerlinMadrid",
+                               52.5,
+                               -13.4,
+                               40.42,
+                               3.7,
+                               {{48.86, 2.35}, {41.9, 12.5}, {51.5, -0.13}, {59.9, 10.75}, {38.7, -9.14}}},
+                    Kartenfall{"KapstadtJohannesburg",
+                               -33.9,
+                               -18.4,
+                               -26.2,
+                               -28,
+                               {{-29.86, 31.02}, {-22.56, 17.08}, {-24.65, 25.9}, {-33.96, 25.6}}}),
+    [](const testing::TestParamInfo<Kartenfall>& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace umbrix
