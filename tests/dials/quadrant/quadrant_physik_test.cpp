@@ -158,11 +158,14 @@ protected:
             } else {
                 const auto abstand = [&](double x) { return Radius(0, x) - z.y; };
                 dd = o::NullstelleNahe(abstand, delta, 0.1, 5).value_or(99);
+                // The day of the step with that declination, for the equation of time.
+                const auto tagDerDeklination = [&](double x) {
+                    return o::Sonne(k_.Jahr, x, o::Weltzeit(ort_, uhr_, zeit)).deklination - dd;
+                };
+                t = o::NullstelleNahe(tagDerDeklination, tag, 0.5, 4).value_or(tag);
             }
-            // The end is where the chord between two traced days meets the edge, which may lie a
-            // tenth of a degree of altitude from the sun's own horizon crossing.
             const double a = Hoehe(z.familie, t, dd, zeit);
-            if (std::abs(a) > 0.15) {
+            if (std::abs(a) > 0.02) {
                 fehler << "on the horizon edge, but the sun stands " << a << " degrees high there; ";
             }
             return fehler.str();
