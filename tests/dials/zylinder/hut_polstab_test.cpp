@@ -18,6 +18,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace umbrix {
@@ -43,23 +44,15 @@ Himmel Sonne(double delta, double stundenwinkel, double phi) {
     return {std::asin(oben) / kRad, std::atan2(west, sued) / kRad};
 }
 
-// Half the day arc, degrees.
-double Halbbogen(double delta, double phi) {
-    const double c = -std::tan(phi * kRad) * std::tan(delta * kRad);
-    return std::acos(std::clamp(c, -1.0, 1.0)) / kRad;
-}
-
 // Hour angle of a point from its line's time system.
 double Stundenwinkel(const Zeile& z, const Konfig& k) {
-    const double h0 = Halbbogen(*z.deklination, k.Breite);
-    if (z.familie == "temporal") {
-        return (*z.zeit - 6) * h0 / 6;
-    }
-    if (z.familie == "babylonian") {
-        return -h0 + 15 * *z.zeit;
-    }
-    if (z.familie == "italian") {
-        return h0 - 15 * (24 - *z.zeit);
+    using orakel::Tagesstunden;
+    for (const auto& [familie, art] :
+         {std::pair{"temporal", Tagesstunden::Temporal}, std::pair{"babylonian", Tagesstunden::Babylonisch},
+          std::pair{"italian", Tagesstunden::Italienisch}}) {
+        if (z.familie == familie) {
+            return orakel::StundenwinkelDerTagesstunde(art, *z.zeit, *z.deklination, k.Breite);
+        }
     }
     if (z.familie == "date") {
         return 15 * (*z.zeit - 12);
