@@ -4,6 +4,7 @@
 #include "dials/konstruktionen.h"
 #include "dials/punktliste.h"
 #include "support/rueckfragen_attrappe.h"
+#include "support/schattenorakel.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -45,18 +46,9 @@ struct Zeile {
 
 std::vector<Zeile> Zeilen(const Punktliste& liste) {
     std::vector<Zeile> z;
-    std::istringstream ein(liste.Text());
-    std::string s;
-    std::getline(ein, s);
-    while (std::getline(ein, s)) {
-        std::vector<std::string> f;
-        std::istringstream feld(s);
-        std::string t;
-        while (std::getline(feld, t, ',')) {
-            f.push_back(t);
-        }
-        if (f.size() == 7 && !f[2].empty() && !f[3].empty()) {
-            z.push_back({f[0], f[1], std::stoi(f[2]), std::stod(f[3]), std::stod(f[5]), std::stod(f[6])});
+    for (const orakel::Listenzeile& r : orakel::ListeLesen(liste.Text())) {
+        if (r.tag && r.deklination) {
+            z.push_back({r.familie, r.beschriftung, *r.tag, *r.deklination, r.x, r.y});
         }
     }
     return z;

@@ -2,6 +2,7 @@
 // hand; every dial's physics test leans on it.
 #include "support/schattenorakel.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace umbrix::orakel {
@@ -34,6 +35,28 @@ TEST(Schattenorakel, AlmanacMatchesPublishedValues) {
     EXPECT_NEAR(Sonne(2025, 79, 9.02).deklination, 0.0, 0.01);
     // Four centuries back the solstice still brings the full obliquity of that time (23.49 degrees).
     EXPECT_NEAR(Sonne(1600, 356, 12).deklination, -23.49, 0.01);
+}
+
+TEST(Schattenorakel, HoursCountedFromSunriseAndSunset) {
+    // At 47 degrees north on the longest day the sun is up 15.7 hours: tan 47 * tan 23.44 = 0.46494,
+    // whose arc cosine of the negative is 117.707 degrees.
+    EXPECT_NEAR(Halbbogen(23.44, 47), 117.707, 1e-3);
+    EXPECT_NEAR(Halbbogen(23.44, 47) / 7.5, 15.69, 0.01);
+    EXPECT_NEAR(Halbbogen(0, 60), 90, 1e-9);
+    EXPECT_EQ(Halbbogen(-20, 80), 0);
+    EXPECT_EQ(Halbbogen(20, 80), 180);
+    // Temporal hour 0 is sunrise, 6 noon, 12 sunset; at the equinox they are ordinary hours.
+    const double h0 = Halbbogen(23.44, 47);
+    EXPECT_NEAR(StundenwinkelDerTagesstunde(Tagesstunden::Temporal, 0, 23.44, 47), -h0, 1e-9);
+    EXPECT_NEAR(StundenwinkelDerTagesstunde(Tagesstunden::Temporal, 12, 23.44, 47), h0, 1e-9);
+    EXPECT_NEAR(StundenwinkelDerTagesstunde(Tagesstunden::Temporal, 9, 0, 47), 45, 1e-9);
+    // Babylonian hour 0 and Italian hour 24 are sunrise and sunset; at the equinox Babylonian hour 6
+    // and Italian hour 18 are noon.
+    EXPECT_NEAR(StundenwinkelDerTagesstunde(Tagesstunden::Babylonisch, 0, 23.44, 47), -h0, 1e-9);
+    EXPECT_NEAR(StundenwinkelDerTagesstunde(Tagesstunden::Italienisch, 24, 23.44, 47), h0, 1e-9);
+    EXPECT_NEAR(StundenwinkelDerTagesstunde(Tagesstunden::Babylonisch, 6, 0, 47), 0, 1e-9);
+    EXPECT_NEAR(StundenwinkelDerTagesstunde(Tagesstunden::Italienisch, 18, 0, 47), 0, 1e-9);
+    EXPECT_NEAR(Hoehe(23.44, h0, 47), 0, 1e-9);
 }
 
 TEST(Schattenorakel, SunDirectionAndShadowsOfKnownInstruments) {

@@ -123,6 +123,32 @@ inline double Stundenwinkel(const Ort& o, Uhrzeit u, double stunden, double zeit
     return 0;
 }
 
+/// Half the day arc (degrees): the hour angle at which the sun's centre stands on the mathematical
+/// horizon on a day of declination `deklination`; 0 in the polar night, 180 when the sun does not set.
+inline double Halbbogen(double deklination, double breite) {
+    const double c = -std::tan(breite * kGrad) * std::tan(deklination * kGrad);
+    return c >= 1 ? 0 : (c <= -1 ? 180 : std::acos(c) / kGrad);
+}
+
+/// Hours counted from the sun's rising or setting: temporal hours (twelve from sunrise to sunset, 6 at
+/// noon), Babylonian hours (since sunrise) and Italian hours (since the last sunset, 24 at sunset).
+enum class Tagesstunden { Temporal, Babylonisch, Italienisch };
+
+/// Hour angle (degrees, afternoon positive) of such an hour on a day of declination `deklination`.
+inline double StundenwinkelDerTagesstunde(Tagesstunden art, double stunden, double deklination,
+                                          double breite) {
+    const double h0 = Halbbogen(deklination, breite);
+    switch (art) {
+    case Tagesstunden::Temporal:
+        return (stunden - 6) * h0 / 6;
+    case Tagesstunden::Babylonisch:
+        return 15 * stunden - h0;
+    case Tagesstunden::Italienisch:
+        return h0 - 15 * (24 - stunden);
+    }
+    return 0;
+}
+
 /// Universal time (hours) of a reading, for the almanac.
 inline double Weltzeit(const Ort& o, Uhrzeit u, double stunden) {
     switch (u) {

@@ -55,6 +55,7 @@ public:
                 if (vorherVorn_) {
                     Biazimutpunkt rand = vorher_;
                     rand.p = Randpunkt(g_, p, vorher_.p);
+                    rand.rand = true;
                     linie_.laeufe.back().push_back(rand);
                 }
             }
@@ -63,6 +64,7 @@ public:
             if (vorn) {
                 Biazimutpunkt rand = neu;
                 rand.p = Randpunkt(g_, linie_.laeufe.back().back().p, p);
+                rand.rand = true;
                 linie_.laeufe.back().push_back(rand);
             }
             offen_ = false;

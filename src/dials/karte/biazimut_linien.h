@@ -21,6 +21,7 @@ struct Biazimutpunkt {
     std::optional<int> tag;
     double deklination = 0;
     std::optional<double> zeit;
+    bool rand = false; ///< where a line leaves the clip square: drawn, but no image of its sun
 };
 
 /// A mark on an analemma: the first day of the month marked or a further one.

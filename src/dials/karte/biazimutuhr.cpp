@@ -214,6 +214,11 @@ public:
     void Linie(const Biazimutlinie& linie) override {
         for (const auto& lauf : linie.laeufe) {
             for (const Biazimutpunkt& q : lauf) {
+                // A line's end on the clip square lies between two traced points: its row would
+                // name the sun of a neighbour.
+                if (q.rand) {
+                    continue;
+                }
                 Listenpunkt p = Umrechnen(q.p);
                 p.familie = linie.familie;
                 p.beschriftung = linie.beschriftung;

@@ -258,7 +258,12 @@ Linien Verfolgen(const Konfig& k, double R, const std::vector<double>& stunden) 
                     Abschliessen(kurve, zug);
                     continue;
                 }
-                const double hoehe = beta + std::asin(q) / kRad;
+                // sin δ = |(sin φ, cos A·cos φ)|·sin(h - β) has two altitudes; at southern sites (and
+                // on the pole side of the sky) the sun stands at the second.
+                double hoehe = beta + std::asin(q) / kRad;
+                if (hoehe < 0 || hoehe > 90) {
+                    hoehe = std::remainder(beta + 180 - std::asin(q) / kRad, 360.0);
+                }
                 if (hoehe < 0 || hoehe > 90) {
                     Abschliessen(kurve, zug);
                     continue;

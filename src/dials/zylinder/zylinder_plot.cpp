@@ -380,13 +380,17 @@ bool ZylinderPunkte(const Konfig& k, double zeiger, bool hirte, Punktliste& list
     const std::vector<Hoehenmarke> hoehen = Hoehenmarken(m.zeigerMm, m.tiefeMm);
     SkalenpunkteListen(m.achse, Datumsmarken(m.achse, k.Jahresskala, !lang, letzter), m.tiefeMm,
                        hirte && k.HoeheAn ? &hoehen : nullptr, m.achseMm, liste);
-    // Each line once, in the time system of the first strip that draws it.
+    // Each line once. A row does not say its time system, so the zone-time strip that the plot adds to
+    // a dial of local time is no part of the list: its hours would lie among the dial's own.
     std::vector<Linienlauf> einmal;
     for (const Streifen& s : StreifenFuer(k, hirte, m.achseMm * 40, nullptr)) {
         for (const Linienlauf& l : s.linien) {
+            if (l.sonne.ortszeit != k.Ortszeitanzeige) {
+                continue;
+            }
             const bool schon = std::any_of(einmal.begin(), einmal.end(), [&](const Linienlauf& e) {
-                return e.bereich.familie == l.bereich.familie && e.sonne.ortszeit == l.sonne.ortszeit &&
-                       e.bereich.von <= l.bereich.von && e.bereich.bis >= l.bereich.bis;
+                return e.bereich.familie == l.bereich.familie && e.bereich.von <= l.bereich.von &&
+                       e.bereich.bis >= l.bereich.bis;
             });
             if (!schon) {
                 einmal.push_back(l);

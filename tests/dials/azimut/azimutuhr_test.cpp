@@ -5,6 +5,7 @@
 #include "dials/azimut/azimutuhr.h"
 #include "plot/aufzeichnung.h"
 #include "support/rueckfragen_attrappe.h"
+#include "support/schattenorakel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,21 +34,10 @@ struct Zeile {
 
 std::vector<Zeile> Zeilen(const Punktliste& liste) {
     std::vector<Zeile> z;
-    std::istringstream ein(liste.Text());
-    std::string zeile;
-    std::getline(ein, zeile); // header
-    while (std::getline(ein, zeile)) {
-        std::vector<std::string> f;
-        std::stringstream s(zeile);
-        std::string feld;
-        while (std::getline(s, feld, ',')) {
-            f.push_back(feld);
+    for (const orakel::Listenzeile& r : orakel::ListeLesen(liste.Text())) {
+        if (r.tag && r.deklination && r.zeit) {
+            z.push_back({r.familie, *r.tag, *r.deklination, *r.zeit, r.x, r.y});
         }
-        if (f.size() != 7 || f[2].empty() || f[4].empty()) {
-            continue;
-        }
-        z.push_back(
-            {f[0], std::stoi(f[2]), std::stod(f[3]), std::stod(f[4]), std::stod(f[5]), std::stod(f[6])});
     }
     return z;
 }
@@ -176,12 +166,12 @@ TEST(AzimutHorizontoskop, HorizontAmRandZenitInDerMitte) {
     Punktliste liste;
     ASSERT_TRUE(AzimutPunkte(k, liste, rf));
     // The altitude circles are listed first, at 0, 10, ..., 80 degrees on the north line.
-    std::istringstream ein(liste.Text());
-    std::string zeile;
-    std::getline(ein, zeile);
     std::vector<double> r;
-    while (std::getline(ein, zeile) && zeile.rfind("altitude,", 0) == 0) {
-        r.push_back(std::stod(zeile.substr(zeile.rfind(',') + 1)));
+    for (const orakel::Listenzeile& z : orakel::ListeLesen(liste.Text())) {
+        if (z.familie != "altitude") {
+            break;
+        }
+        r.push_back(z.y);
     }
     ASSERT_EQ(r.size(), 9u);
     EXPECT_NEAR(r[0], 75, 1e-3);

@@ -6,6 +6,7 @@
 #include "dials/azimut/peaucellier.h"
 #include "plot/aufzeichnung.h"
 #include "support/rueckfragen_attrappe.h"
+#include "support/schattenorakel.h"
 
 #include <cmath>
 #include <functional>
@@ -31,18 +32,9 @@ struct Punktzeile {
 
 std::vector<Punktzeile> Stundenpunkte(const Punktliste& liste) {
     std::vector<Punktzeile> z;
-    std::istringstream ein(liste.Text());
-    std::string zeile;
-    std::getline(ein, zeile);
-    while (std::getline(ein, zeile)) {
-        std::vector<std::string> f;
-        std::stringstream s(zeile);
-        std::string feld;
-        while (std::getline(s, feld, ',')) {
-            f.push_back(feld);
-        }
-        if (f.size() == 7 && f[0] == "hour") {
-            z.push_back({std::stod(f[3]), std::stod(f[4]), std::stod(f[5]), std::stod(f[6])});
+    for (const orakel::Listenzeile& r : orakel::ListeLesen(liste.Text())) {
+        if (r.familie == "hour" && r.deklination && r.zeit) {
+            z.push_back({*r.deklination, *r.zeit, r.x, r.y});
         }
     }
     return z;

@@ -11,6 +11,7 @@
 #include "plot/hpgl.h"
 #include "plot/stiftfarben.h"
 #include "support/rueckfragen_attrappe.h"
+#include "support/schattenorakel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,12 +78,12 @@ TEST(BifilarZeichnen, ScreenShowsTheListedPointsAroundTheFoot) {
     // around the foot with north up.
     Punktliste liste;
     ASSERT_TRUE(KonstruktionFuer(k)->punkte(k, {}, liste, rf));
-    const auto punkte = test::PunktzeilenLesen(liste.Text());
+    const auto punkte = orakel::ListeLesen(liste.Text());
     const double s = kBreite / 280;
     const auto stunden = Linien(a, Stiftfarbe(k.Stiftfarben, 2));
     ASSERT_GE(stunden.size(), 10u);
     std::size_t gefunden = 0;
-    for (const test::Punktzeile& p : punkte) {
+    for (const orakel::Listenzeile& p : punkte) {
         if (p.familie != "hour" || p.beschriftung != "15") {
             continue;
         }
@@ -171,7 +172,7 @@ TEST(BifilarZeichnen, DateChoiceNoneKeepsTheHourLines) {
     DatumslinienBilden(k, rf);
     Punktliste liste;
     ASSERT_TRUE(BifilarPunkte(k, liste, rf));
-    const auto punkte = test::PunktzeilenLesen(liste.Text());
+    const auto punkte = orakel::ListeLesen(liste.Text());
     EXPECT_FALSE(std::ranges::any_of(punkte, [](const auto& p) { return p.familie == "date"; }));
     EXPECT_TRUE(std::ranges::any_of(punkte, [](const auto& p) { return p.familie == "hour"; }));
 }
@@ -182,7 +183,7 @@ TEST(BifilarZeichnen, IntermediateLinesFollowTheIntervalList) {
     RueckfragenAttrappe rf;
     Punktliste liste;
     ASSERT_TRUE(BifilarPunkte(k, liste, rf));
-    const auto punkte = test::PunktzeilenLesen(liste.Text());
+    const auto punkte = orakel::ListeLesen(liste.Text());
     for (const char* zeit : {"9:10", "9:20", "9:30", "9:40", "9:50"}) {
         EXPECT_TRUE(std::ranges::any_of(punkte, [&](const auto& p) { return p.beschriftung == zeit; }))
             << zeit;

@@ -9,6 +9,7 @@
 #include "dials/hollander/hollander_geometrie.h"
 #include "dials/hollander/hollanderuhr.h"
 #include "support/rueckfragen_attrappe.h"
+#include "support/schattenorakel.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -147,24 +148,8 @@ struct Zeile {
 
 std::vector<Zeile> Zeilen(const Punktliste& liste) {
     std::vector<Zeile> z;
-    std::istringstream ein(liste.Text());
-    std::string zeile;
-    std::getline(ein, zeile);
-    while (std::getline(ein, zeile)) {
-        std::vector<std::string> f;
-        std::stringstream s(zeile);
-        std::string feld;
-        while (std::getline(s, feld, ',')) {
-            f.push_back(feld);
-        }
-        f.resize(7);
-        Zeile r{f[0],
-                f[1],
-                f[2].empty() ? 0 : std::stoi(f[2]),
-                f[4].empty() ? 0 : std::stod(f[4]),
-                std::stod(f[5]),
-                std::stod(f[6])};
-        z.push_back(r);
+    for (const orakel::Listenzeile& r : orakel::ListeLesen(liste.Text())) {
+        z.push_back({r.familie, r.beschriftung, r.tag.value_or(0), r.zeit.value_or(0), r.x, r.y});
     }
     return z;
 }

@@ -5,6 +5,7 @@
 #include "dials/karte/biazimutuhr.h"
 #include "plot/aufzeichnung.h"
 #include "support/rueckfragen_attrappe.h"
+#include "support/schattenorakel.h"
 #include "support/temp_ordner.h"
 
 #include <algorithm>
@@ -404,21 +405,21 @@ TEST(Biazimut, PointListStartsAtTheFootWithTheMarks) {
     test::RueckfragenAttrappe antworten;
     Punktliste liste;
     ASSERT_TRUE(BiazimutPunkte(k, liste, antworten));
-    std::istringstream text(liste.Text());
-    std::string zeile;
-    std::getline(text, zeile);
-    EXPECT_EQ(zeile, Punktliste::kKopf);
-    std::getline(text, zeile);
-    EXPECT_EQ(zeile.rfind("mark,A,", 0), 0U);
-    std::getline(text, zeile);
-    EXPECT_EQ(zeile.rfind("mark,B,", 0), 0U);
-    std::getline(text, zeile);
-    EXPECT_EQ(zeile, "mark,P,,,,0.000,0.000");
+    EXPECT_EQ(liste.Text().rfind(std::string(Punktliste::kKopf) + "\n", 0), 0U);
+    const std::vector<orakel::Listenzeile> zeilen = orakel::ListeLesen(liste.Text());
+    ASSERT_GE(zeilen.size(), 3U);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(zeilen[i].familie, "mark") << i;
+        EXPECT_EQ(zeilen[i].beschriftung, std::string(1, "ABP"[i])) << i;
+    }
+    EXPECT_FALSE(zeilen[2].tag || zeilen[2].deklination || zeilen[2].zeit);
+    EXPECT_EQ(zeilen[2].x, 0);
+    EXPECT_EQ(zeilen[2].y, 0);
     int mittag = 0;
     int daten = 0;
-    while (std::getline(text, zeile)) {
-        mittag += zeile.rfind("hour,12,,", 0) == 0;
-        daten += zeile.rfind("date,", 0) == 0;
+    for (const orakel::Listenzeile& z : zeilen) {
+        mittag += z.familie == "hour" && z.beschriftung == "12" && !z.tag;
+        daten += z.familie == "date";
     }
     EXPECT_EQ(mittag, 37) << "noon at every declination of the table";
     EXPECT_GT(daten, 7 * 100);

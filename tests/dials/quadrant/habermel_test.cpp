@@ -12,9 +12,9 @@
 #include "dials/konstruktionen.h"
 #include "dials/quadrant/habermel.h"
 #include "dials/quadrant/habermel_linien.h"
-#include "dials/quadrant/listenzeilen.h"
 #include "plot/aufzeichnung.h"
 #include "support/rueckfragen_attrappe.h"
+#include "support/schattenorakel.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -76,11 +76,11 @@ TEST_P(HabermelPhysik, SchattenDerSpitzeLiegtAufDemDatumUndDerStunde) {
     ASSERT_TRUE(HabermelPunkte(k, liste, rf));
     EXPECT_TRUE(rf.meldungen.empty());
     int geprueft = 0;
-    for (const test::Listenzeile& z : test::Listenzeilen(liste)) {
+    for (const orakel::Listenzeile& z : orakel::ListeLesen(liste.Text())) {
         if (z.familie != "hour") {
             continue;
         }
-        ASSERT_TRUE(z.zeit.has_value() && z.tag.has_value());
+        ASSERT_TRUE(z.zeit && z.tag && z.deklination);
         // Local apparent time of the point: the zone's shift, or the equation of time of its day.
         double t = 15 * (*z.zeit - 12);
         if (f.zonenzeit) {
@@ -89,7 +89,7 @@ TEST_P(HabermelPhysik, SchattenDerSpitzeLiegtAufDemDatumUndDerStunde) {
             // The equation of time of that moment (local mean time: the zone time of the site's meridian).
             t += DeklinationUndZeitgleichung(k.Jahr, Tageswert(*z.tag, *z.zeit, k.Laenge)).zeitgleichung;
         }
-        const double a = Hoehe(f.breite, z.deklination, t);
+        const double a = Hoehe(f.breite, *z.deklination, t);
         const double tol = 1e-3 * std::max(1.0, std::hypot(z.x, z.y));
         if (f.art == 1) {
             if (a < 0) {
@@ -100,19 +100,19 @@ TEST_P(HabermelPhysik, SchattenDerSpitzeLiegtAufDemDatumUndDerStunde) {
             }
             // On the day's date circle...
             const double d0 = l * std::tan((90 - f.breite - e) * kRad);
-            const double dd = l * std::tan((90 - f.breite + z.deklination) * kRad);
+            const double dd = l * std::tan((90 - f.breite + *z.deklination) * kRad);
             const double r = (d0 + dd) / 2;
             EXPECT_NEAR(std::hypot(z.x, z.y - (d0 - r)), r, tol)
-                << z.beschriftung << " decl " << z.deklination;
+                << z.beschriftung << " decl " << *z.deklination;
             // ...where the tip's shadow falls for the sun's altitude, on the side away from the sun.
             EXPECT_NEAR(std::hypot(z.x, l) * std::tan(a * kRad), -z.y, tol)
-                << z.beschriftung << " decl " << z.deklination;
+                << z.beschriftung << " decl " << *z.deklination;
         } else {
             ASSERT_GT(a, 1) << z.beschriftung;
             EXPECT_NEAR(std::hypot(z.x, z.y), l * std::tan(a * kRad), tol) << z.beschriftung;
             const double theta = std::atan2(z.y, z.x);
             // The list keeps micrometres, so the angle is known to 1e-3/r.
-            EXPECT_NEAR(std::asin(std::sin(e * kRad) * std::sin(theta)) / kRad, z.deklination,
+            EXPECT_NEAR(std::asin(std::sin(e * kRad) * std::sin(theta)) / kRad, *z.deklination,
                         1e-4 + e * 1e-3 / std::hypot(z.x, z.y))
                 << z.beschriftung;
         }

@@ -1,18 +1,14 @@
-// The quadrant dial against the sun: the plumb line through a point of an hour curve makes the sun's
-// altitude for that date and time with the vertical edge, and the point lies on the date circle of its
-// day. Altitudes are computed here from declination and hour angle, for each date scale, temporal and
-// zone time, at a northern and a southern site.
-#include "astro/zeitbasis.h"
+// The quadrant dial: which hours it shows, where it refuses, its zodiac legend and its plot file (its
+// points against the sun are in quadrant_physik_test.cpp).
 #include "config/konfig.h"
-#include "dials/quadrant/listenzeilen.h"
 #include "dials/quadrant/quadrant.h"
 #include "dials/quadrant/tierkreislegende.h"
 #include "plot/aufzeichnung.h"
 #include "support/rueckfragen_attrappe.h"
+#include "support/schattenorakel.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <numbers>
 #include <sstream>
 #include <string>
 
@@ -20,91 +16,6 @@ namespace umbrix {
 namespace {
 
 using test::RueckfragenAttrappe;
-
-constexpr double kRad = std::numbers::pi / 180;
-
-double Hoehe(double phi, double delta, double stundenwinkel) {
-    const double p = phi * kRad, d = delta * kRad, h = stundenwinkel * kRad;
-    return std::asin(std::sin(p) * std::sin(d) + std::cos(p) * std::cos(d) * std::cos(h)) / kRad;
-}
-
-struct Fall {
-    const char* name;
-    double breite;
-    int skala;
-    bool temporal;
-    bool zonenzeit;
-    bool juniAussen;
-};
-
-void PrintTo(const Fall& f, std::ostream* os) {
-    *os << f.name;
-}
-
-class QuadrantPhysik : public ::testing::TestWithParam<Fall> {};
-
-TEST_P(QuadrantPhysik, LotZeigtDieSonnenhoehe) {
-    const Fall& f = GetParam();
-    Konfig k = KonfigStart();
-    k.Uhrtyp = 'q';
-    k.Quadrantart = 0;
-    k.Breite = f.breite;
-    k.Laenge = -8.5;
-    k.Zonenmeridian = -15;
-    k.Datumsskala = f.skala;
-    k.HoehenTemporallinien = f.temporal;
-    k.HoehenTemporalVon = 1;
-    k.HoehenTemporalBis = 11;
-    k.Zonenzeit = f.zonenzeit;
-    k.JuniAussen = f.juniAussen;
-    k.ZylStundeVon = 6;
-    k.ZylStundeBis = 18;
-    k.ZylStundenTakt = '1';
-    k.QuadrantGroesse = 150;
-    RueckfragenAttrappe rf;
-    Punktliste liste;
-    ASSERT_TRUE(QuadrantPunkte(k, liste, rf));
-    const double R = 150;
-    const double eps = k.Ekliptikschiefe;
-    int geprueft = 0;
-    for (const test::Listenzeile& z : test::Listenzeilen(liste)) {
-        if ((z.familie != "hour" && z.familie != "temporal") || z.x == 0) {
-            continue; // points cut at the edge are interpolated
-        }
-        double h = 15 * (*z.zeit - 12);
-        if (f.temporal) {
-            const double h0 = std::acos(-std::tan(f.breite * kRad) * std::tan(z.deklination * kRad)) / kRad;
-            h = (*z.zeit - 6) * h0 / 6;
-        } else if (f.zonenzeit) {
-            h += k.Zonenmeridian - k.Laenge;
-        }
-        const double soll = Hoehe(f.breite, z.deklination, h);
-        EXPECT_NEAR(std::atan2(z.x, z.y) / kRad, soll, 0.02) << z.beschriftung << " day " << *z.tag;
-        // The date circle of the day.
-        double r = 0;
-        if (f.skala == 0) {
-            const double o = (*z.tag - TagImJahr(k.Jahr, 6, 21)) / 183.0;
-            r = f.juniAussen ? R / 2 * (2 - o) : (o + 1) * R / 2;
-        } else if (f.skala == 1) {
-            r = ((z.deklination + eps) / (2 * eps) + 1) * R / 2;
-        } else {
-            r = (R - 13) * std::tan((90 - eps) / 2 * kRad) * std::tan((90 + z.deklination) / 2 * kRad);
-        }
-        EXPECT_NEAR(std::hypot(z.x, z.y), r, 0.01) << z.beschriftung << " day " << *z.tag;
-        ++geprueft;
-    }
-    EXPECT_GT(geprueft, 50);
-}
-
-INSTANTIATE_TEST_SUITE_P(Faelle, QuadrantPhysik,
-                         ::testing::Values(Fall{"Kalender", 48, 0, false, false, false},
-                                           Fall{"KalenderJuniAussen", 48, 0, false, false, true},
-                                           Fall{"Deklination", 52, 1, false, false, false},
-                                           Fall{"Zonenzeit", 48, 0, false, true, false},
-                                           Fall{"Temporal", 45, 0, true, false, false},
-                                           Fall{"Gunter", 51.5, 2, false, false, false},
-                                           Fall{"Sued", -35, 0, false, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuadrantStunden, ZonenzeitBehaeltDieLaengereSeite) {
     Konfig k = KonfigStart();
@@ -116,7 +27,7 @@ TEST(QuadrantStunden, ZonenzeitBehaeltDieLaengereSeite) {
     RueckfragenAttrappe rf;
     Punktliste liste;
     ASSERT_TRUE(QuadrantPunkte(k, liste, rf));
-    for (const test::Listenzeile& z : test::Listenzeilen(liste)) {
+    for (const orakel::Listenzeile& z : orakel::ListeLesen(liste.Text())) {
         if (z.familie == "hour") {
             EXPECT_GE(*z.zeit, 12) << z.beschriftung;
         }

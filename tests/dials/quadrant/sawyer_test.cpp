@@ -4,10 +4,10 @@
 // and hour angle; below 29 degrees of latitude there is no dial.
 #include "astro/zeitbasis.h"
 #include "config/konfig.h"
-#include "dials/quadrant/listenzeilen.h"
 #include "dials/quadrant/sawyer.h"
 #include "plot/aufzeichnung.h"
 #include "support/rueckfragen_attrappe.h"
+#include "support/schattenorakel.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -60,11 +60,11 @@ TEST_P(SawyerPhysik, SchattenspitzeLiegtAufDerStundenlinie) {
     ASSERT_TRUE(SawyerPunkte(k, liste, rf));
     const double c = f.art == 1 ? (k.Zonenmeridian - k.Laenge) / 15 : 0;
     int geprueft = 0;
-    for (const test::Listenzeile& z : test::Listenzeilen(liste)) {
+    for (const orakel::Listenzeile& z : orakel::ListeLesen(liste.Text())) {
         if (z.familie != "hour") {
             continue;
         }
-        ASSERT_TRUE(z.zeit.has_value());
+        ASSERT_TRUE(z.zeit && z.deklination);
         // Apparent local time of the point: the zone's shift, or the equation of time of its day.
         double t = *z.zeit - 12 + c;
         if (f.art >= 2) {
@@ -72,15 +72,15 @@ TEST_P(SawyerPhysik, SchattenspitzeLiegtAufDerStundenlinie) {
             t += DeklinationUndZeitgleichung(k.Jahr, Tageswert(*z.tag, 12, k.Zonenmeridian)).zeitgleichung /
                  15;
         }
-        const double a = Hoehe(f.breite, z.deklination, 15 * t);
+        const double a = Hoehe(f.breite, *z.deklination, 15 * t);
         ASSERT_GT(a, 0) << z.beschriftung;
         const double schatten = f.zeiger / std::tan(a * kRad);
         EXPECT_NEAR(std::hypot(z.x, z.y), schatten, 1e-3 * schatten)
-            << z.beschriftung << " decl " << z.deklination;
+            << z.beschriftung << " decl " << *z.deklination;
         // On the line through C turned α·t from the vertical.
         const double w = f.alpha * t * kRad;
         EXPECT_NEAR(z.x * std::cos(w) + (z.y - f.zentrum) * std::sin(w), 0, 1e-3 * schatten)
-            << z.beschriftung << " decl " << z.deklination;
+            << z.beschriftung << " decl " << *z.deklination;
         ++geprueft;
     }
     EXPECT_GT(geprueft, 20);

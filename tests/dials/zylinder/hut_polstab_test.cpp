@@ -18,6 +18,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace umbrix {
@@ -25,7 +26,7 @@ namespace {
 
 constexpr double kRad = 3.14159265358979323846 / 180;
 
-using Zeile = test::Punktzeile;
+using Zeile = orakel::Listenzeile;
 
 // The sun seen from latitude phi: altitude and azimuth (from south, west positive), degrees, from
 // the horizon components of its unit vector.
@@ -43,29 +44,21 @@ Himmel Sonne(double delta, double stundenwinkel, double phi) {
     return {std::asin(oben) / kRad, std::atan2(west, sued) / kRad};
 }
 
-// Half the day arc, degrees.
-double Halbbogen(double delta, double phi) {
-    const double c = -std::tan(phi * kRad) * std::tan(delta * kRad);
-    return std::acos(std::clamp(c, -1.0, 1.0)) / kRad;
-}
-
 // Hour angle of a point from its line's time system.
 double Stundenwinkel(const Zeile& z, const Konfig& k) {
-    const double h0 = Halbbogen(z.deklination, k.Breite);
-    if (z.familie == "temporal") {
-        return (z.zeit - 6) * h0 / 6;
-    }
-    if (z.familie == "babylonian") {
-        return -h0 + 15 * z.zeit;
-    }
-    if (z.familie == "italian") {
-        return h0 - 15 * (24 - z.zeit);
+    using orakel::Tagesstunden;
+    for (const auto& [familie, art] :
+         {std::pair{"temporal", Tagesstunden::Temporal}, std::pair{"babylonian", Tagesstunden::Babylonisch},
+          std::pair{"italian", Tagesstunden::Italienisch}}) {
+        if (z.familie == familie) {
+            return orakel::StundenwinkelDerTagesstunde(art, *z.zeit, *z.deklination, k.Breite);
+        }
     }
     if (z.familie == "date") {
-        return 15 * (z.zeit - 12);
+        return 15 * (*z.zeit - 12);
     }
     const double versatz = k.Ortszeitanzeige ? 0 : k.Zonenmeridian - k.Laenge;
-    return 15 * (z.zeit - 12) + versatz;
+    return 15 * (*z.zeit - 12) + versatz;
 }
 
 struct Fall {
@@ -115,10 +108,13 @@ TEST_P(HutPolstabPhysik, PointsLieWhereTheShadowFalls) {
     ASSERT_TRUE(c->punkte(k, {}, liste, r));
     int geprueft = 0;
     std::vector<std::string> familien;
-    for (const Zeile& z : test::PunktzeilenLesen(liste.Text())) {
-        SCOPED_TRACE(z.familie + " time " + std::to_string(z.zeit) + " decl " +
-                     std::to_string(z.deklination));
-        const Himmel s = Sonne(z.deklination, Stundenwinkel(z, k), k.Breite);
+    for (const Zeile& z : orakel::ListeLesen(liste.Text())) {
+        if (!z.deklination || !z.zeit) {
+            continue;
+        }
+        SCOPED_TRACE(z.familie + " time " + std::to_string(*z.zeit) + " decl " +
+                     std::to_string(*z.deklination));
+        const Himmel s = Sonne(*z.deklination, Stundenwinkel(z, k), k.Breite);
         if (f.art == 1) {
             // The brim's shadow on the wall line that faces the sun, g*tan(a) deep; that line's
             // azimuth along the unrolled wall, south (north) in the middle and west to the left
@@ -367,11 +363,11 @@ TEST(HutPolstab, DateLineChoiceGivesTheSolsticesAndEquinoxesOrEveryZodiacBoundar
         Punktliste liste;
         ASSERT_TRUE(ZylinderPunkte2(k, f.art == 1, liste));
         std::vector<double> linien;
-        for (const Zeile& z : test::PunktzeilenLesen(liste.Text())) {
-            if (z.familie == "date" && std::none_of(linien.begin(), linien.end(), [&](double d) {
-                    return std::fabs(d - z.deklination) < 1e-3;
-                })) {
-                linien.push_back(z.deklination);
+        for (const Zeile& z : orakel::ListeLesen(liste.Text())) {
+            if (z.familie == "date" && z.deklination &&
+                std::none_of(linien.begin(), linien.end(),
+                             [&](double d) { return std::fabs(d - *z.deklination) < 1e-3; })) {
+                linien.push_back(*z.deklination);
             }
         }
         std::sort(linien.begin(), linien.end());

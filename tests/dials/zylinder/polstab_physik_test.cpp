@@ -67,11 +67,6 @@ bool TrifftStab(const Pfosten& p, o::V3 x, o::V3 s) {
     return t > 0 && lambda > -1e-6 && lambda < p.stablaenge + 1e-6;
 }
 
-double Halbbogen(double delta, double phi) {
-    return std::acos(std::clamp(-std::tan(phi * o::kGrad) * std::tan(delta * o::kGrad), -1.0, 1.0)) /
-           o::kGrad;
-}
-
 class PolstabOrakel : public testing::TestWithParam<Fall> {};
 
 TEST_P(PolstabOrakel, EveryPointIsAShadowOnSunlitPost) {
@@ -144,11 +139,11 @@ TEST_P(PolstabOrakel, EveryPointIsAShadowOnSunlitPost) {
             EXPECT_NEAR(d, o::Sonne(k.Jahr, *z.tag, 12).deklination, 0.3);
         } else {
             if (z.familie == "temporal") {
-                H = (*z.zeit - 6) * Halbbogen(d, phi) / 6;
+                H = o::StundenwinkelDerTagesstunde(o::Tagesstunden::Temporal, *z.zeit, d, phi);
             } else if (z.familie == "babylonian") {
-                H = 15 * *z.zeit - Halbbogen(d, phi);
+                H = o::StundenwinkelDerTagesstunde(o::Tagesstunden::Babylonisch, *z.zeit, d, phi);
             } else if (z.familie == "italian") {
-                H = Halbbogen(d, phi) - 15 * (24 - *z.zeit);
+                H = o::StundenwinkelDerTagesstunde(o::Tagesstunden::Italienisch, *z.zeit, d, phi);
             } else {
                 H = 15 * (*z.zeit - 12);
             }

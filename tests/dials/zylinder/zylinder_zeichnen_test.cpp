@@ -10,6 +10,7 @@
 #include "plot/aufzeichnung.h"
 #include "plot/hpgl.h"
 #include "support/rueckfragen_attrappe.h"
+#include "support/schattenorakel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,12 +171,9 @@ TEST(Hoehenuhr, FaceOnlyWithTheVerticalPartAndAlwaysTheBoard) {
         Punktliste liste;
         KonstruktionFuer(k)->punkte(k, {}, liste, r);
         double groesste = 0;
-        std::istringstream ein(liste.Text());
-        std::string z;
-        std::getline(ein, z);
-        while (std::getline(ein, z)) {
-            if (z.rfind("hour,", 0) == 0) {
-                groesste = std::max(groesste, std::stod(z.substr(z.rfind(',') + 1)));
+        for (const orakel::Listenzeile& z : orakel::ListeLesen(liste.Text())) {
+            if (z.familie == "hour") {
+                groesste = std::max(groesste, z.y);
             }
         }
         return groesste;
