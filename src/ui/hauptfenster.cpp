@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -113,8 +114,24 @@ Hauptfenster::~Hauptfenster() {
     }
 }
 
+namespace {
+
+// The window's place between runs, kept apart from the settings file, whose lines are the program's
+// own format.
+QSettings Fensterstand(const std::filesystem::path& ordner) {
+    return QSettings(Qs((ordner / "umbrix-fenster.ini").string()), QSettings::IniFormat);
+}
+
+} // namespace
+
 void Hauptfenster::Zeigen() {
-    showMaximized();
+    const QByteArray lage =
+        Fensterstand(programmverzeichnis_).value(QStringLiteral("Hauptfenster/Lage")).toByteArray();
+    if (!lage.isEmpty() && restoreGeometry(lage)) {
+        show();
+    } else {
+        showMaximized();
+    }
 }
 
 void Hauptfenster::showEvent(QShowEvent* e) {
@@ -556,6 +573,10 @@ void Hauptfenster::closeEvent(QCloseEvent* e) {
     if (!AenderungenSichern()) {
         e->ignore();
         return;
+    }
+    if (isVisible()) {
+        QSettings stand = Fensterstand(programmverzeichnis_);
+        stand.setValue(QStringLiteral("Hauptfenster/Lage"), saveGeometry());
     }
     assistent_ = 0;
     DialogeVerwerfen();

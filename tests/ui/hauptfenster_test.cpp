@@ -147,6 +147,24 @@ TEST_F(HauptfensterTest, TheProgramOpensOnTheWorkAreaFrameIncluded) {
     EXPECT_LT(fenster->geometry().height(), flaeche.height()) << "restored, there is room for a frame";
 }
 
+TEST_F(HauptfensterTest, TheWindowReopensWhereItWasClosed) {
+    antworten.antworten.push_back(Antwort::Nein);
+    fenster = std::make_unique<Hauptfenster>(k, antworten, ordner.pfad());
+    fenster->Zeigen();
+    QApplication::processEvents();
+    fenster->showNormal();
+    fenster->setGeometry(100, 80, 900, 600);
+    QApplication::processEvents();
+    const QRect vorher = fenster->geometry();
+    ASSERT_TRUE(fenster->close());
+    fenster = std::make_unique<Hauptfenster>(k, antworten, ordner.pfad());
+    fenster->Zeigen();
+    QApplication::processEvents();
+    EXPECT_FALSE(fenster->isMaximized());
+    EXPECT_EQ(fenster->geometry(), vorher);
+    EXPECT_FALSE(std::filesystem::exists(ordner / "umx.ini")) << "the settings file is not touched";
+}
+
 TEST_F(HauptfensterTest, EveryWindowOpensWholeOnASmallScreen) {
     struct Fall {
         const char* fenster;
