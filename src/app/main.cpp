@@ -27,5 +27,10 @@ int main(int argc, char** argv) {
     umbrix::DialogRueckfragen rueckfragen(nullptr, [&k] { return k.Sprache; });
     umbrix::Hauptfenster fenster(k, rueckfragen, verzeichnis);
     fenster.Zeigen();
+    // "umbrix FILE.umx" opens a dial data file after the settings file was read.
+    const QStringList argumente = QCoreApplication::arguments();
+    if (argumente.size() > 1) {
+        fenster.SonnenuhrdatenOeffnen(argumente.at(1));
+    }
     return QApplication::exec();
 }

@@ -30,6 +30,7 @@
 #include <QDate>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLayout>
 #include <QMdiArea>
@@ -123,6 +124,23 @@ QSettings Fensterstand(const std::filesystem::path& ordner) {
 }
 
 } // namespace
+
+QStringList Hauptfenster::Zuletzt() const {
+    return Fensterstand(programmverzeichnis_).value(QStringLiteral("Zuletzt/Dateien")).toStringList();
+}
+
+void Hauptfenster::ZuletztMerken(const QString& datei) {
+    constexpr int kHoechstens = 8;
+    const QString pfad = QFileInfo(datei).absoluteFilePath();
+    QStringList liste = Zuletzt();
+    liste.removeAll(pfad);
+    liste.prepend(pfad);
+    while (liste.size() > kHoechstens) {
+        liste.removeLast();
+    }
+    Fensterstand(programmverzeichnis_).setValue(QStringLiteral("Zuletzt/Dateien"), liste);
+    ZuletztFuellen();
+}
 
 void Hauptfenster::Zeigen() {
     const QByteArray lage =

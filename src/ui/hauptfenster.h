@@ -86,6 +86,11 @@ public:
     const std::vector<QAction*>& Menuefolge() const { return menuefolge_; }
     /// The popup menu of the work area.
     QMenu* Popup() const { return popup_; }
+    /// Reads the dial data file `datei` as the menu's "load" does, and remembers it among the recent ones.
+    void SonnenuhrdatenOeffnen(const QString& datei);
+    /// The dial data files last opened or saved, the newest first (at most eight).
+    QStringList Zuletzt() const;
+    QMenu* Zuletztmenue() const { return zuletzt_; }
     int Hilfekontext() const;
     Hilfefenster* Hilfe() const { return hilfe_; }
     const std::filesystem::path& Einstellungsdatei() const { return einstellungsdatei_; }
@@ -153,6 +158,9 @@ private:
     QMenu* optionen_ = nullptr;
     QMenu* berechnungen_ = nullptr;
     QMenu* popup_ = nullptr;
+    QMenu* zuletzt_ = nullptr;
+    void ZuletztMerken(const QString& datei);
+    void ZuletztFuellen();
     QAction* popupOrt_ = nullptr;
     QAction* popupTyp_ = nullptr;
     QAction* popupParameter_ = nullptr;

@@ -68,6 +68,9 @@ void Hauptfenster::MenueBauen() {
     drucken_->setEnabled(false);
     eintrag(datei, QKeySequence(), &Hauptfenster::FensterAusdrucken);
     datei->addSeparator();
+    zuletzt_ = datei->addMenu(QString());
+    connect(zuletzt_, &QMenu::aboutToShow, this, &Hauptfenster::ZuletztFuellen);
+    datei->addSeparator();
     eintrag(datei, QKeySequence(Qt::ALT | Qt::Key_X), &QWidget::close);
 
     optionen_ = obermenue(nullptr);
@@ -207,6 +210,19 @@ void Hauptfenster::MenueBeschriften() {
                              erstellenDatei_->shortcut().toString(QKeySequence::NativeText));
     deutsch_->setChecked(k_.Sprache != kEnglisch);
     englisch_->setChecked(k_.Sprache == kEnglisch);
+    zuletzt_->setTitle(Rtext(955, k_.Sprache));
+    ZuletztFuellen();
+}
+
+void Hauptfenster::ZuletztFuellen() {
+    zuletzt_->clear();
+    const QStringList dateien = Zuletzt();
+    for (int i = 0; i < dateien.size(); ++i) {
+        const QString datei = dateien[i];
+        QAction* a = zuletzt_->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(datei));
+        connect(a, &QAction::triggered, this, [this, datei] { SonnenuhrdatenOeffnen(datei); });
+    }
+    zuletzt_->setEnabled(!dateien.isEmpty());
 }
 
 void Hauptfenster::DruckerEinrichten() {
@@ -273,8 +289,12 @@ void Hauptfenster::IniSpeichern(bool alsSonnenuhrdaten) {
         datei += alsSonnenuhrdaten ? QStringLiteral(".umx") : QStringLiteral(".ini");
     }
     const auto zeilen = EinstellungenAufbauen(k_, !alsSonnenuhrdaten, einstellungsdatei_, rueckfragen_);
-    if (ZeilenSpeichernMitMeldung(zeilen, Ss(datei), k_.Sprache, rueckfragen_) && !alsSonnenuhrdaten &&
-        DieselbeDatei(Ss(datei), einstellungsdatei_)) {
+    if (!ZeilenSpeichernMitMeldung(zeilen, Ss(datei), k_.Sprache, rueckfragen_)) {
+        return;
+    }
+    if (alsSonnenuhrdaten) {
+        ZuletztMerken(datei);
+    } else if (DieselbeDatei(Ss(datei), einstellungsdatei_)) {
         StandMerken();
     }
 }
@@ -304,12 +324,21 @@ void Hauptfenster::SonnenuhrdatenLaden() {
     const QString datei =
         QFileDialog::getOpenFileName(this, Qs(Dateititel(2, k_.Sprache)), Qs(programmverzeichnis_.string()),
                                      Dateifilter(Titeltabelle(46, k_.Sprache)));
-    if (datei.isEmpty()) {
+    if (!datei.isEmpty()) {
+        SonnenuhrdatenOeffnen(datei);
+    }
+}
+
+void Hauptfenster::SonnenuhrdatenOeffnen(const QString& datei) {
+    if (!eingabeFrei_) {
         return;
     }
+    FensterSchliessen();
     const Leseresultat r = EinstellungenLesen(k_, Ss(datei), true, true, rueckfragen_);
     if (r.ergebnis != Leseergebnis::Gelesen) {
         rueckfragen_.Hinweis(Titel::Fehler, std::string(Meldung(24, k_.Sprache)) + "4", Symbol::Fehler);
+    } else {
+        ZuletztMerken(datei);
     }
     NachDemLaden();
 }

@@ -165,6 +165,37 @@ TEST_F(HauptfensterTest, TheWindowReopensWhereItWasClosed) {
     EXPECT_FALSE(std::filesystem::exists(ordner / "umx.ini")) << "the settings file is not touched";
 }
 
+TEST_F(HauptfensterTest, RecentDialFilesAreListedNewestFirstAndOpen) {
+    antworten.antworten.push_back(Antwort::Nein);
+    Starten();
+    test::RueckfragenAttrappe still;
+    for (int i = 0; i < 10; ++i) {
+        Konfig d = KonfigStart();
+        d.Breite = 40 + i;
+        ASSERT_TRUE(EinstellungenSpeichern(d, ordner / ("d" + std::to_string(i) + ".umx"), still));
+        fenster->SonnenuhrdatenOeffnen(
+            QString::fromStdString((ordner / ("d" + std::to_string(i) + ".umx")).string()));
+        EXPECT_EQ(k.Breite, 40 + i);
+    }
+    fenster->SonnenuhrdatenOeffnen(QString::fromStdString((ordner / "d5.umx").string()));
+    const QStringList liste = fenster->Zuletzt();
+    ASSERT_EQ(liste.size(), 8);
+    EXPECT_TRUE(liste[0].endsWith(QStringLiteral("d5.umx")));
+    EXPECT_TRUE(liste[1].endsWith(QStringLiteral("d9.umx")));
+    EXPECT_EQ(liste.count(liste[0]), 1);
+    EXPECT_EQ(fenster->Zuletztmenue()->title(), QStringLiteral("Zuletzt geöffnete Sonnenuhrdaten"));
+
+    // The menu opens them, also after a restart.
+    fenster = std::make_unique<Hauptfenster>(k, antworten, ordner.pfad());
+    fenster->show();
+    QApplication::processEvents();
+    emit fenster->Zuletztmenue()->aboutToShow();
+    const auto eintraege = fenster->Zuletztmenue()->actions();
+    ASSERT_EQ(eintraege.size(), 8);
+    eintraege[1]->trigger();
+    EXPECT_EQ(k.Breite, 49);
+}
+
 TEST_F(HauptfensterTest, EveryWindowOpensWholeOnASmallScreen) {
     struct Fall {
         const char* fenster;
