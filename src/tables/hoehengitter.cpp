@@ -235,7 +235,7 @@ bool Ganz(double x) {
 
 } // namespace
 
-Gitterlesen GitterLesen(std::string_view text, int sprache) {
+Gitterlesen GitterLesen(std::string_view text, int sprache, const Lesefortschritt& weiter) {
     Gitterlesen ergebnis;
     Leser leser(text);
     Gitterkopf kopf;
@@ -277,6 +277,10 @@ Gitterlesen GitterLesen(std::string_view text, int sprache) {
     const float leer = static_cast<float>(g.keineDaten);
     std::vector<float> verworfen(ersteWeg ? breite : 0);
     for (int z = 0; z < zeilenImKopf; ++z) {
+        if (weiter && z % 64 == 0 && !weiter(static_cast<double>(z) / zeilenImKopf)) {
+            ergebnis.abgebrochen = true;
+            return ergebnis;
+        }
         const int zeile = z - (ersteWeg ? 1 : 0); // of the grid; -1 for the dropped row
         float* ziel =
             zeile < 0 ? verworfen.data() : g.hoehen.data() + static_cast<std::size_t>(zeile) * breite;
@@ -297,7 +301,7 @@ Gitterlesen GitterLesen(std::string_view text, int sprache) {
     return ergebnis;
 }
 
-Gitterlesen GitterDateiLesen(const std::filesystem::path& pfad, int sprache) {
+Gitterlesen GitterDateiLesen(const std::filesystem::path& pfad, int sprache, const Lesefortschritt& weiter) {
     Gitterlesen ergebnis;
     // A pipe or a device is refused before it is opened, so that opening never waits for a writer.
     if (!RegulaereDatei(pfad, &ergebnis.fehler)) {
@@ -324,7 +328,7 @@ Gitterlesen GitterDateiLesen(const std::filesystem::path& pfad, int sprache) {
         return ergebnis;
     }
     ::madvise(karte, groesse, MADV_SEQUENTIAL);
-    ergebnis = GitterLesen({static_cast<const char*>(karte), groesse}, sprache);
+    ergebnis = GitterLesen({static_cast<const char*>(karte), groesse}, sprache, weiter);
     ::munmap(karte, groesse);
     return ergebnis;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,7 +63,11 @@ struct Gitterlesen {
     std::string fehler; ///< why there is no grid
     /// The first data line with a wrong number of values (its missing cells hold no data).
     std::optional<Gitterzeilenfehler> zeilenfehler;
+    bool abgebrochen = false; ///< the reader's `weiter` said stop: no grid
 };
+
+/// Told the share of the grid read (0..1) now and then; false stops the reading.
+using Lesefortschritt = std::function<bool(double anteil)>;
 
 /// Heights beyond this many metres above or below sea level hold no data.
 inline constexpr double kHoechsteHoehe = 12000;
@@ -76,11 +81,12 @@ inline constexpr double kHoechsteHoehe = 12000;
 /// degree of one or three arc seconds is taken as exactly that; a grid of 100·n + 1 rows (a tile that repeats
 /// its neighbour's edge) loses its first data row. A value that is no number or lies beyond ±kHoechsteHoehe
 /// holds no data.
-Gitterlesen GitterLesen(std::string_view text, int sprache = 1);
+Gitterlesen GitterLesen(std::string_view text, int sprache = 1, const Lesefortschritt& weiter = {});
 
 /// Reads an ASCII grid file as `GitterLesen` does, mapping the file instead of copying it; `fehler`
 /// names the reason when the file cannot be read. Anything but a regular file is refused unopened.
-Gitterlesen GitterDateiLesen(const std::filesystem::path& pfad, int sprache = 1);
+Gitterlesen GitterDateiLesen(const std::filesystem::path& pfad, int sprache = 1,
+                             const Lesefortschritt& weiter = {});
 
 /// "In der Datenzeile ..." / the same message in English for a data line of the wrong length.
 std::string GitterzeilenMeldung(const Gitterzeilenfehler& f, int sprache);

@@ -80,6 +80,7 @@ Horizontpanel::Horizontpanel(Konfig& k, Rechenwerte& werte, Rueckfragen& rueckfr
     start_ = new QPushButton(this);
     TagSetzen(start_, 467);
     abbruch_ = new QPushButton(this);
+    abbruch_->setObjectName(QStringLiteral("HorizontAbbrechen"));
     TagSetzen(abbruch_, 313);
     abbruch_->setEnabled(false);
     g->addWidget(start_, 5, 0);
@@ -88,6 +89,7 @@ Horizontpanel::Horizontpanel(Konfig& k, Rechenwerte& werte, Rueckfragen& rueckfr
     fortschritt_->setRange(0, 100);
     g->addWidget(fortschritt_, 6, 0, 1, 3);
     meldung_ = new QLabel(this);
+    meldung_->setObjectName(QStringLiteral("HorizontMeldung"));
     meldung_->setWordWrap(true);
     g->addWidget(meldung_, 7, 0, 1, 3);
     connect(start_, &QPushButton::clicked, this, &Horizontpanel::Starten);
@@ -193,13 +195,22 @@ void Horizontpanel::StartenMit(const std::vector<QString>& dateien) {
         Horizontergebnis ergebnis;
         std::string fehler;
         std::optional<Gitterzeilenfehler> zeilenfehler;
-        for (const QString& d : dateien) {
+        // Reading takes the first half of the bar, computing the second; Cancel stops either.
+        bool abgebrochen = false;
+        for (std::size_t i = 0; i < dateien.size(); ++i) {
+            const QString& d = dateien[i];
             std::error_code ec;
             if (!std::filesystem::exists(Ss(d), ec)) {
                 fehler = Ss(d) + " : File not found!";
                 break;
             }
-            auto gelesen = GitterDateiLesen(Ss(d), k_.Sprache);
+            const double n = static_cast<double>(dateien.size());
+            auto gelesen = GitterDateiLesen(
+                Ss(d), k_.Sprache, [this, i, n](double anteil) { return Fortschritt((i + anteil) / n / 2); });
+            if (gelesen.abgebrochen) {
+                abgebrochen = true;
+                break;
+            }
             if (!gelesen.gitter) {
                 fehler = Ss(d) + ": " + gelesen.fehler;
                 break;
@@ -212,20 +223,24 @@ void Horizontpanel::StartenMit(const std::vector<QString>& dateien) {
         const bool zentrum = std::any_of(gitter.begin(), gitter.end(), [&](const Hoehengitter& g) {
             return g.Hoehe(auftrag.breite, -auftrag.laenge).has_value();
         });
-        const bool fehlt =
-            !fehler.empty() || !zentrum || !FehlendeRichtungen(auftrag, gitter, k_.Sprache).empty();
+        const bool fehlt = abgebrochen || !fehler.empty() || !zentrum ||
+                           !FehlendeRichtungen(auftrag, gitter, k_.Sprache).empty();
         if (!fehlt) {
-            ergebnis =
-                HorizontBerechnen(auftrag, gitter, [this](double anteil) { return Fortschritt(anteil); });
+            ergebnis = HorizontBerechnen(auftrag, gitter,
+                                         [this](double anteil) { return Fortschritt(0.5 + anteil / 2); });
         }
         QMetaObject::invokeMethod(
             this,
             [this, selbst, ergebnis = std::move(ergebnis), gitter = std::move(gitter), dateien, fehler,
-             zeilenfehler, zentrum]() mutable {
+             zeilenfehler, zentrum, abgebrochen]() mutable {
                 if (!selbst) {
                     return;
                 }
                 Beendet();
+                if (abgebrochen) {
+                    meldung_->setText(Qs(std::string(Meldung(1, k_.Sprache))));
+                    return;
+                }
                 if (!fehler.empty()) {
                     meldung_->clear();
                     rueckfragen_.Hinweis(Titel::Frage, fehler, Symbol::Frage);

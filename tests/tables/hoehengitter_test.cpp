@@ -2,6 +2,7 @@
 #include "tables/hoehengitter.h"
 #include "tables/horizont.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -130,6 +131,29 @@ TEST(Hoehengitter, FoundInputsAreReadSafely) {
     for (const Profilpunkt& p : e.profil->punkte) {
         EXPECT_EQ(p.hoehe, 0) << p.azimut;
     }
+}
+
+TEST(Hoehengitter, ReadingTellsItsProgressAndStopsWhenTold) {
+    std::string text = "ncols 3\nnrows 300\nxllcorner 9\nyllcorner 47\ncellsize 0.001\n";
+    for (int z = 0; z < 300; ++z) {
+        text += "1 2 3\n";
+    }
+    std::vector<double> anteile;
+    const Gitterlesen ganz = GitterLesen(text, 1, [&](double a) {
+        anteile.push_back(a);
+        return true;
+    });
+    ASSERT_TRUE(ganz.gitter);
+    EXPECT_FALSE(ganz.abgebrochen);
+    ASSERT_GE(anteile.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(anteile.begin(), anteile.end()));
+    EXPECT_LT(anteile.back(), 1.0);
+
+    int gefragt = 0;
+    const Gitterlesen halt = GitterLesen(text, 1, [&](double) { return ++gefragt < 2; });
+    EXPECT_TRUE(halt.abgebrochen);
+    EXPECT_FALSE(halt.gitter);
+    EXPECT_EQ(gefragt, 2);
 }
 
 TEST(Hoehengitter, OnlyRegularFilesAreOpened) {

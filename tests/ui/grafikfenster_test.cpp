@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
@@ -193,6 +194,41 @@ TEST_F(GrafikfensterTest, ProfilesAreLoadedAndComputedOffTheGuiThread) {
     EXPECT_TRUE(antworten.Enthaelt(Titel::Information, "Geogr. Breite und Länge des Horizontprofils"));
     EXPECT_NEAR(k.Breite, 47.05, 0.01);
     EXPECT_FALSE(fenster.ProfilLaden(QString::fromStdString((ordner / "fehlt.ele").string())));
+}
+
+TEST_F(GrafikfensterTest, CancelStopsTheReadingOfAGridWithoutAQuestion) {
+    Grafikfenster fenster(k, werte, antworten, kModusSonnenbahnen);
+    k.Breite = 47.05;
+    k.Laenge = -9.05;
+    // A grid whose reading takes a while: 2401 rows of 2401 values, a site in its middle.
+    const auto pfad = ordner / "gross.asc";
+    {
+        std::ofstream g(pfad, std::ios::binary);
+        g << "ncols 2401\nnrows 2401\nxllcorner 9.0\nyllcorner 47.0\ncellsize 0.0000416666\n";
+        std::string zeile;
+        for (int s = 0; s < 2401; ++s) {
+            zeile += "300 ";
+        }
+        zeile += "\n";
+        for (int z = 0; z < 2401; ++z) {
+            g << zeile;
+        }
+    }
+    werte.Maximalabstand = 4;
+    fenster.Horizont()->Fuellen();
+    antworten.meldungen.clear();
+    fenster.Horizont()->StartenMit({QString::fromStdString(pfad.string())});
+    QPushButton* abbrechen = fenster.Horizont()->findChild<QPushButton*>(QStringLiteral("HorizontAbbrechen"));
+    ASSERT_NE(abbrechen, nullptr);
+    abbrechen->click();
+    fenster.Horizont()->Warten();
+    QApplication::processEvents();
+    EXPECT_FALSE(werte.Profil);
+    EXPECT_EQ(antworten.Anzahl(Titel::Frage), 0u) << antworten.Protokoll();
+    EXPECT_TRUE(antworten.meldungen.empty()) << antworten.Protokoll();
+    auto* meldung = fenster.Horizont()->findChild<QLabel*>(QStringLiteral("HorizontMeldung"));
+    ASSERT_NE(meldung, nullptr);
+    EXPECT_EQ(meldung->text(), QStringLiteral("Aktion abgebrochen!"));
 }
 
 } // namespace
