@@ -319,6 +319,8 @@ bool PeaucellierPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfra
         return false;
     }
     const bool sued = Sued(k);
+    // Millimetres from the centre O along the plot sheet's axes: x to the right (towards the pole)
+    // and y up the sheet, against the drawing's y, which runs down to the afternoon half.
     const Linien L = Verfolgen(k, 1);
     for (const Linien::Datum& d : L.daten) {
         if (!d.da) {
@@ -335,7 +337,7 @@ bool PeaucellierPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfra
         for (const bool nachmittag : {true, false}) {
             // Local apparent time of the point; southern sites swap the halves of the day.
             const double zeit = nachmittag != sued ? 12 + t.t / 15 : 12 - t.t / 15;
-            const double y = nachmittag ? t.q.y : -t.q.y;
+            const double y = nachmittag ? -t.q.y : t.q.y;
             liste.Hinzufuegen({"hour", Zeitbeschriftung(zeit), {}, sued ? -d.dekl : d.dekl, zeit, t.q.x, y});
         }
     }
