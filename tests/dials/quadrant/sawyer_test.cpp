@@ -149,7 +149,7 @@ TEST(SawyerPlotdatei, ZeichenImZweitenZeichensatzUndRahmen) {
     ASSERT_TRUE(SawyerPlot(k, strom, 1600, 1100));
     const std::string s = aus.str();
     EXPECT_EQ(s.rfind("IN;VS 1;PA;IW 0 0 16400 10480;PU 0 0;EA 16400 10480;;SP 4;PU 0 0;", 0), 0u);
-    EXPECT_NE(s.find(";SA;LBa\x03;SS"), std::string::npos); // Cancer on the summer solstice line
+    EXPECT_EQ(s.find(";SA"), std::string::npos); // the zodiac signs are drawn as strokes
     EXPECT_NE(s.find("CI "), std::string::npos);
     EXPECT_EQ(s.substr(s.size() - 7), ";IW;IN;");
 }
