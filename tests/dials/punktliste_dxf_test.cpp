@@ -141,20 +141,9 @@ TEST_P(PunktlisteAufDxf, EveryListedPointLiesOnItsDrawnLine) {
             zahlen.push_back(&t);
         }
     }
-    // The box of the drawn lines; rows beyond it are not drawn at all.
-    DxfPunkt lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
-    for (const auto& l : d.linien) {
-        for (const auto& q : l.punkte) {
-            lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
-            hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
-        }
-    }
     int gepruefteStunden = 0;
     for (const auto& z : zeilen) {
         const DxfPunkt p{o->x + z.x, o->y + z.y};
-        if (p.x < lo.x || p.x > hi.x || p.y < lo.y || p.y > hi.y) {
-            continue;
-        }
         const auto [linie, abstand] = NaechsteLinie(d, p);
         ASSERT_NE(linie, nullptr);
         EXPECT_LT(abstand, 0.02) << z.familie << " " << z.beschriftung << " at (" << z.x << ", " << z.y

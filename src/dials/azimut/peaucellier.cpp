@@ -235,6 +235,12 @@ void Blatt(const Konfig& k, Zeichenflaeche& f, const Seite& seite, HpglFlaeche* 
                   ph, -90);
 }
 
+// The centre O on the plot sheet (plotter units, y down from the top of the 16400 x 11480 page).
+Punkt PlotUrsprung(const Konfig& k, int bildBreite) {
+    const double fx = bildBreite > 0 && k.FussX >= 1 ? k.FussX * 16157.0 / bildBreite : 0.35 * 16157;
+    return {fx, 11480 - 5240};
+}
+
 void Breitenhinweis(Zeichenflaeche& f) {
     f.SetzeSchrift({"Arial", f.IstDrucker() ? 48.0 : 16.0, kSchriftFett, kSchwarz});
     f.Text({f.Breite() / 5, f.Hoehe() / 5}, std::string(AequatornaeheText(2)));
@@ -297,8 +303,7 @@ bool PeaucellierPlot(const Konfig& k, HpglStrom& strom, int bildBreite) {
             seite.schrift = 108;
             seite.textschrift = 144;
             seite.breiteZusatz = 0;
-            const double fx = bildBreite > 0 && k.FussX >= 1 ? k.FussX * 16157.0 / bildBreite : 0.35 * 16157;
-            seite.o = {fx, 11480 - 5240};
+            seite.o = PlotUrsprung(k, bildBreite);
             Blatt(k, f, seite, &f);
         }
         f.Roh(";IW;IN;");
@@ -312,6 +317,11 @@ bool PeaucellierMoeglich(const Konfig& k, Rueckfragen& rueckfragen) {
         return false;
     }
     return true;
+}
+
+void PeaucellierBlatt(const Konfig& k, int bildBreite, Punktliste& liste) {
+    const Punkt o = PlotUrsprung(k, bildBreite);
+    liste.Blatt(-o.x / 40, (o.y - 11480) / 40, (16400 - o.x) / 40, o.y / 40);
 }
 
 bool PeaucellierPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen) {
