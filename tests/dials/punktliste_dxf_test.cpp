@@ -44,6 +44,18 @@ std::optional<DxfPunkt> KleinsterKreis(const DxfInhalt& d) {
     return klein != nullptr ? std::optional<DxfPunkt>(klein->mitte) : std::nullopt;
 }
 
+// The centre of the circle of radius `r` millimetres: a kind's foot mark.
+Ursprung KreisMitRadius(double r) {
+    return [r](const DxfInhalt& d) -> std::optional<DxfPunkt> {
+        for (const auto& c : d.kreise) {
+            if (!c.bogen && std::abs(c.radius - r) < 0.01) {
+                return c.mitte;
+            }
+        }
+        return std::nullopt;
+    };
+}
+
 struct Fall {
     const char* name;
     std::function<void(Konfig&)> setzen;
@@ -67,6 +79,16 @@ const Fall kFaelle[] = {
      },
      Blattecke},
     {"peaucellier_47n", [](Konfig& k) { k.Uhrtyp = 'p'; }, KleinsterKreis, "L_3"},
+    // The foot mark has a radius of 1/180 of the page width.
+    {"bifilar_47n", [](Konfig& k) { k.Uhrtyp = 'f'; }, KreisMitRadius(16400.0 / 180 / 40)},
+    {"bifilar_34s_thread_ends",
+     [](Konfig& k) {
+         k.Uhrtyp = 'f';
+         k.Breite = -34;
+         k.BifiP3[2] = 20;
+         k.BifiP4[1] = 30;
+     },
+     KreisMitRadius(16400.0 / 180 / 40)},
     {"peaucellier_34s",
      [](Konfig& k) {
          k.Uhrtyp = 'p';
