@@ -56,6 +56,33 @@ Ursprung KreisMitRadius(double r) {
     };
 }
 
+// The middle of a cross of two strokes `laenge` millimetres long: the biazimuthal dial's foot.
+std::optional<DxfPunkt> Kreuzmitte(const DxfInhalt& d, double laenge) {
+    const auto mitte = [&](const test::DxfPolylinie& l, bool waagrecht) -> std::optional<DxfPunkt> {
+        if (l.punkte.size() != 2) {
+            return std::nullopt;
+        }
+        const DxfPunkt a = l.punkte[0], b = l.punkte[1];
+        const double quer = waagrecht ? std::abs(a.y - b.y) : std::abs(a.x - b.x);
+        const double lang = waagrecht ? std::abs(a.x - b.x) : std::abs(a.y - b.y);
+        if (quer > 1e-3 || std::abs(lang - laenge) > 0.05) {
+            return std::nullopt;
+        }
+        return DxfPunkt{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    };
+    for (const auto& w : d.linien) {
+        if (const auto m = mitte(w, true)) {
+            for (const auto& s : d.linien) {
+                const auto n = mitte(s, false);
+                if (n && std::hypot(n->x - m->x, n->y - m->y) < 0.03) {
+                    return m;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 struct Fall {
     const char* name;
     std::function<void(Konfig&)> setzen;
@@ -79,6 +106,12 @@ const Fall kFaelle[] = {
      },
      Blattecke},
     {"peaucellier_47n", [](Konfig& k) { k.Uhrtyp = 'p'; }, KleinsterKreis, "L_3"},
+    {"biazimuthal",
+     [](Konfig& k) {
+         k.Uhrtyp = 'c';
+         k.Expertenmodus = true;
+     },
+     [](const DxfInhalt& d) { return Kreuzmitte(d, 4); }},
     // The foot mark has a radius of 1/180 of the page width.
     {"bifilar_47n", [](Konfig& k) { k.Uhrtyp = 'f'; }, KreisMitRadius(16400.0 / 180 / 40)},
     {"bifilar_34s_thread_ends",
