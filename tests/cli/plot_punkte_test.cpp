@@ -77,8 +77,10 @@ TEST(UmbrixCliPlot, PointListHoldsTheSheetAndPointsAllMarksTheRest) {
     test::TempOrdner ordner;
     for (const std::vector<std::string>& art :
          {std::vector<std::string>{"--set", "Uhrtyp=p", "--set", "Breite=65"},
-          std::vector<std::string>{"--set", "Uhrtyp=v", "--set", "Breite=-34", "--set",
-                                   "Wandabweichung=20"}}) {
+          std::vector<std::string>{"--set", "Uhrtyp=v", "--set", "Breite=-34", "--set", "Wandabweichung=20"},
+          std::vector<std::string>{"--set", "Uhrtyp=m", "--set", "Expertenmodus=j"},
+          std::vector<std::string>{"--set", "Uhrtyp=f"},
+          std::vector<std::string>{"--set", "Uhrtyp=c", "--set", "Expertenmodus=j"}}) {
         std::string liste[2];
         for (const bool alle : {false, true}) {
             const std::string pfad = (ordner / (alle ? "alle.csv" : "blatt.csv")).string();
