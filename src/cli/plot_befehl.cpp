@@ -162,7 +162,8 @@ std::string KonvertierenHilfe() {
 }
 
 std::string PlotHilfe() {
-    return "Usage: umbrix-cli [options] plot --out FILE.png|.svg|.pdf|.plt|.dxf [--points FILE.csv]\n"
+    return "Usage: umbrix-cli [options] plot --out FILE.png|.svg|.pdf|.plt|.dxf [--points FILE.csv "
+           "[--points-all]]\n"
            "                  [--size WxH] [--foot X,Y]\n"
            "                  [--text X,Y] [--zoom Z] [--grid [N]] [--a3] [--table FILE.txt] [--pen-width "
            "1|2|3]\n"
@@ -181,8 +182,10 @@ std::string PlotHilfe() {
            "coordinate table, --pen-width sets the pen width (1 fine, 2 medium, 3 thick). The mean-time "
            "dial\n"
            "(m) writes its cone beside it, named with Cone before the extension, and prints both names.\n"
-           "--points FILE.csv writes every traced point of the dial (with or without --out):\n"
-           "family,label,day,declination_deg,time_h,x_mm,y_mm, millimetres on the plot file's sheet.\n";
+           "--points FILE.csv writes every traced point of the dial on the plot file's sheet (with or "
+           "without --out):\n"
+           "family,label,day,declination_deg,time_h,x_mm,y_mm, millimetres on the plot file's sheet;\n"
+           "--points-all lists the points off the sheet too, with a last column on_sheet (1 or 0).\n";
 }
 
 int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& rueckfragen, std::ostream& aus,
@@ -193,6 +196,7 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     std::optional<std::string> gitter;
     std::string tabelle;
     std::string punkte;
+    bool allePunkte = false;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         const bool hatWert = i + 1 < argumente.size();
@@ -200,6 +204,8 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
             ziel = argumente[++i];
         } else if (a == "--points" && hatWert) {
             punkte = argumente[++i];
+        } else if (a == "--points-all") {
+            allePunkte = true;
         } else if (a == "--size" && hatWert) {
             const auto g = Paar(argumente[++i], 'x');
             if (!g || g->first < 100 || g->second < 100 || g->first > 20000 || g->second > 20000) {
@@ -242,6 +248,9 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     }
     const std::string endung = std::filesystem::path(ziel).extension().string();
     const bool plotdatei = endung == ".plt" || endung == ".dxf";
+    if (allePunkte && punkte.empty()) {
+        return Fehler(fehler, "--points-all needs --points FILE.csv");
+    }
     if ((ziel.empty() && punkte.empty()) ||
         (!ziel.empty() && endung != ".png" && endung != ".svg" && endung != ".pdf" && !plotdatei)) {
         return Fehler(fehler,
@@ -280,6 +289,7 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
             return Fehler(fehler, std::string("no point list for the dial kind '") + k.Uhrtyp + "' yet");
         }
         Punktliste liste;
+        liste.AlleZeigen(allePunkte);
         if (!c->punkte(k, lage, liste, rueckfragen)) {
             fehler << "umbrix-cli: plot: the dial is not constructed, no point list written\n";
             return 1;

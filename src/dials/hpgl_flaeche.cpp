@@ -1,6 +1,6 @@
 #include "dials/hpgl_flaeche.h"
 
-#include "dials/ring/ring_texte.h"
+#include "dials/tierkreiszeichen.h"
 #include "lang/zahltext.h"
 
 #include <algorithm>
@@ -110,10 +110,23 @@ void HpglFlaeche::Label(Punkt grundlinie, std::string_view text, double winkel) 
     if (winkel != 0) {
         puffer_ += ";DI " + Str(std::cos(w), 1, 4) + "," + Str(std::sin(w), 1, 4);
     }
-    puffer_ += ";PU " + P(grundlinie);
     if (const int z = Tierkreiszeichen(text)) {
-        puffer_ += std::string(";SA;LB") + ringtext::Zeichenbuchstabe(z) + kEtx + ";SS";
+        // Drawn with the pen in a cell as high as the characters, like the screen's symbol.
+        const double hoehe = AktuelleSchrift().hoehe;
+        const Punkt entlang{std::cos(w) * hoehe, -std::sin(w) * hoehe};
+        const Punkt auf{-std::sin(w) * hoehe, -std::cos(w) * hoehe};
+        for (const auto& strich : TierkreisStriche(z)) {
+            lauf_ = false;
+            for (std::size_t i = 1; i < strich.size(); ++i) {
+                const auto ort = [&](Punkt q) {
+                    return Punkt{grundlinie.x + q.x * entlang.x + q.y * auf.x,
+                                 grundlinie.y + q.x * entlang.y + q.y * auf.y};
+                };
+                Linie(ort(strich[i - 1]), ort(strich[i]));
+            }
+        }
     } else {
+        puffer_ += ";PU " + P(grundlinie);
         puffer_ += ";LB" + Umlautfrei(text) + kEtx;
     }
     if (winkel != 0) {

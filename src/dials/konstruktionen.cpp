@@ -73,6 +73,9 @@ bool PlanarPunkte(const Konfig& k, const Bildlage& lage, Punktliste& liste, Ruec
     optionen.bildHoehe = lage.bildHoehe;
     optionen.fuss = lage.fuss;
     optionen.text = lage.text;
+    // The list is in millimetres from the sheet's lower left corner.
+    liste.Blatt(0, 0, kPlotfensterBreite / double{kPlotterEinheitenProMm},
+                kPlotfensterHoehe / double{kPlotterEinheitenProMm});
     PlanaruhrPunkte(k, liste, rueckfragen, optionen);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "config/textdatei.h"
 #include "lang/zahltext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace umbrix {
@@ -46,14 +47,35 @@ void Punktliste::Hinzufuegen(const Listenpunkt& p) {
     z += Str(p.x, 1, 3);
     z += ',';
     z += Str(p.y, 1, 3);
-    zeilen_.push_back(std::move(z));
+    zeilen_.push_back({std::move(z), p.x, p.y});
+}
+
+void Punktliste::Blatt(double xmin, double ymin, double xmax, double ymax) {
+    blatt_ = {std::min(xmin, xmax), std::min(ymin, ymax), std::max(xmin, xmax), std::max(ymin, ymax)};
+}
+
+bool Punktliste::AufBlatt(double x, double y) const {
+    // Half the last written digit: a point written on the border stays on the sheet.
+    constexpr double kRand = 0.0005;
+    return !blatt_ || (x >= (*blatt_)[0] - kRand && y >= (*blatt_)[1] - kRand && x <= (*blatt_)[2] + kRand &&
+                       y <= (*blatt_)[3] + kRand);
 }
 
 std::string Punktliste::Text() const {
     std::string s(kKopf);
+    if (alle_) {
+        s += kBlattspalte;
+    }
     s += '\n';
-    for (const std::string& z : zeilen_) {
-        s += z;
+    for (const Zeile& z : zeilen_) {
+        const bool auf = AufBlatt(z.x, z.y);
+        if (!auf && !alle_) {
+            continue;
+        }
+        s += z.text;
+        if (alle_) {
+            s += auf ? ",1" : ",0";
+        }
         s += '\n';
     }
     return s;

@@ -2,6 +2,7 @@
 // checking a dial against the sun. It is one more sink of the tracers, never a second computation.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,23 +24,40 @@ struct Listenpunkt {
     double y = 0;                      ///< millimetres on the sheet
 };
 
-/// Collects points as CSV rows under the header `kKopf`.
+/// Collects points as CSV rows under the header `kKopf`. A maker cuts what the list says, so it
+/// holds only the points on the plot sheet once the kind has said where the sheet lies; with
+/// `AlleZeigen` it holds every traced point and says in a last column `on_sheet` (1 or 0) which.
 class Punktliste {
 public:
     static constexpr std::string_view kKopf = "family,label,day,declination_deg,time_h,x_mm,y_mm";
+    static constexpr std::string_view kBlattspalte = ",on_sheet";
 
     /// Adds a row; a point with a coordinate that is not finite is left out, so the file never holds
     /// nan or inf.
     void Hinzufuegen(const Listenpunkt& p);
+    /// Every row added, on the sheet or not.
     std::size_t Anzahl() const { return zeilen_.size(); }
-    /// The header and every row, each ended by a line feed.
+    /// The plot sheet in the list's own millimetres (its border belongs to it).
+    void Blatt(double xmin, double ymin, double xmax, double ymax);
+    /// Lists the points off the sheet too, marked in the column `on_sheet`.
+    void AlleZeigen(bool alle) { alle_ = alle; }
+    /// Whether the point (x, y) of the list lies on the sheet (always, before `Blatt`).
+    bool AufBlatt(double x, double y) const;
+    /// The header and every row to list, each ended by a line feed.
     std::string Text() const;
     /// Writes `Text()` to `datei` through a new file that replaces it; false (and the reason in
     /// `grund`) when that fails.
     bool Schreiben(const std::filesystem::path& datei, std::string* grund = nullptr) const;
 
 private:
-    std::vector<std::string> zeilen_;
+    struct Zeile {
+        std::string text;
+        double x = 0;
+        double y = 0;
+    };
+    std::vector<Zeile> zeilen_;
+    std::optional<std::array<double, 4>> blatt_;
+    bool alle_ = false;
 };
 
 /// A time of day as a label: "10" for a full hour, "10:20" between.

@@ -3,9 +3,12 @@
 #include "config/textdatei.h"
 #include "lang/zahltext.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 namespace umbrix {
 
@@ -29,6 +32,19 @@ char Ansi(char c) {
     return b < 0x80 ? c : static_cast<char>(kOem850NachAnsi[b - 0x80]);
 }
 
+constexpr double kGradInRad = 0.017453292519943295;
+
+// The value of a number text as it is written into the drawing (leading blanks allowed).
+std::optional<double> Wert(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    return ZahlLesen(text);
+}
+
 } // namespace
 
 std::string OemNachAnsi(std::string_view oem) {
@@ -39,25 +55,15 @@ std::string OemNachAnsi(std::string_view oem) {
     return s;
 }
 
-void DxfSchreiber::Kopf(double teiler) {
-    const std::string x = Str(16440 / teiler, 8, 2);
-    const std::string y = Str(11500 / teiler, 8, 2);
-    for (std::string_view z : {"0", "SECTION", "  2", "HEADER",
-                               // Release 12 in the ANSI code page, so that readers take the labels'
-                               // bytes as code page 1252.
-                               "  9", "$ACADVER", "  1", "AC1009", "  9", "$DWGCODEPAGE", "  3", "ANSI_1252",
-                               "  9", "$EXTMIN", " 10", "0.000", " 20", "0.0", "  9", "$EXTMAX", " 10"}) {
+void DxfSchreiber::Kopf() {
+    for (std::string_view z :
+         {"0", "SECTION", "  2", "HEADER",
+          // Release 12 in the ANSI code page, so that readers take the labels'
+          // bytes as code page 1252.
+          "  9", "$ACADVER", "  1", "AC1009", "  9", "$DWGCODEPAGE", "  3", "ANSI_1252"}) {
         Zeile(z);
     }
-    Zeile(x);
-    Zeile(" 20");
-    Zeile(y);
-    for (std::string_view z : {"  9", "$LIMMIN", " 10", "0.000", " 20", "0.0", "  9", "$LIMMAX", " 10"}) {
-        Zeile(z);
-    }
-    Zeile(x);
-    Zeile(" 20");
-    Zeile(y);
+    kopfstelle_ = aus_.size();
     // The drawing is in millimetres and the line type patterns too: a scale of 1 keeps dashes visible.
     for (std::string_view z : {"  9", "$LTSCALE", " 40", "1.0", "  0", "ENDSEC"}) {
         Zeile(z);
@@ -192,6 +198,7 @@ void DxfSchreiber::Vertex(const DxfStift& s, std::string_view x, std::string_vie
         vertexKopf_ = "VERTEX\r\n  8\r\nL_" + s.stift + "\r\n 62\r\n" + s.stift + "\r\n  6\r\n" +
                       s.linientyp + "\r\n 10\r\n";
     }
+    Umfassen(x, y);
     aus_ += vertexKopf_;
     aus_ += x;
     aus_ += "\r\n 20\r\n";
@@ -207,6 +214,13 @@ void DxfSchreiber::Seqend(const std::string& stift) {
 
 void DxfSchreiber::Kreis(const std::string& stift, std::string_view x, std::string_view y,
                          std::string_view radius) {
+    const auto mx = Wert(x);
+    const auto my = Wert(y);
+    const auto r = Wert(radius);
+    if (mx && my && r) {
+        Umfassen(*mx - std::abs(*r), *my - std::abs(*r));
+        Umfassen(*mx + std::abs(*r), *my + std::abs(*r));
+    }
     Zeile("CIRCLE");
     Ebene(stift);
     Zeile(" 62");
@@ -221,6 +235,28 @@ void DxfSchreiber::Kreis(const std::string& stift, std::string_view x, std::stri
 }
 
 void DxfSchreiber::Kreisbogen(const std::string& stift, const Bogen& b) {
+    const auto mx = Wert(b.x);
+    const auto my = Wert(b.y);
+    const auto r = Wert(b.radius);
+    const auto a = Wert(b.anfang);
+    const auto e = Wert(b.ende);
+    if (mx && my && r && a && e) {
+        // An arc runs counter-clockwise from its start to its end angle; its box holds both ends
+        // and every axis direction it passes.
+        double bogen = std::fmod(*e - *a, 360.0);
+        if (bogen <= 0) {
+            bogen += 360;
+        }
+        const double rr = std::abs(*r);
+        const auto punkt = [&](double grad) {
+            Umfassen(*mx + rr * std::cos(grad * kGradInRad), *my + rr * std::sin(grad * kGradInRad));
+        };
+        punkt(*a);
+        punkt(*a + bogen);
+        for (double achse = 90 * std::ceil(*a / 90); achse < *a + bogen; achse += 90) {
+            punkt(achse);
+        }
+    }
     Zeile("ARC");
     Ebene(stift);
     Zeile(" 62");
@@ -239,6 +275,7 @@ void DxfSchreiber::Kreisbogen(const std::string& stift, const Bogen& b) {
 }
 
 void DxfSchreiber::Beschriftung(const std::string& stift, const Text& t) {
+    TextUmfassen(t);
     Zeile("TEXT");
     Ebene(stift);
     Zeile(" 62");
@@ -262,10 +299,72 @@ void DxfSchreiber::Beschriftung(const std::string& stift, const Text& t) {
     Zeile("  0");
 }
 
+void DxfSchreiber::Umfassen(double x, double y) {
+    xmin_ = std::min(xmin_, x);
+    ymin_ = std::min(ymin_, y);
+    xmax_ = std::max(xmax_, x);
+    ymax_ = std::max(ymax_, y);
+}
+
+void DxfSchreiber::Umfassen(std::string_view x, std::string_view y) {
+    const auto px = Wert(x);
+    const auto py = Wert(y);
+    if (px && py) {
+        Umfassen(*px, *py);
+    }
+}
+
+// CAD programs place a label's box from its insertion point: as wide as its characters times the
+// height and width factor, from a third of the height below the baseline to the height above it,
+// slanted by the oblique angle and turned by the rotation. An empty label shows nothing.
+void DxfSchreiber::TextUmfassen(const Text& t) {
+    const auto x = Wert(t.x);
+    const auto y = Wert(t.y);
+    const auto h = Wert(t.hoehe);
+    if (!x || !y || !h || t.text.empty()) {
+        return;
+    }
+    const double breite = Wert(t.breitenfaktor).value_or(1.0);
+    const double drehung = Wert(t.drehung).value_or(0.0) * kGradInRad;
+    const double schraeg = std::tan(Wert(t.neigung).value_or(0.0) * kGradInRad);
+    const std::size_t zeichen = Utf8Text(t.text) ? Utf8NachCp1252(t.text).size() : t.text.size();
+    const double laenge = static_cast<double>(zeichen) * std::abs(*h * breite);
+    const double c = std::cos(drehung);
+    const double s = std::sin(drehung);
+    for (const double u : {0.0, laenge}) {
+        for (const double v : {-*h / 3, *h}) {
+            const double us = u + v * schraeg;
+            Umfassen(*x + us * c - v * s, *y + us * s + v * c);
+        }
+    }
+}
+
 void DxfSchreiber::Ende() {
     Zeile("ENDSEC");
     Zeile("  0");
     Zeile("EOF");
+
+    // The plotter page in millimetres, whatever unit factor the stream was written with.
+    const std::string seiteX = Str(16440 / 40.0, 8, 2);
+    const std::string seiteY = Str(11500 / 40.0, 8, 2);
+    std::string kopf;
+    const auto paar = [&kopf](std::string_view name, const std::string& x, const std::string& y) {
+        kopf.append("  9\r\n").append(name).append("\r\n 10\r\n").append(x).append("\r\n 20\r\n").append(y);
+        kopf.append("\r\n");
+    };
+    if (xmin_ <= xmax_ && ymin_ <= ymax_) {
+        // Rounded outwards, so that the box holds every entity as its coordinates are written.
+        const auto unten = [](double v) { return Str(std::floor(v * 1e4) / 1e4, 8, 4); };
+        const auto oben = [](double v) { return Str(std::ceil(v * 1e4) / 1e4, 8, 4); };
+        paar("$EXTMIN", unten(xmin_), unten(ymin_));
+        paar("$EXTMAX", oben(xmax_), oben(ymax_));
+    } else {
+        paar("$EXTMIN", "0.000", "0.0");
+        paar("$EXTMAX", seiteX, seiteY);
+    }
+    paar("$LIMMIN", "0.000", "0.0");
+    paar("$LIMMAX", seiteX, seiteY);
+    aus_.insert(kopfstelle_, kopf);
 }
 
 } // namespace umbrix

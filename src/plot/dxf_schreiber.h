@@ -3,6 +3,8 @@
 // ended by CR LF, labels in code page 1252.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -22,8 +24,8 @@ struct DxfStift {
 class DxfSchreiber {
 public:
     /// HEADER, TABLES (line types, layers, text styles), an empty BLOCKS section and the start of
-    /// ENTITIES, for a drawing whose coordinates are plotter units divided by `teiler`.
-    void Kopf(double teiler);
+    /// ENTITIES. The header's extents are only known when the drawing is complete: `Ende` adds them.
+    void Kopf();
 
     /// POLYLINE head of a pen-down run (`rechteck` false) or of a rectangle.
     void Polylinie(const DxfStift& s, bool rechteck);
@@ -41,7 +43,9 @@ public:
     };
     void Beschriftung(const std::string& stift, const Text& t);
 
-    /// Closes ENTITIES and the file.
+    /// Closes ENTITIES and the file and writes the extents of everything drawn into the header;
+    /// the limits are the plotter page (411 x 287.5 mm), which an empty drawing also takes as its
+    /// extents.
     void Ende();
 
     void Reservieren(std::size_t bytes) { aus_.reserve(bytes); }
@@ -56,8 +60,17 @@ private:
     }
     void Textzeile(std::string_view text);
     void Ebene(const std::string& stift);
+    void Umfassen(double x, double y);
+    void Umfassen(std::string_view x, std::string_view y);
+    void TextUmfassen(const Text& t);
 
     std::string aus_;
+    std::size_t kopfstelle_ = 0; ///< where the extents and limits go into the header
+    // The box around every entity written so far, in drawing millimetres.
+    double xmin_ = std::numeric_limits<double>::infinity();
+    double ymin_ = std::numeric_limits<double>::infinity();
+    double xmax_ = -std::numeric_limits<double>::infinity();
+    double ymax_ = -std::numeric_limits<double>::infinity();
     // The lines of a VERTEX before its x value, for the pen and line type they were made for.
     std::string vertexStift_;
     std::string vertexLinientyp_;

@@ -48,7 +48,7 @@ bool Wandler::Umwandeln(std::string_view ein) {
     // A long run writes about five bytes per byte read; beyond a few megabytes the string grows as
     // it needs, so that a large input of nothing drawable does not claim five times its size.
     dxf_.Reservieren(std::min<std::size_t>(ein.size(), std::size_t{1} << 20) * 5 + 16384);
-    dxf_.Kopf(teiler_);
+    dxf_.Kopf();
     param_.reserve(kZuLang + 8);
     for (;;) {
         // Two characters name the command (i + 1 < n holds here); its text runs to its end mark.

@@ -8,16 +8,16 @@
 
 namespace umbrix {
 
-bool KonstruktionInBild(QImage& bild, const Konfig& k, Rueckfragen& rueckfragen,
-                        const Stundenwinkeltabelle* stundenwinkel) {
-    bild.fill(Qt::white);
+namespace {
+
+// The one way every picture is drawn: the ham construction aid first, the dial of the current kind
+// over it. False when there is neither.
+bool Malen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen,
+           const Stundenwinkeltabelle* stundenwinkel) {
     const Konstruktion* c = KonstruktionFuer(k);
     if (!c && !k.Schinkenmodus) {
         return false;
     }
-    QPainter maler(&bild);
-    QtFlaeche flaeche(maler, bild.width(), bild.height(), false);
-    // The ham construction aid comes first, the dial of the current kind over it.
     if (k.Schinkenmodus) {
         SchinkenZeichnen(k, flaeche);
     }
@@ -25,33 +25,42 @@ bool KonstruktionInBild(QImage& bild, const Konfig& k, Rueckfragen& rueckfragen,
         c->zeichnen(k, flaeche, rueckfragen, stundenwinkel);
     }
     return true;
+}
+
+bool Malbar(const Konfig& k) {
+    return KonstruktionFuer(k) != nullptr || k.Schinkenmodus;
+}
+
+} // namespace
+
+bool KonstruktionInBild(QImage& bild, const Konfig& k, Rueckfragen& rueckfragen,
+                        const Stundenwinkeltabelle* stundenwinkel) {
+    bild.fill(Qt::white);
+    if (!Malbar(k)) {
+        return false;
+    }
+    QPainter maler(&bild);
+    QtFlaeche flaeche(maler, bild.width(), bild.height(), false);
+    return Malen(k, flaeche, rueckfragen, stundenwinkel);
 }
 
 bool KonstruktionAufSeite(QPainter& maler, const QRectF& druckbereichMm, Konfig k, int bildBreite,
                           int bildHoehe, Rueckfragen& rueckfragen,
                           const Stundenwinkeltabelle* stundenwinkel) {
-    const Konstruktion* c = KonstruktionFuer(k);
-    if (!c && !k.Schinkenmodus) {
+    if (!Malbar(k)) {
         return false;
     }
     const QSizeF seite = DruckseiteEinrichten(maler, druckbereichMm);
     SeitenpunkteSetzen(k, bildBreite, bildHoehe, seite.width(), seite.height());
     QtFlaeche flaeche(maler, seite.width(), seite.height(), true);
-    if (k.Schinkenmodus) {
-        SchinkenZeichnen(k, flaeche);
-    }
-    if (c) {
-        c->zeichnen(k, flaeche, rueckfragen, stundenwinkel);
-    }
-    return true;
+    return Malen(k, flaeche, rueckfragen, stundenwinkel);
 }
 
 bool KonstruktionAlsBild(const QString& datei, const Konfig& k, int bildBreite, int bildHoehe,
                          Rueckfragen& rueckfragen, const Stundenwinkeltabelle* stundenwinkel,
                          std::string* grund) {
-    const Konstruktion* c = KonstruktionFuer(k);
     const QString endung = QFileInfo(datei).suffix().toLower();
-    if (!c || bildBreite <= 0 || bildHoehe <= 0) {
+    if (!Malbar(k) || bildBreite <= 0 || bildHoehe <= 0) {
         return false;
     }
     std::optional<QByteArray> bytes;
@@ -62,7 +71,7 @@ bool KonstruktionAlsBild(const QString& datei, const Konfig& k, int bildBreite, 
     } else if (endung == QLatin1String("svg")) {
         bytes = SvgMalen(bildBreite, bildHoehe, [&](QPainter& m) {
             QtFlaeche flaeche(m, bildBreite, bildHoehe, false);
-            c->zeichnen(k, flaeche, rueckfragen, stundenwinkel);
+            Malen(k, flaeche, rueckfragen, stundenwinkel);
         });
     } else if (endung == QLatin1String("pdf")) {
         bytes = PdfMalen([&](QPainter& m, const QRectF& bereich) {

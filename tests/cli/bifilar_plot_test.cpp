@@ -52,6 +52,28 @@ TEST(UmbrixCliBifilar, DrawsIntoEveryFormatAndListsItsPoints) {
     EXPECT_NE(inhalt.find("date,21.06.,"), std::string::npos);
 }
 
+// The pictures agree with each other: the ham construction aid under the dial is in the SVG as in
+// the PNG and the PDF.
+TEST(UmbrixCliBifilar, EveryPictureShowsTheHamAid) {
+    test::TempOrdner ordner;
+    for (const char* endung : {"png", "svg", "pdf"}) {
+        std::string inhalt[2];
+        for (const bool mit : {false, true}) {
+            const std::string pfad = (ordner / (std::string(mit ? "mit." : "ohne.") + endung)).string();
+            const auto lauf =
+                Starte({"--set", "Uhrtyp=h", "--set", std::string("Schinkenmodus=") + (mit ? "j" : "n"),
+                        "--set", "HabermelZeiger=40", "plot", "--out", pfad, "--size", "800x550"});
+            ASSERT_EQ(lauf.status, 0) << pfad << ": " << lauf.fehler;
+            inhalt[mit] = DateiInhalt(pfad);
+        }
+        EXPECT_GT(inhalt[1].size(), inhalt[0].size() + 500) << endung << ": the aid adds nothing";
+        if (std::string(endung) == "svg") {
+            EXPECT_NE(inhalt[1].find("Schinkensonnenuhr"), std::string::npos);
+            EXPECT_EQ(inhalt[0].find("Schinkensonnenuhr"), std::string::npos);
+        }
+    }
+}
+
 TEST(UmbrixCliBifilar, ThreadEndsOutsideTheirRangeAreRefused) {
     for (const char* falsch : {"BifiP1.x=500.5", "BifiP2.y=-501", "BifiP1.z=4.9", "BifiP3.z=0.4",
                                "BifiP4.z=nan", "BifiP5.x=1", "BifiP1.w=1"}) {

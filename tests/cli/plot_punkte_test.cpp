@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -68,6 +69,52 @@ TEST(UmbrixCliPlot, PointListsOfEveryKindShareOneHeader) {
         EXPECT_NE(inhalt.find("\ndate,"), std::string::npos) << csv;
         EXPECT_EQ(inhalt.find("nan"), std::string::npos) << csv;
     }
+}
+
+// A maker cuts what the list says: by default it holds only the points on the plot sheet;
+// --points-all adds the others, each row marked on the sheet or not.
+TEST(UmbrixCliPlot, PointListHoldsTheSheetAndPointsAllMarksTheRest) {
+    test::TempOrdner ordner;
+    for (const std::vector<std::string>& art :
+         {std::vector<std::string>{"--set", "Uhrtyp=p", "--set", "Breite=65"},
+          std::vector<std::string>{"--set", "Uhrtyp=v", "--set", "Breite=-34", "--set", "Wandabweichung=20"},
+          std::vector<std::string>{"--set", "Uhrtyp=m", "--set", "Expertenmodus=j"},
+          std::vector<std::string>{"--set", "Uhrtyp=f"},
+          std::vector<std::string>{"--set", "Uhrtyp=c", "--set", "Expertenmodus=j"}}) {
+        std::string liste[2];
+        for (const bool alle : {false, true}) {
+            const std::string pfad = (ordner / (alle ? "alle.csv" : "blatt.csv")).string();
+            std::vector<std::string> argumente = art;
+            argumente.insert(argumente.end(), {"plot", "--points", pfad});
+            if (alle) {
+                argumente.push_back("--points-all");
+            }
+            const auto lauf = Starte(argumente);
+            ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+            liste[alle] = DateiInhalt(pfad);
+        }
+        const std::string kopf = "family,label,day,declination_deg,time_h,x_mm,y_mm";
+        ASSERT_EQ(liste[0].rfind(kopf + "\n", 0), 0u);
+        ASSERT_EQ(liste[1].rfind(kopf + ",on_sheet\n", 0), 0u);
+        // The rows marked 1 are the default list, in its order; some are marked 0.
+        std::string auf = kopf + "\n";
+        int aussen = 0;
+        std::istringstream ein(liste[1].substr(liste[1].find('\n') + 1));
+        for (std::string z; std::getline(ein, z);) {
+            const std::string marke = z.substr(z.rfind(',') + 1);
+            ASSERT_TRUE(marke == "1" || marke == "0") << z;
+            if (marke == "1") {
+                auf += z.substr(0, z.rfind(',')) + "\n";
+            } else {
+                ++aussen;
+            }
+        }
+        EXPECT_EQ(auf, liste[0]) << art[1];
+        EXPECT_GT(aussen, 0) << art[1] << ": these cases trace points beyond the sheet";
+    }
+    const auto ohne =
+        Starte({"--set", "Uhrtyp=p", "plot", "--out", (ordner / "p.png").string(), "--points-all"});
+    EXPECT_EQ(ohne.status, 2) << ohne.fehler;
 }
 
 TEST(UmbrixCliPlot, NoCylinderDialWhereTemporalHoursFail) {

@@ -44,7 +44,8 @@ Plotergebnis PeauPlotten(const Konfig& k, const std::filesystem::path& datei, bo
         rueckfragen);
 }
 
-bool PeauPunkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
+bool PeauPunkte(const Konfig& k, const Bildlage& lage, Punktliste& liste, Rueckfragen& rueckfragen) {
+    PeaucellierBlatt(k, lage.bildBreite, liste);
     return PeaucellierPunkte(k, liste, rueckfragen);
 }
 

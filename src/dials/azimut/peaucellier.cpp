@@ -235,6 +235,12 @@ void Blatt(const Konfig& k, Zeichenflaeche& f, const Seite& seite, HpglFlaeche* 
                   ph, -90);
 }
 
+// The centre O on the plot sheet (plotter units, y down from the top of the 16400 x 11480 page).
+Punkt PlotUrsprung(const Konfig& k, int bildBreite) {
+    const double fx = bildBreite > 0 && k.FussX >= 1 ? k.FussX * 16157.0 / bildBreite : 0.35 * 16157;
+    return {fx, 11480 - 5240};
+}
+
 void Breitenhinweis(Zeichenflaeche& f) {
     f.SetzeSchrift({"Arial", f.IstDrucker() ? 48.0 : 16.0, kSchriftFett, kSchwarz});
     f.Text({f.Breite() / 5, f.Hoehe() / 5}, std::string(AequatornaeheText(2)));
@@ -297,8 +303,7 @@ bool PeaucellierPlot(const Konfig& k, HpglStrom& strom, int bildBreite) {
             seite.schrift = 108;
             seite.textschrift = 144;
             seite.breiteZusatz = 0;
-            const double fx = bildBreite > 0 && k.FussX >= 1 ? k.FussX * 16157.0 / bildBreite : 0.35 * 16157;
-            seite.o = {fx, 11480 - 5240};
+            seite.o = PlotUrsprung(k, bildBreite);
             Blatt(k, f, seite, &f);
         }
         f.Roh(";IW;IN;");
@@ -314,11 +319,18 @@ bool PeaucellierMoeglich(const Konfig& k, Rueckfragen& rueckfragen) {
     return true;
 }
 
+void PeaucellierBlatt(const Konfig& k, int bildBreite, Punktliste& liste) {
+    const Punkt o = PlotUrsprung(k, bildBreite);
+    liste.Blatt(-o.x / 40, (o.y - 11480) / 40, (16400 - o.x) / 40, o.y / 40);
+}
+
 bool PeaucellierPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen) {
     if (!PeaucellierMoeglich(k, rueckfragen)) {
         return false;
     }
     const bool sued = Sued(k);
+    // Millimetres from the centre O along the plot sheet's axes: x to the right (towards the pole)
+    // and y up the sheet, against the drawing's y, which runs down to the afternoon half.
     const Linien L = Verfolgen(k, 1);
     for (const Linien::Datum& d : L.daten) {
         if (!d.da) {
@@ -335,7 +347,7 @@ bool PeaucellierPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfra
         for (const bool nachmittag : {true, false}) {
             // Local apparent time of the point; southern sites swap the halves of the day.
             const double zeit = nachmittag != sued ? 12 + t.t / 15 : 12 - t.t / 15;
-            const double y = nachmittag ? t.q.y : -t.q.y;
+            const double y = nachmittag ? -t.q.y : t.q.y;
             liste.Hinzufuegen({"hour", Zeitbeschriftung(zeit), {}, sued ? -d.dekl : d.dekl, zeit, t.q.x, y});
         }
     }

@@ -27,8 +27,14 @@ bool PeaucellierPlot(const Konfig& k, HpglStrom& strom, int bildBreite);
 /// Whether the dial of `k` is constructed: not within 29 degrees of the equator, which is told.
 bool PeaucellierMoeglich(const Konfig& k, Rueckfragen& rueckfragen);
 
+/// Tells `liste` where the plot sheet lies around the centre O, for a drawing window `bildBreite`
+/// pixels wide (the plot file places O as the window does).
+void PeaucellierBlatt(const Konfig& k, int bildBreite, Punktliste& liste);
+
 /// Every hour point on every date line and the ends of the date lines, in millimetres from the
-/// centre: x towards the pole, y towards the afternoon half; false below 29 degrees of latitude.
+/// centre O along the plot sheet's axes: x to the right (towards the pole), y up the sheet (the
+/// morning half at northern sites, the afternoon half at southern ones); false below 29 degrees of
+/// latitude.
 bool PeaucellierPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen);
 
 } // namespace umbrix

@@ -1,6 +1,7 @@
 #include "dials/bifilar/bifilar_konstruktion.h"
 
 #include "dials/bifilar/bifilaruhr.h"
+#include "plot/hpgl.h"
 #include "plot/plotdatei.h"
 
 namespace umbrix {
@@ -28,7 +29,13 @@ Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool h
         rueckfragen);
 }
 
-bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
+bool Punkte(const Konfig& k, const Bildlage& lage, Punktliste& liste, Rueckfragen& rueckfragen) {
+    // The list is in millimetres around the foot, which the plot file puts where the window shows it.
+    const Punkt f = Bildpunkt(lage.fuss, k.FussX, k.FussY);
+    const Punkt fuss = BifilarPlotpunkt(f.x, f.y, lage.bildBreite, lage.bildHoehe);
+    const double mm = kPlotterEinheitenProMm;
+    liste.Blatt(-fuss.x / mm, -fuss.y / mm, (kPlotseiteBreite - fuss.x) / mm,
+                (kPlotseiteHoehe - fuss.y) / mm);
     return BifilarPunkte(k, liste, rueckfragen);
 }
 

@@ -61,7 +61,8 @@ Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool h
     return ergebnis;
 }
 
-bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
+bool Punkte(const Konfig& k, const Bildlage& lage, Punktliste& liste, Rueckfragen& rueckfragen) {
+    KegeluhrBlatt(k, lage.bildBreite, lage.bildHoehe, liste);
     return KegeluhrPunkte(k, liste, rueckfragen);
 }
 

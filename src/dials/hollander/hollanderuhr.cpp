@@ -207,6 +207,30 @@ void KegeluhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfrag
     Blatt(k, L, f, nullptr, seite);
 }
 
+namespace {
+
+// A point of the drawing window on the plot page (page units, y down); `ersatz` without a window.
+Punkt Seitenpunkt(double x, double y, int bildBreite, int bildHoehe, Punkt ersatz) {
+    if (bildBreite <= 0 || bildHoehe <= 0) {
+        return ersatz;
+    }
+    const Plotpunkt p = BildNachPlotter(x, y, bildBreite, bildHoehe);
+    return Punkt{double(p.x), double(kPlotseiteHoehe - p.y)};
+}
+
+Punkt PlotFuss(const Konfig& k, int bildBreite, int bildHoehe) {
+    return Seitenpunkt(k.FussX, k.FussY, bildBreite, bildHoehe,
+                       {kPlotseiteBreite / 2.0, kPlotseiteHoehe * 2.0 / 3});
+}
+
+} // namespace
+
+void KegeluhrBlatt(const Konfig& k, int bildBreite, int bildHoehe, Punktliste& liste) {
+    const Punkt fuss = PlotFuss(k, bildBreite, bildHoehe);
+    const double mm = kPlotterEinheitenProMm;
+    liste.Blatt(-fuss.x / mm, (fuss.y - kPlotseiteHoehe) / mm, (kPlotseiteBreite - fuss.x) / mm, fuss.y / mm);
+}
+
 bool KegeluhrHPGL(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoehe) {
     const double e = strom.Einheitsfaktor();
     const std::string w = HpglZahl(kPlotseiteBreite * e);
@@ -215,17 +239,10 @@ bool KegeluhrHPGL(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoe
     const HollanderLinien L = HollanderVerfolgen(k);
     HpglFlaeche f(strom, kPlotseiteBreite, kPlotseiteHoehe);
     if (L.fehler == Kegelfehler::Keiner) {
-        const auto Seitenpunkt = [&](double x, double y, Punkt ersatz) {
-            if (bildBreite <= 0 || bildHoehe <= 0) {
-                return ersatz;
-            }
-            const Plotpunkt p = BildNachPlotter(x, y, bildBreite, bildHoehe);
-            return Punkt{double(p.x), double(kPlotseiteHoehe - p.y)};
-        };
         Seite seite;
         seite.s = kPlotterEinheitenProMm;
-        seite.fuss = Seitenpunkt(k.FussX, k.FussY, {kPlotseiteBreite / 2.0, kPlotseiteHoehe * 2.0 / 3});
-        seite.text = Seitenpunkt(k.TextX, k.TextY, {kPlotseiteBreite * 3.0 / 8, 400});
+        seite.fuss = PlotFuss(k, bildBreite, bildHoehe);
+        seite.text = Seitenpunkt(k.TextX, k.TextY, bildBreite, bildHoehe, {kPlotseiteBreite * 3.0 / 8, 400});
         seite.schrift = 140;
         Blatt(k, L, f, &f, seite);
     }

@@ -19,6 +19,10 @@ void KegeluhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfrag
 /// carried over to the page); false when the cone is refused.
 bool KegeluhrHPGL(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoehe);
 
+/// Tells `liste` where the plot page lies around the origin of the dial, placed as the plot file
+/// places it for a drawing window of `bildBreite` x `bildHoehe` pixels.
+void KegeluhrBlatt(const Konfig& k, int bildBreite, int bildHoehe, Punktliste& liste);
+
 /// Every traced point in millimetres from the centre of the base ellipse, x to the right and y up on
 /// the sheet as the plot file draws it; false (and the message) when the cone is refused.
 bool KegeluhrPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen);

@@ -26,7 +26,8 @@ Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool h
         rueckfragen);
 }
 
-bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
+bool Punkte(const Konfig& k, const Bildlage& lage, Punktliste& liste, Rueckfragen& rueckfragen) {
+    BiazimutBlatt(k, lage.bildBreite, lage.bildHoehe, liste);
     return BiazimutPunkte(k, liste, rueckfragen);
 }
 

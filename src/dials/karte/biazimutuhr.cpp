@@ -361,6 +361,14 @@ bool BiazimutHPGL(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoe
     return gezeichnet;
 }
 
+void BiazimutBlatt(const Konfig& k, int bildBreite, int bildHoehe, Punktliste& liste) {
+    // The plot window in page units (y down), seen from the foot in the list's millimetres (y up).
+    const Punkt fuss = Seitenpunkte(k, bildBreite, bildHoehe).first;
+    const double oben = kPlotseiteHoehe - kPlotfensterHoehe;
+    liste.Blatt(-fuss.x / kPlotMm, (fuss.y - kPlotseiteHoehe) / kPlotMm,
+                (kPlotfensterBreite - fuss.x) / kPlotMm, (fuss.y - oben) / kPlotMm);
+}
+
 bool BiazimutPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen) {
     const Punkt fuss{kPlotseiteBreite / 2.0, kPlotseiteHoehe * 2.0 / 3};
     const std::optional<Biazimutgeometrie> g = BiazimutEinrichten(k, {kPlotseiteBreite, fuss}, rueckfragen);

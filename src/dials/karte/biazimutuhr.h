@@ -46,6 +46,10 @@ bool BiazimutMoeglich(const Konfig& k, Rueckfragen& rueckfragen);
 bool BiazimutHPGL(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoehe,
                   const std::vector<std::filesystem::path>& kartenordner, Rueckfragen& rueckfragen);
 
+/// Tells `liste` where the plot window lies around the foot, placed as the plot file places it for
+/// a drawing window of `bildBreite` x `bildHoehe` pixels.
+void BiazimutBlatt(const Konfig& k, int bildBreite, int bildHoehe, Punktliste& liste);
+
 /// Every traced point in millimetres of the plot sheet, from the foot of the gnomon (the image of P),
 /// x to the right and y upwards; the marks of A, B and P as family "mark".
 bool BiazimutPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen);

@@ -137,16 +137,31 @@ void Blatt(const Konfig& k, Zeichenflaeche& f, const Seite& seite, HpglFlaeche* 
         if (hpgl != nullptr) {
             hpgl->Stiftnummer(4);
         }
-        const Punkt sommer = q.back();
-        f.TextGedreht({sommer.x - weg.x * 0.5 * fh - fh / 3, sommer.y - weg.y * 0.5 * fh}, text, kSchriftFett,
-                      fh, st.richtung);
+        // The numbers stand at the ends of the part of the line on the sheet: a line that runs off
+        // it would carry them far beyond the page.
+        const auto auf = [&](Punkt p) {
+            return p.x >= seite.x0 && p.x <= seite.x0 + seite.breite && p.y >= seite.y0 &&
+                   p.y <= seite.y0 + seite.hoehe;
+        };
+        const auto erster = std::find_if(q.begin(), q.end(), auf);
+        if (erster == q.end()) {
+            continue;
+        }
+        // Beside an end where the line leaves the sheet the number is kept inside it.
+        const auto innen = [&](Punkt p) {
+            return Punkt{std::clamp(p.x, seite.x0, seite.x0 + seite.breite),
+                         std::clamp(p.y, seite.y0, seite.y0 + seite.hoehe)};
+        };
+        const Punkt sommer = *std::find_if(q.rbegin(), q.rend(), auf);
+        f.TextGedreht(innen({sommer.x - weg.x * 0.5 * fh - fh / 3, sommer.y - weg.y * 0.5 * fh}), text,
+                      kSchriftFett, fh, st.richtung);
         f.SetzeSchriftfarbe(kRot);
         if (hpgl != nullptr) {
             hpgl->Stiftnummer(2);
         }
-        const Punkt winter = q.front();
-        f.TextGedreht({winter.x + weg.x * 1.5 * fh - fh / 3, winter.y + weg.y * 1.5 * fh}, text, kSchriftFett,
-                      fh, st.richtung);
+        const Punkt winter = *erster;
+        f.TextGedreht(innen({winter.x + weg.x * 1.5 * fh - fh / 3, winter.y + weg.y * 1.5 * fh}), text,
+                      kSchriftFett, fh, st.richtung);
     }
 
     // Texts.

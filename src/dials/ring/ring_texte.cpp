@@ -101,8 +101,4 @@ std::string_view Zeichensymbol(int n) {
     return kSymbole[static_cast<std::size_t>((n + 11) % 12)];
 }
 
-char Zeichenbuchstabe(int n) {
-    return static_cast<char>('^' + (n + 11) % 12);
-}
-
 } // namespace umbrix::ringtext

@@ -50,8 +50,7 @@ std::string_view Wort(Text t, int sprache);
 /// Name of zodiac sign `n` (1 Aries .. 12 Pisces).
 std::string_view Zeichenname(int n, int sprache);
 
-/// The sign as a Unicode symbol (screen) and as the letter of the plotter's symbol set.
+/// The sign as a Unicode symbol.
 std::string_view Zeichensymbol(int n);
-char Zeichenbuchstabe(int n);
 
 } // namespace umbrix::ringtext

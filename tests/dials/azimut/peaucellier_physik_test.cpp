@@ -1,8 +1,8 @@
 // The Peaucellier azimuth dial against the shadow oracle. The sheet lies level with a vertical pin at
 // the centre O; the pin's shadow, pointing away from the sun's azimuth, shows the time where it
-// crosses the date line of the day. The point list's frame is x along the centre line towards the
-// elevated pole and y towards the half of the afternoon hours, which is pole × up: east at northern
-// sites, west at southern ones (seen from above this frame is mirrored: y runs down the drawn sheet).
+// crosses the date line of the day. The point list's frame is the plot sheet's seen from above: x
+// along the centre line towards the elevated pole and y up the sheet, which is up × pole: west at
+// northern sites, east at southern ones.
 // So every listed point must lie in the direction of the pin's shadow for the sun of its row: hour
 // rows at their local apparent time, the ends of the date lines one hour from noon or at sunrise and
 // sunset; all points of a declination on one line parallel to the centre line; the sun never below
@@ -73,7 +73,7 @@ TEST_P(PeaucellierOrakel, EveryPointLiesInThePinShadowOfItsMoment) {
     EXPECT_TRUE(rf.meldungen.empty());
     const double phi = f.breite;
     const o::V3 ex = phi > 0 ? o::V3{0, 1, 0} : o::V3{0, -1, 0};
-    const o::V3 ey = o::Kreuz(ex, {0, 0, 1});
+    const o::V3 ey = o::Kreuz({0, 0, 1}, ex);
     // The sun's greatest declination this year.
     double sonnwende = 0;
     for (int tag = 1; tag <= 365; ++tag) {
@@ -103,8 +103,8 @@ TEST_P(PeaucellierOrakel, EveryPointLiesInThePinShadowOfItsMoment) {
         }
         ASSERT_EQ(z.familie, "date");
         // An end of a date line: one hour from noon, or where the sun of that declination rises or
-        // sets, on the half of the day the point lies on (+y is the afternoon at northern sites).
-        const double seite = (z.y > 0) != (phi < 0) ? 1 : -1;
+        // sets, on the half of the day the point lies on (-y is the afternoon at northern sites).
+        const double seite = (z.y < 0) != (phi < 0) ? 1 : -1;
         const double bogen =
             std::acos(std::clamp(-std::tan(phi * o::kGrad) * std::tan(delta * o::kGrad), -1.0, 1.0)) /
             o::kGrad;

@@ -80,7 +80,8 @@ TEST_P(PeauPhysik, StundenpunktLiegtInRichtungDesAzimuts) {
         const double soll = sued ? 180 - std::abs(a) : std::abs(a);
         const double ist = std::atan2(std::abs(z.y), z.x) / kRad;
         EXPECT_NEAR(ist, soll, 0.05) << "decl " << z.deklination << " at " << z.zeit;
-        EXPECT_EQ(z.y > 0, (z.zeit > 12) != sued) << "decl " << z.deklination << " at " << z.zeit;
+        // y runs up the plot sheet: the morning half at northern sites.
+        EXPECT_EQ(z.y < 0, (z.zeit > 12) != sued) << "decl " << z.deklination << " at " << z.zeit;
         const double dGeom = sued ? -z.deklination : z.deklination;
         EXPECT_NEAR(std::abs(z.y), 32 / (1 + f.konstante * std::tan(dGeom * kRad)), 0.002);
     }

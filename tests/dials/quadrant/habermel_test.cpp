@@ -266,7 +266,7 @@ TEST(HabermelPlotdatei, KreiseImFensterUnterDemFussUndZeichensatz) {
         ASSERT_NE(fenster, std::string::npos);
         EXPECT_LT(fenster, s.find(";CI "));
         EXPECT_NE(s.find(";IW 0 0 " + w, fenster + 5), std::string::npos);
-        EXPECT_NE(s.find(";SA;LB"), std::string::npos) << "zodiac signs in the alternate set";
+        EXPECT_EQ(s.find(";SA"), std::string::npos) << "zodiac signs are drawn as strokes";
         EXPECT_EQ(s.find("nan"), std::string::npos);
         EXPECT_EQ(s.substr(s.size() - 7), ";IW;IN;");
     }

@@ -101,7 +101,7 @@ TEST(QuadrantPlotdatei, ZweiViertelUndTexte) {
     GunterPlot(k, g);
     EXPECT_EQ(gunter.str().rfind("IN;VS 1;PA;IW 0 0 16400 11480;", 0), 0u);
     EXPECT_NE(gunter.str().find("LB Gunter - Quadrant"), std::string::npos);
-    EXPECT_NE(gunter.str().find(";SA;LB^\x03;SS"), std::string::npos); // the legend's Aries
+    EXPECT_EQ(gunter.str().find(";SA"), std::string::npos); // the legend's signs are drawn as strokes
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "config/konfig.h"
 #include "dials/quadrant/sawyer.h"
 #include "plot/aufzeichnung.h"
+#include "plot/hpgl.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/schattenorakel.h"
 
@@ -140,7 +141,7 @@ TEST(SawyerZeichnung, MangelhafteKonstruktionWirdGemeldet) {
     }
 }
 
-TEST(SawyerPlotdatei, ZeichenImZweitenZeichensatzUndRahmen) {
+TEST(SawyerPlotdatei, ZeichenAlsStricheUndRahmen) {
     Konfig k = KonfigStart();
     k.Uhrtyp = 'w';
     k.Breite = 48;
@@ -149,9 +150,37 @@ TEST(SawyerPlotdatei, ZeichenImZweitenZeichensatzUndRahmen) {
     ASSERT_TRUE(SawyerPlot(k, strom, 1600, 1100));
     const std::string s = aus.str();
     EXPECT_EQ(s.rfind("IN;VS 1;PA;IW 0 0 16400 10480;PU 0 0;EA 16400 10480;;SP 4;PU 0 0;", 0), 0u);
-    EXPECT_NE(s.find(";SA;LBa\x03;SS"), std::string::npos); // Cancer on the summer solstice line
+    EXPECT_EQ(s.find(";SA"), std::string::npos); // the zodiac signs are drawn as strokes
     EXPECT_NE(s.find("CI "), std::string::npos);
     EXPECT_EQ(s.substr(s.size() - 7), ";IW;IN;");
+}
+
+// A line that runs off the sheet carries its hour numbers to where it leaves it, not to its end
+// far beyond the page (at 34 S the default dial's lines reach metres away).
+TEST(SawyerPlotdatei, HourNumbersStayOnThePage) {
+    for (const double breite : {48.0, -34.0, 65.0}) {
+        Konfig k = KonfigStart();
+        k.Uhrtyp = 'w';
+        k.Breite = breite;
+        std::ostringstream aus;
+        HpglStrom strom(aus, 1);
+        ASSERT_TRUE(SawyerPlot(k, strom, 1600, 1100));
+        const std::string s = aus.str();
+        int zahlen = 0;
+        // Every label: "PU x y" and then, after the size and direction, "LB" text.
+        for (std::size_t lb = s.find(";LB"); lb != std::string::npos; lb = s.find(";LB", lb + 3)) {
+            const std::size_t pu = s.rfind(";PU ", lb);
+            ASSERT_NE(pu, std::string::npos);
+            std::istringstream ein(s.substr(pu + 4, s.find(';', pu + 1) - pu - 4));
+            double x = 0, y = 0;
+            ASSERT_TRUE(ein >> x >> y) << s.substr(pu, 40);
+            const std::string text = s.substr(lb + 3, s.find('\x03', lb) - lb - 3);
+            EXPECT_TRUE(x >= 0 && x <= 16400 && y >= 0 && y <= 10480)
+                << breite << ": \"" << text << "\" at (" << x << ", " << y << ")";
+            zahlen += text.find_first_not_of("0123456789") == std::string::npos;
+        }
+        EXPECT_GT(zahlen, 8) << breite;
+    }
 }
 
 } // namespace
