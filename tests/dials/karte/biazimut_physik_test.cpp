@@ -189,7 +189,8 @@ protected:
 TEST_P(BiazimutOrakel, EveryVertexLiesWhereItsSubSolarPointLiesFromAAndB) {
     const Fall& f = GetParam();
     test::RueckfragenAttrappe rueckfragen;
-    test::Punktzeilen liste = test::PunktlisteVon(k_, rueckfragen);
+    // Every traced vertex, on the sheet or beyond it.
+    test::Punktzeilen liste = test::PunktlisteVon(k_, rueckfragen, true);
     ASSERT_TRUE(liste.gebaut);
     // A face on which A and B lie close together is drawn larger, so that the micrometres of the
     // list fix the directions between them.
@@ -199,7 +200,7 @@ TEST_P(BiazimutOrakel, EveryVertexLiesWhereItsSubSolarPointLiesFromAAndB) {
         if (ab < 20) {
             k_.Skalierung =
                 static_cast<int>(std::min(99000.0, k_.Skalierung * std::ceil(40 / std::max(ab, 0.01))));
-            liste = test::PunktlisteVon(k_, rueckfragen);
+            liste = test::PunktlisteVon(k_, rueckfragen, true);
             ASSERT_TRUE(liste.gebaut);
         }
     }
