@@ -290,6 +290,7 @@ TEST_P(PlanarOrakel, EveryPointIsTheShadowTipOfItsMoment) {
     const int fruehling = 31 + (k.Jahr % 4 == 0 ? 29 : 28) + 21;
     const int herbst = fruehling + 186; // 23 September
     std::array<int, 3> familien{};
+    std::vector<std::string> hoehen;
     for (const o::Listenzeile& z : daten) {
         SCOPED_TRACE(z.familie + " " + z.beschriftung);
         const o::V3 sonne = g.SonneFuer(aufFlaeche(z.x, z.y));
@@ -298,6 +299,7 @@ TEST_P(PlanarOrakel, EveryPointIsTheShadowTipOfItsMoment) {
         EXPECT_GT(o::Skalar(sonne, n), 0) << "the face is in its own shadow";
         if (z.familie == "altitude") {
             ++familien[1];
+            hoehen.push_back(z.beschriftung);
             EXPECT_NEAR(std::asin(sonne.z) / o::kGrad, std::stod(z.beschriftung), 0.01);
             EXPECT_LE(std::abs(deklination), k.Ekliptikschiefe + 0.05) << "a sun no day of the year has";
             continue;
@@ -332,6 +334,15 @@ TEST_P(PlanarOrakel, EveryPointIsTheShadowTipOfItsMoment) {
         const double abends = o::Sonne(k.Jahr, *z.tag, 24 + f.ort.zonenmeridian / 15).deklination;
         EXPECT_GE(*z.deklination, std::min(morgens, abends) - 0.01) << "day " << *z.tag;
         EXPECT_LE(*z.deklination, std::max(morgens, abends) + 0.01) << "day " << *z.tag;
+    }
+    // On a level face every altitude the sun reaches on some day of the year has its line; between
+    // the tropics that includes altitudes above the noon sun of the longest day.
+    if (f.typ == 'h') {
+        const double hoechste = 90 - std::max(0.0, std::abs(f.ort.breite) - k.Ekliptikschiefe);
+        for (double h = 10; h <= std::min(80.0, hoechste); h += 5) {
+            const std::string etikett = std::to_string(static_cast<int>(h)) + ".0";
+            EXPECT_TRUE(std::find(hoehen.begin(), hoehen.end(), etikett) != hoehen.end()) << "altitude " << h;
+        }
     }
     EXPECT_GT(familien[0], 0) << "date lines";
     EXPECT_GT(familien[1], 0) << "altitude lines";
