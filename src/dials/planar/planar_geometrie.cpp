@@ -278,9 +278,18 @@ Hoehendurchgang HoehenDurchgang(int jahr, double zonenmeridian, double hoehe, do
     Hoehendurchgang r;
     // Beyond the noon altitude of the longest day no search is needed.
     if (hoehe <= 113.45 - b) {
-        const double s = Durchgangsazimut(jahr, TagImJahr(jahr, 6, 21), zonenmeridian, hoehe, b);
+        const int juni = TagImJahr(jahr, 6, 21);
+        const double s = Durchgangsazimut(jahr, juni, zonenmeridian, hoehe, b);
         r.erreicht = s != -180;
         r.sommer = r.erreicht ? gespiegelt(s) : -180;
+        // Between the tropics the longest day's noon sun passes on the polar side of the zenith; an
+        // altitude above it is reached on other days at every azimuth: the whole circle, which the
+        // morning branch covers from the polar meridian.
+        if (!r.erreicht &&
+            b < DeklinationUndZeitgleichung(jahr, juni + (zonenmeridian / 15) / 24).deklination) {
+            r.erreicht = true;
+            r.sommer = gespiegelt(-180);
+        }
     }
     double w = -180;
     if (hoehe < 66.55 - b) {

@@ -134,8 +134,11 @@ AufUntergangZone Tagbogen(int jahr, int tag, double zonenmeridian, double laenge
 /// day, found by stepping through the day. Southern latitudes are mirrored about the east-west line
 /// (their longest day is in December).
 struct Hoehendurchgang {
-    bool erreicht = false; ///< the sun reaches the altitude on the longest day
-    double sommer = -180;  ///< azimuth on the longest day; -180 when not reached
+    bool erreicht = false; ///< the sun reaches the altitude on some day of the year
+    /// Azimuth on the longest day; -180 when not reached. Between the tropics, for an altitude above
+    /// the longest day's noon sun, the meridian on the pole's side (-180 in the north, 0 in the south):
+    /// the line is the whole circle.
+    double sommer = -180;
     /// Azimuth on the shortest day; when the sun stays below the altitude then, the meridian on the
     /// morning side (0 in the north, -180 in the south), where the line of that altitude ends.
     double winter = 0;

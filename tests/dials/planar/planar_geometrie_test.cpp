@@ -359,6 +359,14 @@ TEST(HoehenDurchgang, MorningAzimuthsOfAnAltitude) {
     const Hoehendurchgang winter = HoehenDurchgang(jahr, -15, 30, 47.25);
     EXPECT_EQ(winter.winter, 0) << "the winter sun stays below: the line runs to the meridian";
     EXPECT_EQ(HoehenDurchgang(jahr, -15, 30, -47.25).winter, -180) << "the southern meridian is north";
+    // At 10 degrees the longest day's noon sun stands 76.6 degrees high in the north; 80 degrees is
+    // reached on other days all round the sky.
+    const Hoehendurchgang tropen = HoehenDurchgang(jahr, -15, 80, 10);
+    EXPECT_TRUE(tropen.erreicht);
+    EXPECT_EQ(tropen.sommer, -180);
+    EXPECT_EQ(tropen.winter, 0);
+    EXPECT_EQ(HoehenDurchgang(jahr, -15, 80, -10).sommer, 0) << "from the southern pole's side";
+    EXPECT_FALSE(HoehenDurchgang(jahr, -15, 85, 30).erreicht) << "beyond the tropics never";
 }
 
 TEST(GanzeDauerDeklinationen, DaysOfWholeHoursOfDaylight) {

@@ -6,7 +6,10 @@
 // implies one foot of the gnomon: on a right dial all of them coincide. The sheet's axes are not
 // assumed; of the eight ways to lay the sheet on the face the test takes the one that fits, so only
 // the physics is checked. Date lines must then see the sun through the instrument at their
-// declination.
+// declination: the zodiac boundaries, or the sun's own declination of that day for the lines of the 7th
+// and 22nd and for the user's dates. Altitude lines must see the sun through the instrument at their
+// altitude, on a day of the year, and the lines of whole-hour day lengths at a declination whose day
+// lasts a whole number of hours.
 #include "config/konfig.h"
 #include "dials/datumslinien.h"
 #include "plot/hpgl.h"
@@ -37,7 +40,13 @@ struct Fall {
     bool mittlereOrtszeit = wahreOrtszeit; // figure-eights in local mean time, else zone time
     double neigung = 0;                    // 'i': the face's inclination (0 level, 90 upright)
     double schirm = 0;                     // umbrella disk radius, percent of the gnomon; 0 for none
+    char datumswahl = '0'; // date lines: '0' zodiac boundaries, '1' the 7th and 22nd, '2' own dates
 };
+
+// The own dates of the cases with `datumswahl` '2', and the labels the dial must give them.
+const std::vector<std::string> kEigeneDaten{"01/05    ( 1. May )", "21/03", "15/08  Assumption", "11/11",
+                                            "30/01"};
+const std::vector<std::string> kEigeneEtiketten{"01.05.", "21.03.", "15.08.", "11.11.", "30.01."};
 
 void PrintTo(const Fall& f, std::ostream* os) {
     *os << f.name;
@@ -163,6 +172,13 @@ TEST_P(PlanarOrakel, EveryPointIsTheShadowTipOfItsMoment) {
     k.ItalienAn = true;
     k.TemporalAn = true;
     k.TemporalVerlaengern = true;
+    k.HoeheAn = true;
+    k.HoeheVon = 10;
+    k.HoeheBis = 80;
+    k.HoeheTakt = 1;
+    k.GanzzahligeDauer = true;
+    k.Datumslinienwahl = f.datumswahl;
+    k.EigeneDatumslinien = kEigeneDaten;
     k.Gnomonhoehe = 40;
     k.Zoom = 1;
     test::RueckfragenAttrappe rf;
@@ -184,7 +200,7 @@ TEST_P(PlanarOrakel, EveryPointIsTheShadowTipOfItsMoment) {
     std::vector<Probe> proben;
     std::vector<o::Listenzeile> daten, gezaehlt;
     for (const o::Listenzeile& z : liste.zeilen) {
-        if (z.familie == "date") {
+        if (z.familie == "date" || z.familie == "altitude" || z.familie == "daylength") {
             daten.push_back(z);
         }
         if ((z.familie == "babylonian" || z.familie == "italian" || z.familie == "temporal") && !amRand(z)) {
@@ -269,41 +285,95 @@ TEST_P(PlanarOrakel, EveryPointIsTheShadowTipOfItsMoment) {
         const o::V3 zurSpitze = o::Einheit(g.Spitze(sonne) - aufFlaeche(z.x, z.y));
         EXPECT_LT(std::acos(std::clamp(o::Skalar(zurSpitze, sonne), -1.0, 1.0)) / o::kGrad, 0.02);
     }
-    // Date lines: from each point the sun seen past the tip stands at the line's declination.
+    // Date, altitude and day-length lines: the sun seen from each point past the tip.
     const o::V3 pol{0, o::CosG(f.ort.breite), o::SinG(f.ort.breite)};
-    ASSERT_FALSE(daten.empty());
+    const int fruehling = 31 + (k.Jahr % 4 == 0 ? 29 : 28) + 21;
+    const int herbst = fruehling + 186; // 23 September
+    std::array<int, 3> familien{};
+    std::vector<std::string> hoehen;
     for (const o::Listenzeile& z : daten) {
+        SCOPED_TRACE(z.familie + " " + z.beschriftung);
         const o::V3 sonne = g.SonneFuer(aufFlaeche(z.x, z.y));
-        EXPECT_NEAR(std::asin(o::Skalar(sonne, pol)) / o::kGrad, *z.deklination, 0.01) << z.beschriftung;
-        EXPECT_GT(o::Skalar(sonne, n), 0) << z.beschriftung << ": the face is in its own shadow";
+        const double deklination = std::asin(o::Skalar(sonne, pol)) / o::kGrad;
+        EXPECT_GT(std::asin(sonne.z) / o::kGrad, -0.01) << "the sun is down";
+        EXPECT_GT(o::Skalar(sonne, n), 0) << "the face is in its own shadow";
+        if (z.familie == "altitude") {
+            ++familien[1];
+            hoehen.push_back(z.beschriftung);
+            EXPECT_NEAR(std::asin(sonne.z) / o::kGrad, std::stod(z.beschriftung), 0.01);
+            EXPECT_LE(std::abs(deklination), k.Ekliptikschiefe + 0.05) << "a sun no day of the year has";
+            continue;
+        }
+        ASSERT_TRUE(z.deklination);
+        EXPECT_NEAR(deklination, *z.deklination, 0.01);
+        if (z.familie == "daylength") {
+            ++familien[2];
+            const double stunden = 2 * o::Halbbogen(*z.deklination, f.ort.breite) / 15;
+            EXPECT_NEAR(stunden, std::round(stunden), 0.005) << "hours of daylight";
+            continue;
+        }
+        ++familien[0];
+        if (f.datumswahl == '0') {
+            continue;
+        }
+        ASSERT_TRUE(z.tag);
+        if (f.datumswahl == '1') {
+            const int monat = std::stoi(z.beschriftung.substr(3, 2));
+            EXPECT_TRUE(z.beschriftung.substr(0, 3) == " 7." || z.beschriftung.substr(0, 3) == "22.");
+            EXPECT_TRUE(monat >= 6 && monat <= 12);
+        } else {
+            EXPECT_NE(std::find(kEigeneEtiketten.begin(), kEigeneEtiketten.end(), z.beschriftung),
+                      kEigeneEtiketten.end());
+        }
+        if (*z.tag == fruehling || *z.tag == herbst) {
+            EXPECT_NEAR(*z.deklination, 0, 1e-6) << "the equinox line";
+            continue;
+        }
+        // The sun's declination at some moment of that day at the site.
+        const double morgens = o::Sonne(k.Jahr, *z.tag, f.ort.zonenmeridian / 15).deklination;
+        const double abends = o::Sonne(k.Jahr, *z.tag, 24 + f.ort.zonenmeridian / 15).deklination;
+        EXPECT_GE(*z.deklination, std::min(morgens, abends) - 0.01) << "day " << *z.tag;
+        EXPECT_LE(*z.deklination, std::max(morgens, abends) + 0.01) << "day " << *z.tag;
     }
+    // On a level face every altitude the sun reaches on some day of the year has its line; between
+    // the tropics that includes altitudes above the noon sun of the longest day.
+    if (f.typ == 'h') {
+        const double hoechste = 90 - std::max(0.0, std::abs(f.ort.breite) - k.Ekliptikschiefe);
+        for (double h = 10; h <= std::min(80.0, hoechste); h += 5) {
+            const std::string etikett = std::to_string(static_cast<int>(h)) + ".0";
+            EXPECT_TRUE(std::find(hoehen.begin(), hoehen.end(), etikett) != hoehen.end()) << "altitude " << h;
+        }
+    }
+    EXPECT_GT(familien[0], 0) << "date lines";
+    EXPECT_GT(familien[1], 0) << "altitude lines";
+    EXPECT_GT(familien[2], 0) << "day-length lines";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Orte, PlanarOrakel,
     testing::Values(Fall{"HorizontalNord47Ortszeit", {47.25, -9.6, -15}, 'h', 0, true},
-                    Fall{"HorizontalSued34Zonenzeit", {-33.9, -151.2, -150}, 'h', 0, false},
+                    Fall{"HorizontalSued34Zonenzeit", {-33.9, -151.2, -150}, 'h', 0, false, false, 0, 0, '1'},
                     Fall{"HorizontalTropen10", {10, 76, 75}, 'h', 0, false},
-                    Fall{"HorizontalNord65", {65, -25, -15}, 'h', 0, true},
-                    Fall{"SuedwandNord47", {47.25, -9.6, -15}, 'v', 0, false},
+                    Fall{"HorizontalNord65", {65, -25, -15}, 'h', 0, true, true, 0, 0, '2'},
+                    Fall{"SuedwandNord47", {47.25, -9.6, -15}, 'v', 0, false, false, 0, 0, '2'},
                     Fall{"WandAbweichendNord47", {47.25, -9.6, -15}, 'v', -30, true},
                     Fall{"NordwandSued34", {-33.9, -151.2, -150}, 'v', 180, false},
-                    Fall{"WestwandSued65", {-65, 60, 60}, 'v', 90, true},
+                    Fall{"WestwandSued65", {-65, 60, 60}, 'v', 90, true, true, 0, 0, '1'},
                     Fall{"GeneigtNord47", {47.25, -9.6, -15}, 'i', 0, true, false, 30},
-                    Fall{"GeneigtAbweichendNord47", {47.25, -9.6, -15}, 'i', 35, false, true, 60},
-                    Fall{"UeberhaengendNord47", {47.25, -9.6, -15}, 'i', -20, true, true, 120},
+                    Fall{"GeneigtAbweichendNord47", {47.25, -9.6, -15}, 'i', 35, false, true, 60, 0, '2'},
+                    Fall{"UeberhaengendNord47", {47.25, -9.6, -15}, 'i', -20, true, true, 120, 0, '1'},
                     Fall{"GeneigtSued34", {-33.9, -151.2, -150}, 'i', 160, false, false, 50},
-                    Fall{"GeneigtTropen10", {10, 76, 75}, 'i', -60, true, false, 20},
+                    Fall{"GeneigtTropen10", {10, 76, 75}, 'i', -60, true, false, 20, 0, '1'},
                     Fall{"GeneigtNord65", {65, -25, -15}, 'i', 10, false, true, 75},
-                    Fall{"GeneigtSued65", {-65, 60, 60}, 'i', 180, true, true, 40},
+                    Fall{"GeneigtSued65", {-65, 60, 60}, 'i', 180, true, true, 40, 0, '2'},
                     Fall{"SchirmHorizontalNord47", {47.25, -9.6, -15}, 'h', 0, true, false, 0, 30},
                     Fall{"SchirmHorizontalSued34", {-33.9, -151.2, -150}, 'h', 0, false, true, 0, 50},
-                    Fall{"SchirmHorizontalTropen10", {10, 76, 75}, 'h', 0, false, false, 0, 20},
+                    Fall{"SchirmHorizontalTropen10", {10, 76, 75}, 'h', 0, false, false, 0, 20, '2'},
                     Fall{"SchirmWandNord47", {47.25, -9.6, -15}, 'v', 20, false, true, 0, 25},
-                    Fall{"SchirmWandSued65", {-65, 60, 60}, 'v', 160, true, true, 0, 40},
+                    Fall{"SchirmWandSued65", {-65, 60, 60}, 'v', 160, true, true, 0, 40, '2'},
                     Fall{"SchirmPultNord47", {47.25, -9.6, -15}, 'i', 0, true, true, 30, 30},
                     Fall{"SchirmPultAbweichendNord65", {65, -25, -15}, 'i', -25, false, false, 45, 20},
-                    Fall{"SchirmPultSued34", {-33.9, -151.2, -150}, 'i', 180, true, false, 35, 40}),
+                    Fall{"SchirmPultSued34", {-33.9, -151.2, -150}, 'i', 180, true, false, 35, 40, '1'}),
     [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 } // namespace
