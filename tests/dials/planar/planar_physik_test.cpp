@@ -183,7 +183,7 @@ TEST_P(PlanarOrakel, EveryPointIsTheShadowTipOfItsMoment) {
     k.Zoom = 1;
     test::RueckfragenAttrappe rf;
     DatumslinienBilden(k, rf);
-    const test::Punktzeilen liste = test::PunktlisteVon(k, rf);
+    const test::Punktzeilen liste = test::PunktlisteVon(k, rf, true); // off the sheet too: whole lines
     ASSERT_TRUE(liste.gebaut);
     EXPECT_TRUE(rf.meldungen.empty());
     const Instrument g = InstrumentVon(f, 40);
