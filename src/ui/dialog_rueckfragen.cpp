@@ -4,8 +4,11 @@
 #include "ui/qtext.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace umbrix {
 
@@ -38,6 +41,20 @@ QString Zeilen(const std::string& text) {
 
 } // namespace
 
+void TitelRaumGeben(QMessageBox& box) {
+    auto* gitter = qobject_cast<QGridLayout*>(box.layout());
+    if (!gitter) {
+        return;
+    }
+    // Title bars often use a larger, bold face: a fifth more than the text, and room for the
+    // window's icon and its buttons.
+    QFont titelschrift = box.font();
+    titelschrift.setBold(true);
+    const int breite = QFontMetrics(titelschrift).horizontalAdvance(box.windowTitle()) * 6 / 5 + 160;
+    gitter->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                    gitter->rowCount(), 0, 1, gitter->columnCount());
+}
+
 DialogRueckfragen::DialogRueckfragen(QWidget* eltern, std::function<int()> sprache)
     : eltern_(eltern), sprache_(std::move(sprache)) {}
 
@@ -58,6 +75,7 @@ Antwort DialogRueckfragen::Frage(Titel titel, const std::string& text, Symbol sy
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    TitelRaumGeben(box);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int r = box.exec();
     QApplication::restoreOverrideCursor();

@@ -5,9 +5,13 @@
 
 #include <functional>
 
+class QMessageBox;
 class QWidget;
 
 namespace umbrix {
+
+/// Widens `box` so that the window manager's title bar can show its whole caption beside its buttons.
+void TitelRaumGeben(QMessageBox& box);
 
 /// Shows every message of the core in a `QMessageBox` (captions from the caption table in the
 /// current language) and every input request in a `QInputDialog`.

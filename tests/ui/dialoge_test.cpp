@@ -4,6 +4,7 @@
 #include "lang/zahltext.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/temp_ordner.h"
+#include "ui/dialog_rueckfragen.h"
 #include "ui/hauptfenster.h"
 #include "ui/ortsdialog.h"
 #include "ui/parameterdialog.h"
@@ -14,9 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -197,6 +200,17 @@ TEST_F(TypdialogTest, ThePictureFollowsATypedValue) {
     Eingeben(dialog.Wandfeld(), "-30");
     ASSERT_EQ(k.Wandabweichung, -30);
     EXPECT_NE(dialog.Bild()->pixmap().toImage(), vorher);
+}
+
+TEST(Meldungsfenster, TheCaptionHasRoomBesideTheTitleBarButtons) {
+    for (const char* titel : {"UMBRIX.EXE - Information!", "Umbrix 8.7a, Info"}) {
+        QMessageBox box(QMessageBox::Information, QString::fromUtf8(titel), QStringLiteral("x"));
+        TitelRaumGeben(box);
+        QFont fett = box.font();
+        fett.setBold(true);
+        EXPECT_GE(box.sizeHint().width(), QFontMetrics(fett).horizontalAdvance(box.windowTitle()) + 120)
+            << titel;
+    }
 }
 
 // The fields show values rounded; leaving them untouched and going on keeps the values whole.
