@@ -5,9 +5,8 @@
 #include "cli/qt_anwendung.h"
 #include "config/textdatei.h"
 #include "dials/datumslinien.h"
-#include "dials/hollander/kegelmantel.h"
 #include "dials/karte/weltkarte.h"
-#include "dials/konstruktionen.h"
+#include "dials/uhrarten.h"
 #include "plot/hpgl_dxf.h"
 #include "render/konstruktion_malen.h"
 #include "render/qt_flaeche.h"
@@ -77,6 +76,18 @@ bool IstZahl(const std::string& s) {
     return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// The letters of the kinds that can be drawn, for the message about any other.
+std::string ArtenListe() {
+    std::string liste;
+    for (int i = 0; i < kUhrarten; ++i) {
+        const Uhrart art = static_cast<Uhrart>(i);
+        if (art != Uhrart::Schirm) {
+            liste += (liste.empty() ? "" : ", ") + std::string(1, Buchstabe(art));
+        }
+    }
+    return liste;
+}
+
 // The files the command writes: the drawing (and the mean-time dial's cone beside a plot file), the
 // coordinate table and the point list.
 std::vector<Dateiwort> Ausgaben(const Konfig& k, const std::string& ziel, const std::string& tabelle,
@@ -86,8 +97,9 @@ std::vector<Dateiwort> Ausgaben(const Konfig& k, const std::string& ziel, const 
         a.push_back({"--out", ziel});
         const std::filesystem::path p(ziel);
         const std::string endung = p.extension().string();
-        if (k.Uhrtyp == 'm' && (endung == ".plt" || endung == ".dxf")) {
-            a.push_back({"the cone file", p.parent_path() / KegeldateiName(p.filename().string())});
+        const Uhrartbeschreibung* art = BeschreibungVon(k);
+        if (art && art->nebendatei && (endung == ".plt" || endung == ".dxf")) {
+            a.push_back({art->nebendateiname, art->nebendatei(p)});
         }
     }
     if (!tabelle.empty()) {
@@ -258,7 +270,7 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     }
     if (!Zeichenbar(k)) {
         return Fehler(fehler, std::string("the dial kind '") + k.Uhrtyp +
-                                  "' cannot be drawn yet (kinds: h, v, i, f, k, z, r, a, p, m, c, q, w)");
+                                  "' cannot be drawn yet (kinds: " + ArtenListe() + ")");
     }
 
     // Like a click into the drawing window, a point lies on the image.

@@ -72,9 +72,6 @@ std::vector<std::string> DatumszeilenPruefen(std::span<const std::string> zeilen
                                              Rueckfragen& rueckfragen,
                                              const std::filesystem::path& datei = {});
 
-/// First row of the dial kind's pen legends in the colour table; -1 for a kind without its own rows.
-int FarbLegendenStartVon(char uhrtyp);
-
 /// The value of a colour line: a decimal integer, blanks around it allowed; nothing for anything else.
 std::optional<long> FarbzeileLesen(std::string_view zeile);
 

@@ -1,6 +1,7 @@
 // Reading the settings and dial data files: a positional walk over the lines.
 #include "config/einstellungen.h"
 #include "config/textdatei.h"
+#include "config/uhrart.h"
 #include "lang/meldungen.h"
 #include "lang/sammelmeldung.h"
 
@@ -367,41 +368,7 @@ bool Leser::Flagzeile(const std::string& zeile) {
 }
 
 void Leser::Uhrzeile(const std::string& z) {
-    if (z.empty()) {
-        return;
-    }
-    if (z[0] == 's') {
-        k_.Schirmuhr = true;
-        if (z.size() > 1) {
-            k_.Uhrtyp = z[1];
-        }
-        return;
-    }
-    k_.Schirmuhr = false;
-    k_.Uhrtyp = z[0];
-    const char zweites = z.size() > 1 ? z[1] : '\0';
-    const int ziffer = (zweites >= '0' && zweites <= '9') ? zweites - '0' : 0;
-    switch (z[0]) {
-    case 'f':
-        k_.BifilarArt = 0;
-        break;
-    case 'c':
-        if (zweites == '1') {
-            k_.Uhrtyp = 'm';
-        }
-        break;
-    case 'm':
-        k_.HollanderArt = ziffer;
-        break;
-    case 'z':
-        k_.Zylinderart = ziffer;
-        break;
-    case 'q':
-        k_.Quadrantart = ziffer;
-        break;
-    default:
-        break;
-    }
+    UhrzeileLesen(k_, z);
 }
 
 void Leser::Zeile13(const std::string& z) {
@@ -759,33 +726,6 @@ void FehlerhafteDatei(Konfig& k, const std::filesystem::path& pfad, int zeile, R
 
 std::optional<long> FarbzeileLesen(std::string_view zeile) {
     return Ganzzahl(zeile);
-}
-
-int FarbLegendenStartVon(char uhrtyp) {
-    switch (uhrtyp) {
-    case 'a':
-        return 24;
-    case 'c':
-        return 60;
-    case 'h':
-    case 'i':
-    case 'v':
-        return 0;
-    case 'k':
-    case 'z':
-        return 36;
-    case 'm':
-        return 74;
-    case 'p':
-    case 'w':
-        return 84;
-    case 'q':
-        return 12;
-    case 'r':
-        return 48;
-    default:
-        return -1;
-    }
 }
 
 Leseresultat EinstellungenLesen(Konfig& k, const std::filesystem::path& pfad, bool mitFarben,

@@ -1,6 +1,7 @@
 // Writing the settings and dial data files.
 #include "config/einstellungen.h"
 #include "config/textdatei.h"
+#include "config/uhrart.h"
 #include "lang/meldungen.h"
 #include "lang/zahltext.h"
 
@@ -42,12 +43,6 @@ char Wahl(char c, char max) {
 
 bool Zeilenende(char c) {
     return c == '\r' || c == '\n';
-}
-
-// Any byte comes back as the dial kind except a line end and "s", which the reader takes for the
-// umbrella flag.
-char Uhrtyp(char c) {
-    return Zeilenende(c) || c == 's' ? 'v' : c;
 }
 
 // A date line in one line of the file.
@@ -102,28 +97,6 @@ std::string Flagzeile(const Konfig& k) {
     s += Jn(k.TemporalVerlaengern);
     s += std::to_string(k.BifilarArt);
     return s;
-}
-
-std::string Uhrzeile(const Konfig& k) {
-    std::string s;
-    if (k.Schirmuhr) {
-        s = "s";
-        s += Uhrtyp(k.Uhrtyp);
-        return s;
-    }
-    s += Uhrtyp(k.Uhrtyp);
-    switch (s[0]) {
-    case 'q':
-        return s + Ziffer(k.Quadrantart);
-    case 'c':
-        return "c0";
-    case 'm':
-        return s + Ziffer(k.HollanderArt, 8);
-    case 'z':
-        return s + Ziffer(k.Zylinderart);
-    default:
-        return s;
-    }
 }
 
 std::vector<long> GespeicherteFarben(const Konfig& k, const std::filesystem::path& einstellungsdatei,

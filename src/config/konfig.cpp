@@ -1,5 +1,7 @@
 #include "config/konfig.h"
 
+#include "config/uhrart.h"
+
 #include <cmath>
 
 namespace umbrix {
@@ -29,7 +31,7 @@ void KonfigZuruecksetzen(Konfig& k) {
     k.Jahr = 2020;
     k.Sprache = 1;
 
-    k.Uhrtyp = 'v';
+    k.Uhrtyp = Buchstabe(Uhrart::Vertikal);
     k.Wandabweichung = -11.7;
     k.Inklination = 25.4589;
     k.Gnomonhoehe = 35;
@@ -161,7 +163,7 @@ void JahrestabellenSetzen(Konfig& k, int jahr) {
 Konfig KonfigStart() {
     Konfig k;
     KonfigZuruecksetzen(k);
-    k.Uhrtyp = 'v';
+    k.Uhrtyp = Buchstabe(Uhrart::Vertikal);
     k.Schirmuhr = false;
     k.Linienbreite = 1;
     k.Stiftfarben = StandardStiftfarben();

@@ -1,5 +1,7 @@
 #include "config/konfig_felder.h"
 
+#include "config/uhrart.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -39,7 +41,7 @@ constexpr std::array kFelder{
     UMBRIX_ZAHL(Sprache, 1, 2),
     UMBRIX_ZAHL(SchiefeUngerundet, 0, 90),
     UMBRIX_ZAHL(Ekliptikschiefe, 0, 90),
-    UMBRIX_ZEICHEN(Uhrtyp, "hviqazkbrcmwpf"),
+    UMBRIX_ZEICHEN(Uhrtyp, kUhrtypBuchstaben),
     UMBRIX_FELD(Schirmuhr),
     KonfigFeld{"Wandabweichung", DoubleMitSetzer{&Konfig::Wandabweichung, &SetzeWandabweichung}, -180, 180},
     UMBRIX_ZAHL(Inklination, 0, 175),

@@ -1,11 +1,12 @@
-// Which construction draws and plots which dial kind: the one table that the drawing window, the
-// printout and the command-line program consult, so that a new dial kind plugs in here only.
+// What a dial kind's construction offers: drawing, plot file and point list. The descriptions of the
+// kinds (dials/uhrarten.h) say which construction serves which kind.
 #pragma once
 
 #include "config/konfig.h"
 #include "dials/planar/planar_geometrie.h"
 #include "dials/punktliste.h"
 #include "lang/rueckfragen.h"
+#include "plot/plotdatei.h"
 #include "plot/zeichenflaeche.h"
 
 #include <cstddef>
@@ -43,6 +44,10 @@ struct Plotergebnis {
 Plotergebnis PlotSchreiben(const Konfig& k, const std::filesystem::path& datei, bool hpgl,
                            const std::function<bool(HpglStrom&)>& zeichnen, Rueckfragen& rueckfragen);
 
+/// The plot file `datei` of the dial of `k`: HP-GL or DXF by `hpgl`, the kind's DXF unit factor,
+/// the record's pen width and language.
+Plotziel PlotzielFuer(const Konfig& k, const std::filesystem::path& datei, bool hpgl);
+
 struct Konstruktion {
     /// Draws the dial of `k` on the screen image or a printer page (foot and text in surface units).
     void (*zeichnen)(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen,
@@ -53,16 +58,13 @@ struct Konstruktion {
     /// Adds every point the dial's tracers compute to `liste`, in millimetres of the plot file's
     /// sheet; false when the dial is not constructed (its message goes to `rueckfragen`).
     bool (*punkte)(const Konfig& k, const Bildlage& lage, Punktliste& liste, Rueckfragen& rueckfragen);
-    bool planar;      ///< horizontal, vertical or inclining dial (also as umbrella dial)
-    bool fusspunkt;   ///< the user places the gnomon foot with the mouse
-    bool textblock;   ///< the user places the legend with the mouse
-    int hilfethema;   ///< help topic of the drawing window for this kind
-    int titelzeile;   ///< row of the kind's name in the title table
-    bool zoom = true; ///< the drawing follows the drawing window's zoom
+    bool fusspunkt = false; ///< the user places the gnomon foot with the mouse
+    bool textblock = false; ///< the user places the legend with the mouse
+    bool zoom = true;       ///< the drawing follows the drawing window's zoom
 };
 
-/// The construction of the dial kind `k.Uhrtyp` (with `Schirmuhr`); nothing for a kind that cannot
-/// be drawn yet.
+/// The construction of the record's kind and sub-kind (see dials/uhrarten.h); nothing for a kind that
+/// cannot be drawn.
 const Konstruktion* KonstruktionFuer(const Konfig& k);
 
 /// Whether the dial kind can be drawn yet.

@@ -38,27 +38,6 @@ void Speicherfehler(Rueckfragen& rf, int sprache, const std::string& grund) {
 
 } // namespace
 
-int DxfEinheitsfaktor(char uhrtyp, int azimutArt, int quadrantart) {
-    switch (uhrtyp) {
-    case 'c':
-    case 'h':
-    case 'i':
-    case 'v':
-    case 'z':
-        return 25;
-    case 'a':
-        return azimutArt == 1 ? 25 : 1;
-    case 'q':
-        return quadrantart == 1 || quadrantart == 2 ? 25 : 1;
-    default:
-        return 1;
-    }
-}
-
-int DxfEinheitsfaktor(const Konfig& k) {
-    return DxfEinheitsfaktor(k.Uhrtyp, k.AzimutArt, k.Quadrantart);
-}
-
 std::optional<std::string> PlotdateiBauen(const Plotziel& ziel, const Plotroutine& plotten,
                                           Rueckfragen& rueckfragen, std::vector<std::string>& infoliste) {
     const std::filesystem::path ordner =

@@ -16,12 +16,6 @@ namespace umbrix {
 /// Name of the intermediate file of older versions; a stale one in the target folder is removed.
 inline constexpr const char* kAlteZwischendatei = "umbrix.$$$";
 
-/// Unit factor of the intermediate stream of a DXF export: 25 (1000 units per millimetre) for the
-/// dial kinds 'c', 'h', 'i', 'v', 'z', for 'a' with altitude circles (`azimutArt` 1) and for 'q' as
-/// a Habermel altitude dial (`quadrantart` 1 or 2); 1 for every other kind.
-int DxfEinheitsfaktor(char uhrtyp, int azimutArt, int quadrantart);
-int DxfEinheitsfaktor(const Konfig& k);
-
 /// Writes the plot stream of one construction into the stream it is given; false when the
 /// construction refuses (having told the user why), and then no file is written.
 using Plotroutine = std::function<bool(HpglStrom&)>;

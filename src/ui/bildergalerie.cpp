@@ -2,7 +2,7 @@
 
 #include "config/uhrtypwahl.h"
 #include "dials/datumslinien.h"
-#include "dials/konstruktionen.h"
+#include "dials/uhrarten.h"
 #include "lang/rueckfragen.h"
 #include "lang/texttabellen.h"
 #include "render/konstruktion_malen.h"
@@ -20,6 +20,18 @@
 #include <QVBoxLayout>
 
 namespace umbrix {
+
+namespace {
+
+// The examples' umbrella dial stands on a horizontal face.
+void ArtSetzen(Konfig& k, Uhrart art) {
+    if (art == Uhrart::Schirm) {
+        UhrartSetzen(k, Uhrart::Horizontal);
+    }
+    UhrartSetzen(k, art);
+}
+
+} // namespace
 
 namespace {
 
@@ -43,15 +55,16 @@ Bildergalerie::Bildergalerie(const Konfig& k, QWidget* eltern)
     setObjectName(QStringLiteral("Bildergalerie"));
     // One example of each kind; a kind joins the show as soon as it can be drawn.
     constexpr Beispiel kBeispiele[] = {
-        {'h', false, 0, 0, 0}, {'v', false, 15, 0, 0}, {'i', false, -15, 60, 0}, {'h', true, 0, 0, 60},
-        {'f', false, 0, 0, 0}, {'z', false, 0, 0, 0},  {'k', false, 0, 0, 0},    {'q', false, 0, 0, 0},
-        {'w', false, 0, 0, 0}, {'p', false, 0, 0, 0},  {'r', false, 0, 0, 0},    {'a', false, 0, 0, 0},
-        {'c', false, 0, 0, 0}, {'m', false, 0, 0, 0},  {'q', false, 0, 0, 0, 1}, {'q', false, 0, 0, 0, 2},
+        {Uhrart::Horizontal, 0, 0, 0},  {Uhrart::Vertikal, 15, 0, 0}, {Uhrart::Inklinierend, -15, 60, 0},
+        {Uhrart::Schirm, 0, 0, 60},     {Uhrart::Bifilar, 0, 0, 0},   {Uhrart::Zylinder, 0, 0, 0},
+        {Uhrart::Hoehenuhr, 0, 0, 0},   {Uhrart::Quadrant, 0, 0, 0},  {Uhrart::Sawyer, 0, 0, 0},
+        {Uhrart::Peaucellier, 0, 0, 0}, {Uhrart::Ring, 0, 0, 0},      {Uhrart::Azimut, 0, 0, 0},
+        {Uhrart::Biazimut, 0, 0, 0},    {Uhrart::Hollander, 0, 0, 0}, {Uhrart::Quadrant, 0, 0, 0, 1},
+        {Uhrart::Quadrant, 0, 0, 0, 2},
     };
     for (const Beispiel& b : kBeispiele) {
         Konfig probe = k_;
-        probe.Uhrtyp = b.uhrtyp;
-        probe.Schirmuhr = b.schirmuhr;
+        ArtSetzen(probe, b.art);
         probe.Quadrantart = b.quadrantart;
         if (Zeichenbar(probe)) {
             beispiele_.push_back(b);
@@ -113,15 +126,16 @@ void Bildergalerie::Weiter() {
     Zeigen();
 }
 
-bool Bildergalerie::TypZeigen(char uhrtyp, bool schirmuhr) {
+bool Bildergalerie::TypZeigen(std::optional<Uhrart> art) {
     Anhalten();
-    const auto planar = [](char t) { return t == 'h' || t == 'i' || t == 'v'; };
-    // The very kind first, else a picture of its family (umbrella or plain planar dial).
+    if (!art) {
+        return false;
+    }
+    // The very kind first, else a picture of its family (the plain planar dials).
     for (bool genau : {true, false}) {
         for (int i = 0; i < Bilderzahl(); ++i) {
             const Beispiel& b = beispiele_[static_cast<std::size_t>(i)];
-            const bool passt = genau ? b.uhrtyp == uhrtyp && b.schirmuhr == schirmuhr
-                                     : planar(b.uhrtyp) && planar(uhrtyp) && b.schirmuhr == schirmuhr;
+            const bool passt = genau ? b.art == *art : Planar(b.art) && Planar(*art);
             if (passt) {
                 nummer_ = i;
                 Zeigen();
@@ -142,14 +156,13 @@ Konfig Bildergalerie::Beispielkonfig(int nummer) const {
         return b;
     }
     const Beispiel& e = beispiele_[static_cast<std::size_t>(std::clamp(nummer, 0, Bilderzahl() - 1))];
-    b.Uhrtyp = e.uhrtyp;
-    b.Schirmuhr = e.schirmuhr;
+    ArtSetzen(b, e.art);
     SetzeWandabweichung(b, e.wandabweichung);
     b.Inklination = e.inklination;
     if (e.scheibenradius != 0) {
         b.Scheibenradius = e.scheibenradius;
     }
-    if (e.uhrtyp == 'q') {
+    if (e.art == Uhrart::Quadrant) {
         b.Quadrantart = e.quadrantart;
         if (e.quadrantart > 0) {
             b.Scheibendurchmesser = 120;
@@ -190,11 +203,12 @@ QString Bildergalerie::Unterschrift(int nummer) const {
     if (nummer < 0 || nummer >= Bilderzahl()) {
         return {};
     }
-    const Konstruktion* c = KonstruktionFuer(Beispielkonfig(nummer));
-    if (!c) {
+    const Konfig beispiel = Beispielkonfig(nummer);
+    const Uhrartbeschreibung* art = BeschreibungVon(beispiel);
+    if (!art || !KonstruktionFuer(beispiel)) {
         return {};
     }
-    return (Qs(Titeltabelle(kTitelKonstruktion, k_.Sprache)) + Qs(Titeltabelle(c->titelzeile, k_.Sprache)))
+    return (Qs(Titeltabelle(kTitelKonstruktion, k_.Sprache)) + Qs(Titeltabelle(art->titelzeile, k_.Sprache)))
         .trimmed();
 }
 

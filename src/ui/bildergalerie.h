@@ -3,9 +3,11 @@
 #pragma once
 
 #include "config/konfig.h"
+#include "config/uhrart.h"
 #include "ui/texte_setzen.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,9 +38,9 @@ public:
     /// Index of the picture shown, 0 .. Bilderzahl() - 1.
     int Bildnummer() const { return nummer_; }
     int Bilderzahl() const { return static_cast<int>(beispiele_.size()); }
-    /// Stops the show at the picture of dial kind `uhrtyp` (an umbrella dial with `schirmuhr`); a kind
+    /// Stops the show at the picture of dial kind `art`; a kind
     /// without a picture leaves the picture as it is. True when the kind has a picture.
-    bool TypZeigen(char uhrtyp, bool schirmuhr);
+    bool TypZeigen(std::optional<Uhrart> art);
     /// Shows the next picture; after the last comes the first.
     void Weiter();
 
@@ -62,8 +64,7 @@ public:
 
 private:
     struct Beispiel {
-        char uhrtyp;
-        bool schirmuhr;
+        Uhrart art; ///< the umbrella dial on a horizontal face
         double wandabweichung;
         double inklination;
         double scheibenradius; ///< umbrella disc in percent of the gnomon; 0 keeps the record's

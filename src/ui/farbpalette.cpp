@@ -1,6 +1,7 @@
 #include "ui/farbpalette.h"
 
 #include "config/farben_datum.h"
+#include "dials/uhrarten.h"
 #include "lang/texttabellen.h"
 #include "plot/stiftfarben.h"
 #include "ui/qtext.h"
@@ -39,35 +40,14 @@ QColor AlsQColor(const Farbe& f) {
 
 } // namespace
 
-int FarbsatzTitelzeile(char uhrtyp, bool schirmuhr) {
-    switch (uhrtyp) {
-    case 'a':
-        return 37;
-    case 'c':
-        return 38;
-    case 'f':
-        return 32;
-    case 'k':
-        return 35;
-    case 'm':
-        return 39;
-    case 'p':
-    case 'w':
-        return 40;
-    case 'q':
-        return 33;
-    case 'r':
-        return 36;
-    case 'z':
-        return 34;
-    default: // the planar dials
-        return schirmuhr ? 32 : 31;
-    }
+int FarbsatzTitelzeile(const Konfig& k) {
+    const Uhrartbeschreibung* b = BeschreibungVon(k);
+    return (b ? *b : Beschreibung(Uhrart::Horizontal)).farbsatzzeile;
 }
 
 QString FarbenUeberschrift(const Konfig& k) {
     return QStringLiteral(" ") + Qs(Farblegendentext(0, k.Sprache)) +
-           Qs(Titeltabelle(FarbsatzTitelzeile(k.Uhrtyp, k.Schirmuhr), k.Sprache)) + QStringLiteral(":");
+           Qs(Titeltabelle(FarbsatzTitelzeile(k), k.Sprache)) + QStringLiteral(":");
 }
 
 int MusterlinieY(int stift, int hoehe) {

@@ -19,9 +19,9 @@ class QToolButton;
 
 namespace umbrix {
 
-/// Row of the title table that names the colour set of the dial kind `uhrtyp` (the title of its
+/// Row of the title table that names the colour set of the record's dial kind (the title of its
 /// parameter page); umbrella dials share the row of the bifilar dial.
-int FarbsatzTitelzeile(char uhrtyp, bool schirmuhr);
+int FarbsatzTitelzeile(const Konfig& k);
 
 /// Heading of the colour panel: " " + "Farben für " + the name of the colour set + ":".
 QString FarbenUeberschrift(const Konfig& k);

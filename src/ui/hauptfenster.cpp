@@ -2,6 +2,7 @@
 
 #include "config/einstellungen.h"
 #include "config/farben_datum.h"
+#include "dials/uhrarten.h"
 #include "lang/meldungen.h"
 #include "lang/sprache.h"
 #include "lang/texttabellen.h"
@@ -476,8 +477,8 @@ void Hauptfenster::ExpertenmodusUmschalten() {
         k_.LochOffsetPlus = k_.Ekliptikschiefe / 2;
         k_.LochOffsetMinus = -k_.Ekliptikschiefe / 2;
         rueckfragen_.Hinweis(Titel::Information, std::string(Meldung(67, k_.Sprache)), Symbol::Information);
-        if (k_.Uhrtyp == 'c' || k_.Uhrtyp == 'm') {
-            k_.Uhrtyp = 'h';
+        if (const Uhrartbeschreibung* art = BeschreibungVon(k_); art && art->nurExperten) {
+            UhrartSetzen(k_, Uhrart::Horizontal);
         }
         k_.Zylinderart = 0;
     }
@@ -573,7 +574,7 @@ void Hauptfenster::BilderZeigen() {
 
 void Hauptfenster::TypbildZeigen() {
     BilderZeigen();
-    galerie_->TypZeigen(k_.Uhrtyp, k_.Schirmuhr);
+    galerie_->TypZeigen(UhrartVon(k_));
 }
 
 void Hauptfenster::HinweisZeigen(const QString& text) {

@@ -1,6 +1,7 @@
 #include "ui/parameterdialog.h"
 
 #include "config/einstellungen.h"
+#include "dials/uhrarten.h"
 #include "lang/meldungen.h"
 #include "lang/sprache.h"
 #include "lang/texttabellen.h"
@@ -182,43 +183,16 @@ Parameterdialog::Parameterdialog(Konfig& k, Rueckfragen& rueckfragen, std::files
 }
 
 Parameterdialog::Seite Parameterdialog::SeiteVon(const Konfig& k) {
-    if (k.Schirmuhr || k.Uhrtyp == 'f') {
-        return Bifilar;
-    }
-    switch (k.Uhrtyp) {
-    case 'q':
-        return Quadrant;
-    case 'z':
-    case 'b':
-        return Zylinder;
-    case 'k':
-        return Hoehenuhr;
-    case 'r':
-        return Ring;
-    case 'a':
-        return Azimut;
-    case 'c':
-        return Biazimutal;
-    case 'm':
-        return Mittlere;
-    case 'w':
-    case 'p':
-        return Sawyer;
-    default:
-        return Planar;
-    }
+    const Uhrartbeschreibung* b = BeschreibungVon(k);
+    return b ? static_cast<Seite>(b->seite) : Planar;
 }
 
 int Parameterdialog::Hilfekontext() const {
-    constexpr int kThemen[kSeiten] = {10, 12, 13, 17, 19, 20, 18, 212, 54, 55};
-    const Seite s = SeiteVon(k_);
-    if (s == Bifilar) {
+    if (SeiteVon(k_) == Bifilar) {
         return bifilarHilfe_;
     }
-    if (s == Sawyer) {
-        return k_.Uhrtyp == 'p' ? 57 : 55;
-    }
-    return kThemen[s];
+    const Uhrartbeschreibung* b = BeschreibungVon(k_);
+    return (b ? *b : Beschreibung(Uhrart::Horizontal)).hilfethema;
 }
 
 QString Parameterdialog::Name(const Bindung& b) const {
@@ -407,7 +381,7 @@ void Parameterdialog::SeiteZeigen() {
         seiten_->setTabVisible(i, i == s);
     }
     seiten_->setCurrentIndex(s);
-    const char t = k_.Uhrtyp;
+    const std::optional<Uhrart> t = UhrartVonBuchstabe(k_.Uhrtyp); // an umbrella dial's face
     const auto zeigen = [](const std::vector<QWidget*>& teil, bool sichtbar) {
         for (QWidget* w : teil) {
             w->setVisible(sichtbar);
@@ -415,8 +389,8 @@ void Parameterdialog::SeiteZeigen() {
     };
     zeigen(bifilarTeil_, !k_.Schirmuhr);
     zeigen(schirmTeil_, k_.Schirmuhr);
-    zeigen(wandTeil_, k_.Schirmuhr && t != 'h');
-    zeigen(pultTeil_, k_.Schirmuhr && t == 'i');
+    zeigen(wandTeil_, k_.Schirmuhr && t != Uhrart::Horizontal);
+    zeigen(pultTeil_, k_.Schirmuhr && t == Uhrart::Inklinierend);
     zeigen(quadrantTeil_, k_.Quadrantart == 0);
     zeigen(habermelTeil_, k_.Quadrantart != 0);
     zeigen(polstabTeil_, k_.Zylinderart == 2);
@@ -424,8 +398,8 @@ void Parameterdialog::SeiteZeigen() {
     if (zylDatumslinien_) {
         zylDatumslinien_->setVisible(k_.Zylinderart == 1 || k_.Zylinderart == 2);
     }
-    zeigen(sawyerTeil_, t != 'p');
-    zeigen(peauTeil_, t == 'p');
+    zeigen(sawyerTeil_, t != Uhrart::Peaucellier);
+    zeigen(peauTeil_, t == Uhrart::Peaucellier);
     if (temporalVerlaengern_) {
         temporalVerlaengern_->setEnabled(k_.TemporalAn && k_.Breite > 0);
     }
@@ -465,7 +439,8 @@ bool Parameterdialog::Schliesspruefung() {
         return false;
     }
     const Seite s = SeiteVon(k_);
-    if (s == Bifilar && k_.Schirmuhr && k_.Uhrtyp == 'i' && !PultneigungPruefen(true)) {
+    if (s == Bifilar && UhrartVon(k_) == Uhrart::Schirm &&
+        UhrartVonBuchstabe(k_.Uhrtyp) == Uhrart::Inklinierend && !PultneigungPruefen(true)) {
         return false;
     }
     if (s == Planar && k_.Datumslinienwahl == '2' && k_.EigeneDatumslinien.empty()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "config/konfig.h"
+#include "dials/uhrarten.h"
 #include "lang/rueckfragen.h"
 #include "ui/eingabedialog.h"
 #include "ui/zahlenfeld.h"
@@ -43,6 +44,8 @@ public:
         Sawyer,
         kSeiten
     };
+    static_assert(kSeiten == kParameterseiten && Sawyer == static_cast<int>(Parameterseite::Sawyer) &&
+                  Bifilar == static_cast<int>(Parameterseite::Bifilar));
 
     /// `einstellungsdatei` and `datumsdatei` serve the date-line buttons of the planar page;
     /// `imAssistenten`: the third step of the guided construction.

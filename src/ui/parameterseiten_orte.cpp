@@ -1,4 +1,5 @@
 // The pages with two sites (biazimuthal and mean-time dials) and the Sawyer page.
+#include "config/uhrart.h"
 #include "lang/ressourcen.h"
 #include "lang/zahltext.h"
 #include "ui/parameterdialog.h"
@@ -223,8 +224,8 @@ void Parameterdialog::BiazimutWahl(QWidget* seite, QVBoxLayout* spalte) {
 void Parameterdialog::SeiteSawyer(QWidget* seite) {
     auto* spalte = new QVBoxLayout(seite);
     spalte->addWidget(Gruppe(
-        seite, "rgSawPeau", 59, [this] { return k_.Uhrtyp == 'p' ? 1 : 0; },
-        [this](int i) { k_.Uhrtyp = i == 1 ? 'p' : 'w'; }));
+        seite, "rgSawPeau", 59, [this] { return UhrartVon(k_) == Uhrart::Peaucellier ? 1 : 0; },
+        [this](int i) { UhrartSetzen(k_, i == 1 ? Uhrart::Peaucellier : Uhrart::Sawyer); }));
 
     auto* sawyer = new QWidget(seite);
     sawyerTeil_.push_back(sawyer);

@@ -1,6 +1,7 @@
 // The pages of the planar dials and of the bifilar and umbrella dials.
 #include "config/einstellungen.h"
 #include "config/farben_datum.h"
+#include "config/uhrart.h"
 #include "lang/meldungen.h"
 #include "lang/texttabellen.h"
 #include "lang/zahltext.h"
@@ -346,14 +347,10 @@ void Parameterdialog::SeiteBifilar(QWidget* seite) {
         seite, "RgBifi", 562, [this] { return k_.Schirmuhr ? 1 : 0; },
         [this](int i) {
             if (i == 0) {
-                k_.Schirmuhr = false;
-                k_.Uhrtyp = 'f';
+                UhrartSetzen(k_, Uhrart::Bifilar);
                 bifilarHilfe_ = 12;
             } else {
-                k_.Schirmuhr = true;
-                if (k_.Uhrtyp != 'h' && k_.Uhrtyp != 'i' && k_.Uhrtyp != 'v') {
-                    k_.Uhrtyp = 'h';
-                }
+                UhrartSetzen(k_, Uhrart::Schirm);
                 bifilarHilfe_ = 53;
             }
         });
@@ -366,10 +363,15 @@ void Parameterdialog::SeiteBifilar(QWidget* seite) {
     auto* schirmZeilen = new QHBoxLayout(schirm);
     schirmZeilen->setContentsMargins(0, 0, 0, 0);
     Radiogruppe* lage = Gruppe(
-        schirm, "RGSchirm", 604, [this] { return k_.Uhrtyp == 'h'   ? 0
-                                                 : k_.Uhrtyp == 'i' ? 1
-                                                                    : 2; },
-        [this](int i) { k_.Uhrtyp = "hiv"[std::clamp(i, 0, 2)]; });
+        schirm, "RGSchirm", 604,
+        [this] {
+            const std::optional<Uhrart> flaeche = UhrartVonBuchstabe(k_.Uhrtyp);
+            return flaeche == Uhrart::Horizontal ? 0 : flaeche == Uhrart::Inklinierend ? 1 : 2;
+        },
+        [this](int i) {
+            constexpr Uhrart kFlaechen[] = {Uhrart::Horizontal, Uhrart::Inklinierend, Uhrart::Vertikal};
+            k_.Uhrtyp = Buchstabe(kFlaechen[std::clamp(i, 0, 2)]);
+        });
     schirmZeilen->addWidget(lage);
     auto* gitter = new QGridLayout;
     schirmZeilen->addLayout(gitter, 1);

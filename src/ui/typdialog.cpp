@@ -3,7 +3,7 @@
 #include "config/eingabepruefung.h"
 #include "config/uhrtypwahl.h"
 #include "dials/datumslinien.h"
-#include "dials/konstruktionen.h"
+#include "dials/uhrarten.h"
 #include "lang/meldungen.h"
 #include "lang/ressourcen.h"
 #include "lang/texttabellen.h"
@@ -63,39 +63,13 @@ private:
 
 // Row of the kind's name in the title table.
 int Namenszeile(const Konfig& k) {
-    if (k.Schirmuhr) {
-        return 16;
-    }
-    switch (k.Uhrtyp) {
-    case 'h':
-        return 13;
-    case 'v':
-        return 14;
-    case 'i':
-        return 15;
-    case 'q':
-        return 17;
-    case 'a':
-        return 18;
-    case 'z':
-        return 19;
-    case 'k':
-        return 20;
-    case 'r':
-        return 21;
-    case 'c':
-        return 22;
-    case 'm':
-        return 23;
-    case 'w':
-        return 24;
-    case 'p':
-        return 25;
-    case 'f':
-        return 26;
-    default:
-        return 13;
-    }
+    const Uhrartbeschreibung* b = BeschreibungVon(k);
+    return (b ? *b : Beschreibung(Uhrart::Horizontal)).titelzeile;
+}
+
+// The kind of the record's letter; an umbrella dial gives its face.
+std::optional<Uhrart> Flaeche(const Konfig& k) {
+    return UhrartVonBuchstabe(k.Uhrtyp);
 }
 
 // A whole number typed with decimals counts by its whole part ("25.7" is 25).
@@ -167,7 +141,8 @@ Typdialog::Typdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QW
 
     connect(RG1_, &Radiogruppe::gewaehlt, this, &Typdialog::EintragWaehlen);
     connect(rgSchirm_, &Radiogruppe::gewaehlt, this, [this](int i) {
-        k_.Uhrtyp = "hvi"[std::clamp(i, 0, 2)];
+        // The umbrella dial's faces in the order of the kinds: horizontal, vertical, inclining.
+        k_.Uhrtyp = Buchstabe(static_cast<Uhrart>(std::clamp(i, 0, 2)));
         Anzeigen();
     });
     connect(rgAltitude_, &Radiogruppe::gewaehlt, this, [this](int i) {
@@ -226,7 +201,7 @@ void Typdialog::EintragWaehlen(int eintrag) {
         return;
     }
     k_.Schinkenmodus = false;
-    const bool warHabermel = k_.Uhrtyp == 'q' && k_.Quadrantart > 0;
+    const bool warHabermel = Flaeche(k_) == Uhrart::Quadrant && k_.Quadrantart > 0;
     hilfekontext_ = UhrtypWaehlen(k_, eintrag);
     if (!warHabermel) {
         HabermelZeigerAbleiten();
@@ -236,7 +211,7 @@ void Typdialog::EintragWaehlen(int eintrag) {
 
 void Typdialog::HabermelZeigerAbleiten() {
     // The Habermel gnomon follows from the disc's diameter, and differs between the two dials.
-    if (k_.Uhrtyp == 'q' && k_.Quadrantart > 0) {
+    if (Flaeche(k_) == Uhrart::Quadrant && k_.Quadrantart > 0) {
         k_.HabermelZeiger = HabermelZeigerAusDurchmesser(k_.Scheibendurchmesser, k_.Quadrantart, k_.Breite,
                                                          k_.Ekliptikschiefe);
     }
@@ -247,31 +222,32 @@ void Typdialog::Anzeigen() {
     for (int i = 0; i < kUhrtypEintraege; ++i) {
         RG1_->EintragFreigeben(i, k_.Expertenmodus || !NurImExpertenmodus(i));
     }
-    const char t = k_.Uhrtyp;
-    const bool planar = t == 'h' || t == 'i' || t == 'v';
+    using enum Uhrart;
+    const std::optional<Uhrart> t = Flaeche(k_);
+    const bool planar = t && Planar(*t);
     rgSchirm_->setVisible(k_.Schirmuhr && planar);
-    rgSchirm_->IndexSetzen(t == 'h' ? 0 : t == 'v' ? 1 : 2);
-    rgAltitude_->setVisible(t == 'q' && k_.Expertenmodus);
+    rgSchirm_->IndexSetzen(t == Horizontal ? 0 : t == Vertikal ? 1 : 2);
+    rgAltitude_->setVisible(t == Quadrant && k_.Expertenmodus);
     rgAltitude_->IndexSetzen(k_.Quadrantart);
-    rgAzMain_->setVisible(t == 'a');
+    rgAzMain_->setVisible(t == Azimut);
     rgAzMain_->IndexSetzen(k_.AzimutArt);
-    rgZyl_->setVisible(t == 'z');
+    rgZyl_->setVisible(t == Zylinder);
     rgZyl_->IndexSetzen(k_.Zylinderart);
-    const bool habermel = t == 'q' && k_.Quadrantart > 0;
-    wandName_->setVisible(t == 'v' || t == 'i');
-    Edit1_->setVisible(t == 'v' || t == 'i');
-    inklName_->setVisible(t == 'i');
-    Edit2_->setVisible(t == 'i');
+    const bool habermel = t == Quadrant && k_.Quadrantart > 0;
+    wandName_->setVisible(t == Vertikal || t == Inklinierend);
+    Edit1_->setVisible(t == Vertikal || t == Inklinierend);
+    inklName_->setVisible(t == Inklinierend);
+    Edit2_->setVisible(t == Inklinierend);
     for (QWidget* w : {static_cast<QWidget*>(radName_), static_cast<QWidget*>(EdZylRad_)}) {
-        w->setVisible(t == 'z' && k_.Zylinderart == 2);
+        w->setVisible(t == Zylinder && k_.Zylinderart == 2);
     }
     for (QWidget* w : {static_cast<QWidget*>(langName_), static_cast<QWidget*>(EdZylang_)}) {
-        w->setVisible(t == 'z' && k_.Zylinderart != 2);
+        w->setVisible(t == Zylinder && k_.Zylinderart != 2);
     }
     haberName_->setVisible(habermel);
     edHaber_->setVisible(habermel);
-    ringName_->setVisible(t == 'r');
-    rDurchEdit_->setVisible(t == 'r');
+    ringName_->setVisible(t == Ring);
+    rDurchEdit_->setVisible(t == Ring);
     Edit3_->setReadOnly(habermel);
     experte_->setVisible(k_.Expertenmodus);
 
@@ -281,13 +257,13 @@ void Typdialog::Anzeigen() {
     EdZylang_->Zeigen(k_.ZylSkalenlaenge, 7, 0);
     edHaber_->Zeigen(k_.Scheibendurchmesser, 6, 1);
     rDurchEdit_->Zeigen(k_.Ringdurchmesser, 4, 0);
-    if (t == 'z') {
+    if (t == Zylinder) {
         if (k_.Zylinderart == 2) {
             Edit3_->Zeigen(k_.Zylinderzeiger, 6, 2);
         } else {
             Edit3_->setText(QString::number(k_.ZylZeigerlaenge));
         }
-    } else if (t == 'k') {
+    } else if (t == Hoehenuhr) {
         Edit3_->setText(QString::number(k_.HoehenZeigerhoehe));
     } else if (habermel) {
         Edit3_->Zeigen(k_.HabermelZeiger, 6, 1);
@@ -359,28 +335,29 @@ bool Typdialog::InklinationVerlassen() {
 bool Typdialog::GnomonVerlassen(bool schliessen) {
     const std::string name = Ss(Feldname(gnomonName_));
     const int s = k_.Sprache;
-    const char t = k_.Uhrtyp;
+    using enum Uhrart;
+    const std::optional<Uhrart> t = Flaeche(k_);
     return !Edit3_->Pruefen([&](Eingabefeld& e) {
-        if (t == 'h' || t == 'i' || t == 'v') {
+        if (t && Planar(*t)) {
             return BereichPruefen(e, k_.Gnomonhoehe, name, 120, 3, s, rueckfragen_);
         }
-        if (t == 'w') {
+        if (t == Sawyer) {
             return BereichPruefen(e, k_.Gnomonhoehe, name, 200, 5, s, rueckfragen_);
         }
-        if (t == 'z' && k_.Zylinderart == 2) {
+        if (t == Zylinder && k_.Zylinderart == 2) {
             return BereichPruefen(e, k_.Zylinderzeiger, name, schliessen ? 220 : 110, schliessen ? 3 : 4, s,
                                   rueckfragen_);
         }
-        if (t == 'z') {
+        if (t == Zylinder) {
             BeimPunktAbschneiden(e);
             return GanzzahlPruefen(e, schliessen ? 3 : 4, schliessen ? 220 : 110, name, k_.ZylZeigerlaenge, s,
                                    rueckfragen_);
         }
-        if (t == 'k') {
+        if (t == Hoehenuhr) {
             BeimPunktAbschneiden(e);
             return GanzzahlPruefen(e, 3, 220, name, k_.HoehenZeigerhoehe, s, rueckfragen_);
         }
-        if (t == 'q' && k_.Quadrantart > 0) {
+        if (t == Quadrant && k_.Quadrantart > 0) {
             return false; // derived from the diameter
         }
         return BereichPruefen(e, k_.Gnomonhoehe, name, 500, 3, s, rueckfragen_);
@@ -407,20 +384,21 @@ bool Typdialog::HaberVerlassen() {
 }
 
 bool Typdialog::Schliesspruefung() {
-    const char t = k_.Uhrtyp;
-    if ((t == 'v' || t == 'i') && !WandVerlassen()) {
+    using enum Uhrart;
+    const std::optional<Uhrart> t = Flaeche(k_);
+    if ((t == Vertikal || t == Inklinierend) && !WandVerlassen()) {
         return false;
     }
-    if (t == 'i' && !InklinationVerlassen()) {
+    if (t == Inklinierend && !InklinationVerlassen()) {
         return false;
     }
-    if (t == 'q' && k_.Quadrantart > 0 && !HaberVerlassen()) {
+    if (t == Quadrant && k_.Quadrantart > 0 && !HaberVerlassen()) {
         return false;
     }
     if (!GnomonVerlassen(true)) {
         return false;
     }
-    if (t == 'h') {
+    if (t == Horizontal) {
         k_.Wandabweichung = 0;
         k_.Inklination = 0;
     }

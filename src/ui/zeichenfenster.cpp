@@ -3,9 +3,9 @@
 #include "config/textdatei.h"
 #include "dials/datumslinien.h"
 #include "dials/karte/weltkarte.h"
-#include "dials/konstruktionen.h"
 #include "dials/planar/stundenlinien_tabelle.h"
 #include "dials/ring/ring_texte.h"
+#include "dials/uhrarten.h"
 #include "lang/meldungen.h"
 #include "lang/texttabellen.h"
 #include "plot/hpgl_dxf.h"
@@ -56,8 +56,20 @@ public:
     Sanduhr& operator=(const Sanduhr&) = delete;
 };
 
-bool MitFusspruefung(char uhrtyp) {
-    return uhrtyp == 'h' || uhrtyp == 'i' || uhrtyp == 'v' || uhrtyp == 'c';
+// The description of the record's kind when it can be drawn.
+const Uhrartbeschreibung* Zeichenbare(const Konfig& k) {
+    return KonstruktionFuer(k) ? BeschreibungVon(k) : nullptr;
+}
+
+// A horizontal, vertical or inclining dial that can be drawn, not as an umbrella dial.
+bool PlanarOhneSchirm(const Konfig& k) {
+    const Uhrartbeschreibung* art = Zeichenbare(k);
+    return art && Planar(art->art);
+}
+
+bool Korrekturtabelle(const Konfig& k) {
+    const Uhrartbeschreibung* art = BeschreibungVon(k);
+    return art && art->korrekturtabelle;
 }
 
 } // namespace
@@ -140,7 +152,7 @@ void Zeichenfenster::Knopfleiste() {
     korrekturKnopf_->setObjectName(QStringLiteral("Korrekturtabelle"));
     korrekturKnopf_->setCheckable(true);
     connect(korrekturKnopf_, &QPushButton::toggled, this, [this](bool an) {
-        k_.Korrekturanzeige = an && k_.Uhrtyp == 'r';
+        k_.Korrekturanzeige = an && Korrekturtabelle(k_);
         SpeichernFreigeben();
         Neuzeichnen();
     });
@@ -235,13 +247,12 @@ void Zeichenfenster::MenueBauen() {
 }
 
 void Zeichenfenster::MenueAuffrischen() {
-    const Konstruktion* c = KonstruktionFuer(k_);
-    const bool planarOhneSchirm = c && c->planar && !k_.Schirmuhr;
+    const Uhrartbeschreibung* art = Zeichenbare(k_);
     bisFuss_->setChecked(k_.BisPolstabfuss);
-    bisFuss_->setEnabled(planarOhneSchirm || k_.Uhrtyp == 'f');
+    bisFuss_->setEnabled(art && art->bisPolstabfuss);
     poldreieck_->setChecked(k_.Poldreieck);
-    poldreieck_->setEnabled(planarOhneSchirm);
-    polstabInfo_->setEnabled(planarOhneSchirm || k_.Uhrtyp == 'm');
+    poldreieck_->setEnabled(PlanarOhneSchirm(k_));
+    polstabInfo_->setEnabled(art && art->polstabInfo);
     formatA4_->setChecked(!k_.FormatA3);
     formatA3_->setChecked(k_.FormatA3);
     SpeichernFreigeben();
@@ -266,14 +277,14 @@ void Zeichenfenster::SpeichernFreigeben() {
 }
 
 QString Zeichenfenster::Titel() const {
-    const Konstruktion* c = KonstruktionFuer(k_);
-    const int zeile = c ? c->titelzeile : 0;
+    const Uhrartbeschreibung* art = Zeichenbare(k_);
+    const int zeile = art ? art->titelzeile : 0;
     return Qs(Titeltabelle(3, k_.Sprache)) + (zeile ? Qs(Titeltabelle(zeile, k_.Sprache)) : QString());
 }
 
 int Zeichenfenster::Hilfekontext() const {
-    const Konstruktion* c = KonstruktionFuer(k_);
-    return c ? c->hilfethema : 10;
+    const Uhrartbeschreibung* art = Zeichenbare(k_);
+    return art ? art->hilfethema : Beschreibung(Uhrart::Horizontal).hilfethema;
 }
 
 void Zeichenfenster::SpracheAnwenden(const Konfig& k) {
@@ -317,9 +328,9 @@ void Zeichenfenster::Ursprung_zeigen() {
     bild_->Fussmarke(std::nullopt);
     bild_->Textblock(std::nullopt);
     hinweisImBild_ = true;
-    const Konstruktion* c = KonstruktionFuer(k_);
-    const bool planarOhneSchirm = c && c->planar && !k_.Schirmuhr;
-    const bool biazimutal = c && k_.Uhrtyp == 'c';
+    const Uhrartbeschreibung* art = Zeichenbare(k_);
+    const bool planarOhneSchirm = PlanarOhneSchirm(k_);
+    const bool biazimutal = art && art->kartenskala;
     experte_->setVisible(k_.Expertenmodus && (planarOhneSchirm || biazimutal));
     {
         const QSignalBlocker sperre(verbinden_);
@@ -333,16 +344,16 @@ void Zeichenfenster::Ursprung_zeigen() {
         box->setEnabled(k_.KartenOverlay);
         box->setChecked(an);
     }
-    stabInfoKnopf_->setEnabled(planarOhneSchirm || k_.Uhrtyp == 'm');
+    stabInfoKnopf_->setEnabled(art && art->polstabInfo);
     winkelKnopf_->setEnabled(planarOhneSchirm);
-    koordinatenKnopf_->setEnabled(c && c->planar);
+    koordinatenKnopf_->setEnabled(art && art->planar);
     // A kind without a construction has no plot file either; a new window shows the ring dial itself.
     k_.Korrekturanzeige = false;
     {
         const QSignalBlocker still(korrekturKnopf_);
         korrekturKnopf_->setChecked(false);
     }
-    korrekturKnopf_->setVisible(k_.Uhrtyp == 'r');
+    korrekturKnopf_->setVisible(Korrekturtabelle(k_));
     SpeichernFreigeben();
     TexteSetzen(this, k_);
     {
@@ -446,11 +457,11 @@ void Zeichenfenster::Image1MouseDown(QPoint p, Qt::MouseButton knopf, Qt::Keyboa
     // Ctrl with the left button and the middle button do the same.
     const bool textklick = (knopf == Qt::LeftButton && (tasten & (Qt::AltModifier | Qt::ControlModifier))) ||
                            knopf == Qt::MiddleButton;
-    if (textklick && c->textblock && k_.Uhrtyp != 'w') {
+    if (textklick && c->textblock) {
         const double w = bild_->width();
-        const double breite = (k_.Uhrtyp == 'c' || k_.Uhrtyp == 'm') ? 0.29 * w
-                              : k_.Uhrtyp == 'v'                     ? 0.3 * w
-                                                                     : 0.33 * w;
+        // The frame of an umbrella dial is that of its face.
+        const std::optional<Uhrart> flaeche = UhrartVonBuchstabe(k_.Uhrtyp);
+        const double breite = (flaeche ? Beschreibung(*flaeche).textblock : 0.33) * w;
         k_.TextX = p.x();
         k_.TextY = p.y();
         k_.TextGesetzt = true;
@@ -480,8 +491,8 @@ void Zeichenfenster::Hinweis() {
 }
 
 bool Zeichenfenster::FussAusserhalbAbbrechen() {
-    if (!MitFusspruefung(k_.Uhrtyp) ||
-        QRect(0, 0, k_.Bildbreite, k_.Bildhoehe).contains(k_.FussX, k_.FussY)) {
+    const Uhrartbeschreibung* art = BeschreibungVon(k_);
+    if (!art || !art->fusspruefung || QRect(0, 0, k_.Bildbreite, k_.Bildhoehe).contains(k_.FussX, k_.FussY)) {
         return false;
     }
     return rueckfragen_.Frage(umbrix::Titel::Achtung, std::string(Meldung(15, k_.Sprache)), Symbol::Frage,
@@ -493,10 +504,11 @@ void Zeichenfenster::BildDrucken() {
         return;
     }
     // The other kinds print nothing where their temporal hours fail.
-    const Konstruktion* c = KonstruktionFuer(k_);
-    // The bifilar dial has no temporal hours.
-    const bool temporal = k_.Uhrtyp == 'k' ? k_.HoehenTemporallinien : k_.Uhrtyp != 'f' && k_.TemporalAn;
-    if (c && !c->planar && temporal && std::fabs(k_.Breite) > 63) {
+    const Uhrartbeschreibung* art = Zeichenbare(k_);
+    const bool temporal = art && (art->temporal == Temporalschalter::Hoehenlinien ? k_.HoehenTemporallinien
+                                  : art->temporal == Temporalschalter::Stunden    ? k_.TemporalAn
+                                                                                  : false);
+    if (art && !art->planar && temporal && std::fabs(k_.Breite) > 63) {
         rueckfragen_.Hinweis(umbrix::Titel::Fehler, std::string(Meldung(64, k_.Sprache)), Symbol::Fehler);
         return;
     }
@@ -540,7 +552,7 @@ void Zeichenfenster::dxfClick(bool hpgl, bool koordinaten) {
     const Koordinatenziel ziel = koordinaten          ? Koordinatenziel::Textdatei
                                  : k_.TabelleAusgeben ? panel_->Ziel()
                                                       : Koordinatenziel::Keine;
-    panel_->Oeffnen(hpgl, name, ziel, c->planar, k_.Stiftbreite, c->punkte != nullptr);
+    panel_->Oeffnen(hpgl, name, ziel, BeschreibungVon(k_)->planar, k_.Stiftbreite, c->punkte != nullptr);
     panel_->move(std::max(0, (bild_->width() - panel_->width()) / 2),
                  std::max(0, (bild_->height() - panel_->height()) / 3));
     if (FussAusserhalbAbbrechen()) {
@@ -560,7 +572,8 @@ bool Zeichenfenster::BtnWeiterClick() {
     const bool englisch = k_.Sprache == kEnglisch;
     // The table and the point list take the plot's name with "txt" and "csv"; for a plot called
     // "x.txt" or "x.csv" they would replace it.
-    if ((c->planar && ziel == Koordinatenziel::Textdatei &&
+    const bool planar = BeschreibungVon(k_)->planar;
+    if ((planar && ziel == Koordinatenziel::Textdatei &&
          DieselbeDatei(Ss(panel_->Tabellendatei()), plotdatei)) ||
         (panel_->Punktliste() && c->punkte != nullptr &&
          DieselbeDatei(Ss(panel_->Punktdatei()), plotdatei))) {
@@ -583,7 +596,7 @@ bool Zeichenfenster::BtnWeiterClick() {
         return false; // the panel stays open for another name
     }
     k_.Stiftbreite = panel_->Stiftbreite();
-    k_.TabelleAusgeben = c->planar && ziel != Koordinatenziel::Keine;
+    k_.TabelleAusgeben = planar && ziel != Koordinatenziel::Keine;
     k_.HpglAusgabe = panel_->Hpgl();
     k_.HpglDateiname = Ss(name);
     const std::filesystem::path tabellendatei = Ss(panel_->Tabellendatei());
@@ -655,8 +668,8 @@ bool Zeichenfenster::BildSpeichern(const QString& datei, std::string* grund) {
 }
 
 void Zeichenfenster::sInfo() {
-    const Konstruktion* c = KonstruktionFuer(k_);
-    if (c && ((c->planar && !k_.Schirmuhr) || k_.Uhrtyp == 'm')) {
+    const Uhrartbeschreibung* art = Zeichenbare(k_);
+    if (art && art->polstabInfo) {
         polstab_->Fuellen();
         polstab_->move(std::max(0, (bild_->width() - polstab_->width()) / 2), 10);
         polstab_->show();
@@ -665,8 +678,7 @@ void Zeichenfenster::sInfo() {
 }
 
 void Zeichenfenster::BitBtnWinkelClick() {
-    const Konstruktion* c = KonstruktionFuer(k_);
-    if (c && c->planar && !k_.Schirmuhr) {
+    if (PlanarOhneSchirm(k_)) {
         stundenwinkelGueltig_ = winkel_->Berechnen(stundenwinkel_);
         winkel_->Fuellen();
         winkel_->move(std::max(0, (bild_->width() - winkel_->width()) / 2), 10);

@@ -1,5 +1,6 @@
 #include "ui/zeichenpanels.h"
 
+#include "config/uhrart.h"
 #include "dials/hollander/kegelmantel.h"
 #include "lang/meldungen.h"
 #include "lang/texttabellen.h"
@@ -69,7 +70,7 @@ Polstabpanel::Polstabpanel(Konfig& k, Rueckfragen& rueckfragen, QWidget* eltern)
 }
 
 void Polstabpanel::Fuellen() {
-    if (k_.Uhrtyp == 'm') {
+    if (UhrartVon(k_) == Uhrart::Hollander) {
         // The mean-time dial shows its cone data instead.
         titel_->setText(Qs(std::string(Titeltabelle(23, k_.Sprache))));
         Zeigen(KegelInformation(k_));

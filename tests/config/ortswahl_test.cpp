@@ -2,6 +2,7 @@
 #include "astro/zeitbasis.h"
 #include "config/ortseingabe.h"
 #include "config/uhrtypwahl.h"
+#include "dials/uhrarten.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -34,40 +34,6 @@ bool Zeichnen(HpglStrom& s) {
     return true;
 }
 
-TEST(DxfEinheitsfaktor, ByDialKind) {
-    struct {
-        const char* fall;
-        char uhrtyp;
-        int azimutArt;
-        int quadrantart;
-        int faktor;
-    } const faelle[] = {
-        {"horizontal", 'h', 0, 0, 25},
-        {"vertical", 'v', 0, 0, 25},
-        {"inclining", 'i', 0, 0, 25},
-        {"biazimuthal", 'c', 0, 0, 25},
-        {"cylinder family", 'z', 0, 0, 25},
-        {"azimuth, date circles", 'a', 0, 0, 1},
-        {"azimuth, altitude circles", 'a', 1, 0, 25},
-        {"quadrant", 'q', 0, 0, 1},
-        {"Habermel I", 'q', 0, 1, 25},
-        {"Habermel II", 'q', 0, 2, 25},
-        {"Hollander", 'm', 1, 1, 1},
-        {"horizontal altitude dial", 'k', 0, 0, 1},
-        {"bifilar", 'f', 0, 0, 1},
-        {"ring", 'r', 0, 0, 1},
-        {"Sawyer", 'w', 0, 0, 1},
-        {"Peaucellier", 'p', 0, 0, 1},
-    };
-    for (const auto& f : faelle) {
-        EXPECT_EQ(DxfEinheitsfaktor(f.uhrtyp, f.azimutArt, f.quadrantart), f.faktor) << f.fall;
-    }
-    Konfig k;
-    k.Uhrtyp = 'q';
-    k.Quadrantart = 1;
-    EXPECT_EQ(DxfEinheitsfaktor(k), 25);
-}
-
 TEST(PlotdateiSpeichern, HpglIsWrittenWithUnitFactorOne) {
     TempOrdner ordner;
     std::ofstream(ordner / kAlteZwischendatei) << "stale";

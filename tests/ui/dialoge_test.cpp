@@ -1,6 +1,7 @@
 // The site and year dialog, the dial type dialog and the guided construction through them.
 #include "config/einstellungen.h"
 #include "config/uhrtypwahl.h"
+#include "dials/uhrarten.h"
 #include "lang/zahltext.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/temp_ordner.h"

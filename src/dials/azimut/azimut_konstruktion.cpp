@@ -23,11 +23,7 @@ bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckf
     return AzimutPunkte(k, liste, rueckfragen);
 }
 
-constexpr int kHilfeAzimut = 18;
-constexpr int kTitelAzimut = 18;
-
-constexpr Konstruktion kAzimut{Zeichnen, Plotten,      Punkte,       false, false,
-                               false,    kHilfeAzimut, kTitelAzimut, false};
+constexpr Konstruktion kAzimut{.zeichnen = Zeichnen, .plotten = Plotten, .punkte = Punkte, .zoom = false};
 
 void PeauZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& /*rueckfragen*/,
                   const Stundenwinkeltabelle* /*stundenwinkel*/) {
@@ -49,11 +45,8 @@ bool PeauPunkte(const Konfig& k, const Bildlage& lage, Punktliste& liste, Rueckf
     return PeaucellierPunkte(k, liste, rueckfragen);
 }
 
-constexpr int kHilfePeau = 57;
-constexpr int kTitelPeau = 25;
-
-constexpr Konstruktion kPeau{PeauZeichnen, PeauPlotten, PeauPunkte, false,
-                             true,         false,       kHilfePeau, kTitelPeau};
+constexpr Konstruktion kPeau{
+    .zeichnen = PeauZeichnen, .plotten = PeauPlotten, .punkte = PeauPunkte, .fusspunkt = true};
 
 } // namespace
 

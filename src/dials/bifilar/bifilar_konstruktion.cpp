@@ -39,11 +39,9 @@ bool Punkte(const Konfig& k, const Bildlage& lage, Punktliste& liste, Rueckfrage
     return BifilarPunkte(k, liste, rueckfragen);
 }
 
-constexpr int kHilfeBifilar = 64;
-constexpr int kTitelBifilar = 26;
-
 // The user places the foot point (the dial's origin) and the legend with the mouse.
-constexpr Konstruktion kBifilar{Zeichnen, Plotten, Punkte, false, true, true, kHilfeBifilar, kTitelBifilar};
+constexpr Konstruktion kBifilar{
+    .zeichnen = Zeichnen, .plotten = Plotten, .punkte = Punkte, .fusspunkt = true, .textblock = true};
 
 } // namespace
 

@@ -23,7 +23,7 @@ Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool h
         rueckfragen.Hinweis(Titel::Fehler, Kegelmeldung(k, fehler), Symbol::Fehler);
         return ergebnis;
     }
-    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
+    const Plotziel ziel = PlotzielFuer(k, datei, hpgl);
     Plotziel kegelziel = ziel;
     kegelziel.datei = datei.parent_path() / KegeldateiName(datei.filename().string());
     if (DieselbeDatei(ziel.datei, kegelziel.datei)) {
@@ -66,11 +66,8 @@ bool Punkte(const Konfig& k, const Bildlage& lage, Punktliste& liste, Rueckfrage
     return KegeluhrPunkte(k, liste, rueckfragen);
 }
 
-constexpr int kHilfeHollander = 54;
-constexpr int kTitelHollander = 23;
-
-constexpr Konstruktion kHollander{Zeichnen, Plotten, Punkte,          false,
-                                  true,     true,    kHilfeHollander, kTitelHollander};
+constexpr Konstruktion kHollander{
+    .zeichnen = Zeichnen, .plotten = Plotten, .punkte = Punkte, .fusspunkt = true, .textblock = true};
 
 } // namespace
 

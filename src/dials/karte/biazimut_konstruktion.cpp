@@ -31,11 +31,8 @@ bool Punkte(const Konfig& k, const Bildlage& lage, Punktliste& liste, Rueckfrage
     return BiazimutPunkte(k, liste, rueckfragen);
 }
 
-constexpr int kHilfeBiazimut = 212;
-constexpr int kTitelBiazimut = 22;
-
-constexpr Konstruktion kBiazimut{Zeichnen, Plotten, Punkte,         false,
-                                 true,     true,    kHilfeBiazimut, kTitelBiazimut};
+constexpr Konstruktion kBiazimut{
+    .zeichnen = Zeichnen, .plotten = Plotten, .punkte = Punkte, .fusspunkt = true, .textblock = true};
 
 } // namespace
 

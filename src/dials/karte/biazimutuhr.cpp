@@ -1,7 +1,6 @@
 #include "dials/karte/biazimutuhr.h"
 
 #include "config/textdatei.h"
-#include "dials/anfangspositionen.h"
 #include "dials/karte/biazimut_linien.h"
 #include "dials/koordinatennetz.h"
 #include "lang/sammelmeldung.h"

@@ -28,11 +28,8 @@ bool SawPunkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rue
     return SawyerPunkte(k, liste, rueckfragen);
 }
 
-constexpr int kHilfeSawyer = 55;
-constexpr int kTitelSawyer = 24;
-
-constexpr Konstruktion kSawyer{SawZeichnen, SawPlotten, SawPunkte,    false,
-                               true,        false,      kHilfeSawyer, kTitelSawyer};
+constexpr Konstruktion kSawyer{
+    .zeichnen = SawZeichnen, .plotten = SawPlotten, .punkte = SawPunkte, .fusspunkt = true};
 
 void QuadZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& /*rueckfragen*/,
                   const Stundenwinkeltabelle* /*stundenwinkel*/) {
@@ -51,11 +48,8 @@ bool QuadPunkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Ru
     return QuadrantPunkte(k, liste, rueckfragen);
 }
 
-constexpr int kHilfeQuadrant = 13;
-constexpr int kTitelQuadrant = 17;
-
-constexpr Konstruktion kQuadrant{QuadZeichnen, QuadPlotten,    QuadPunkte,     false, false,
-                                 false,        kHilfeQuadrant, kTitelQuadrant, false};
+constexpr Konstruktion kQuadrant{
+    .zeichnen = QuadZeichnen, .plotten = QuadPlotten, .punkte = QuadPunkte, .zoom = false};
 
 void HabZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen,
                  const Stundenwinkeltabelle* /*stundenwinkel*/) {
@@ -72,8 +66,8 @@ bool HabPunkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rue
     return HabermelPunkte(k, liste, rueckfragen);
 }
 
-constexpr Konstruktion kHabermel{HabZeichnen, HabPlotten,     HabPunkte,      false, false,
-                                 false,       kHilfeQuadrant, kTitelQuadrant, false};
+constexpr Konstruktion kHabermel{
+    .zeichnen = HabZeichnen, .plotten = HabPlotten, .punkte = HabPunkte, .zoom = false};
 
 } // namespace
 

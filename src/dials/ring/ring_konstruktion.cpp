@@ -31,10 +31,7 @@ bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckf
     return RingPunkte(k, liste, rueckfragen);
 }
 
-constexpr int kHilfeRing = 20;
-constexpr int kTitelRing = 21;
-
-constexpr Konstruktion kRing{Zeichnen, Plotten, Punkte, false, false, false, kHilfeRing, kTitelRing, false};
+constexpr Konstruktion kRing{.zeichnen = Zeichnen, .plotten = Plotten, .punkte = Punkte, .zoom = false};
 
 } // namespace
 

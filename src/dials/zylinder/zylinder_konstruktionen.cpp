@@ -1,5 +1,6 @@
 #include "dials/zylinder/zylinder_konstruktionen.h"
 
+#include "config/uhrart.h"
 #include "dials/zylinder/hirtenuhr.h"
 #include "dials/zylinder/hoehenuhr.h"
 #include "dials/zylinder/hutuhr.h"
@@ -7,7 +8,6 @@
 #include "dials/zylinder/zylinder_plot.h"
 #include "dials/zylinder/zylinder_plot2.h"
 #include "lang/meldungen.h"
-#include "plot/plotdatei.h"
 
 #include <cmath>
 
@@ -27,16 +27,13 @@ bool Konstruierbar(const Konfig& k, bool temporal, Rueckfragen& rueckfragen) {
 template <bool Hirte>
 Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& /*lage*/,
                      Rueckfragen& rueckfragen) {
-    Plotergebnis ergebnis;
     if (!Konstruierbar(k, Hirte ? k.TemporalAn : k.HoehenTemporallinien, rueckfragen)) {
-        return ergebnis;
+        return {};
     }
     const double zeiger = Hirte ? k.ZylZeigerlaenge : k.HoehenZeigerhoehe;
-    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
-    ergebnis.gespeichert = PlotdateiSpeichern(
-        ziel, [&](HpglStrom& strom) { return ZylinderPlot(k, strom, zeiger, Hirte, rueckfragen); },
-        rueckfragen, ergebnis.infoliste);
-    return ergebnis;
+    return PlotSchreiben(
+        k, datei, hpgl, [&](HpglStrom& strom) { return ZylinderPlot(k, strom, zeiger, Hirte, rueckfragen); },
+        rueckfragen);
 }
 
 template <bool Hirte>
@@ -61,19 +58,16 @@ void HoeheZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckf
 template <bool Hut>
 Plotergebnis Plotten2(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& lage,
                       Rueckfragen& rueckfragen) {
-    Plotergebnis ergebnis;
     if (!Konstruierbar(k, k.TemporalAn, rueckfragen)) {
-        return ergebnis;
+        return {};
     }
     std::optional<Plotpunkt> fuss;
     if (lage.fuss && lage.bildBreite > 0 && lage.bildHoehe > 0) {
         fuss = BildNachPlotter(lage.fuss->x, lage.fuss->y, lage.bildBreite, lage.bildHoehe);
     }
-    const Plotziel ziel{datei, hpgl, DxfEinheitsfaktor(k), k.Stiftbreite, k.Sprache};
-    ergebnis.gespeichert = PlotdateiSpeichern(
-        ziel, [&](HpglStrom& strom) { return ZylinderPlot2(k, strom, Hut, fuss, rueckfragen); }, rueckfragen,
-        ergebnis.infoliste);
-    return ergebnis;
+    return PlotSchreiben(
+        k, datei, hpgl, [&](HpglStrom& strom) { return ZylinderPlot2(k, strom, Hut, fuss, rueckfragen); },
+        rueckfragen);
 }
 
 template <bool Hut>
@@ -94,30 +88,24 @@ void PolstabZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& ruec
     PolstabuhrZeichnen(k, flaeche, rueckfragen);
 }
 
-// Help topics and rows of the title table.
-constexpr int kHilfeZylinder = 17;
-constexpr int kHilfeHoehenuhr = 19;
-constexpr int kTitelZylinder = 19;
-constexpr int kTitelHoehenuhr = 20;
-
-constexpr Konstruktion kHirtenuhr{HirteZeichnen, Plotten<true>,  Punkte<true>,   false, false,
-                                  false,         kHilfeZylinder, kTitelZylinder, false};
-constexpr Konstruktion kHoehenuhr{HoeheZeichnen, Plotten<false>,  Punkte<false>,   false, false,
-                                  false,         kHilfeHoehenuhr, kTitelHoehenuhr, false};
-
-constexpr Konstruktion kHutuhr{HutZeichnen, Plotten2<true>, Punkte2<true>,  false, false,
-                               false,       kHilfeZylinder, kTitelZylinder, false};
+constexpr Konstruktion kHirtenuhr{
+    .zeichnen = HirteZeichnen, .plotten = Plotten<true>, .punkte = Punkte<true>, .zoom = false};
+constexpr Konstruktion kHoehenuhr{
+    .zeichnen = HoeheZeichnen, .plotten = Plotten<false>, .punkte = Punkte<false>, .zoom = false};
+constexpr Konstruktion kHutuhr{
+    .zeichnen = HutZeichnen, .plotten = Plotten2<true>, .punkte = Punkte2<true>, .zoom = false};
 // The user places the tip's foot point with the mouse.
-constexpr Konstruktion kPolstabuhr{PolstabZeichnen, Plotten2<false>, Punkte2<false>, false, true,
-                                   false,           kHilfeZylinder,  kTitelZylinder};
+constexpr Konstruktion kPolstabuhr{
+    .zeichnen = PolstabZeichnen, .plotten = Plotten2<false>, .punkte = Punkte2<false>, .fusspunkt = true};
 
 } // namespace
 
 const Konstruktion* ZylinderKonstruktion(const Konfig& k) {
-    if (k.Uhrtyp == 'k') {
+    const std::optional<Uhrart> art = UhrartVon(k);
+    if (art == Uhrart::Hoehenuhr) {
         return &kHoehenuhr;
     }
-    if (k.Uhrtyp != 'z' && k.Uhrtyp != 'b') {
+    if (art != Uhrart::Zylinder) {
         return nullptr;
     }
     switch (k.Zylinderart) {
