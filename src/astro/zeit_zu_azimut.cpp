@@ -2,21 +2,13 @@
 
 #include "astro/sonnenlage.h"
 #include "astro/zeitbasis.h"
-#include "lang/meldungen.h"
 
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 namespace umbrix {
 
 namespace {
-
-std::string Zahl(double x, int breite, int stellen) {
-    char puffer[400];
-    std::snprintf(puffer, sizeof puffer, "%*.*f", breite, stellen, x);
-    return puffer;
-}
 
 // The representative of azimuth a (a +- 360) nearest to the interval [lo, hi].
 double NaechsterWert(double a, double lo, double hi) {
@@ -30,19 +22,12 @@ double NaechsterWert(double a, double lo, double hi) {
     return best;
 }
 
-std::string Uhrzeit(double stunden) {
-    long sekunden = std::lround(stunden * 3600);
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%3ld:%02ld:%02ld  hh:mm:ss", sekunden / 3600, sekunden / 60 % 60,
-                  sekunden % 60);
-    return puffer;
-}
-
 } // namespace
 
-std::string ZeitZuAzimut(double azimut, int tag, int monat, int jahr, const Standort& ort, int sprache,
-                         Rueckfragen& rueckfragen, double* hoehe) {
+Azimutzeit ZeitZuAzimut(double azimut, int tag, int monat, int jahr, const Standort& ort) {
+    Azimutzeit z;
     const double x = azimut == 0 ? 0.0001 : azimut;
+    z.azimut = x;
     const int n = TagImJahr(jahr, monat, tag);
     auto azimutUm = [&](double z) {
         return LageZonenzeit(jahr, n, z, ort.zonenmeridian, ort.laenge, ort.breite, true).azimut;
@@ -67,24 +52,21 @@ std::string ZeitZuAzimut(double azimut, int tag, int monat, int jahr, const Stan
             a1 -= 360;
         }
     }
+    z.az1 = a1Roh;
+    z.az2 = a2Roh;
     if (!(x >= a1 && x <= a2)) {
-        rueckfragen.Hinweis(Titel::Fehler,
-                            "Fehler: Az1=" + Zahl(a1Roh, 9, 2) + " Azimut=" + Zahl(x, 8, 2) +
-                                " Az2=" + Zahl(a2Roh, 8, 2),
-                            Symbol::Fehler);
-        return {};
+        z.ergebnis = Azimutzeit::Ergebnis::NichtErreicht;
+        return z;
     }
-    if (std::fabs(ort.breite) - std::fabs(deklination) < 0) {
-        rueckfragen.Hinweis(Titel::Warnung, std::string(Meldung(44, sprache)), Symbol::Warnung);
-    }
+    z.zenitnah = std::fabs(ort.breite) - std::fabs(deklination) < 0;
 
     double mitte = (t1 + t2) / 2;
     // The time bracket halves every step, so about 40 steps reach 1e-10; the cap guards odd input.
     for (int schritt = 0; schritt < 200; ++schritt) {
         mitte = (t1 + t2) / 2;
         if (std::fabs(t2 - t1) < 1e-10) {
-            rueckfragen.Hinweis(Titel::Fehler, std::string(Meldung(24, sprache)), Symbol::Fehler);
-            return {};
+            z.ergebnis = Azimutzeit::Ergebnis::KeineLoesung;
+            return z;
         }
         const double am = NaechsterWert(azimutUm(mitte), a1, a2);
         if (std::fabs(am - x) < 0.005) {
@@ -97,7 +79,7 @@ std::string ZeitZuAzimut(double azimut, int tag, int monat, int jahr, const Stan
             t1 = mitte;
             a1 = am;
         } else {
-            rueckfragen.Hinweis(Titel::Problem, Meldungspaar(31, 32, sprache), Symbol::Warnung);
+            z.unsicher = true;
             break;
         }
         if (std::fabs(a2 - a1) < 0.002) {
@@ -105,10 +87,9 @@ std::string ZeitZuAzimut(double azimut, int tag, int monat, int jahr, const Stan
             break;
         }
     }
-    if (hoehe) {
-        *hoehe = LageZonenzeit(jahr, n, mitte, ort.zonenmeridian, ort.laenge, ort.breite, true).hoehe;
-    }
-    return Uhrzeit(mitte);
+    z.stunden = mitte;
+    z.hoehe = LageZonenzeit(jahr, n, mitte, ort.zonenmeridian, ort.laenge, ort.breite, true).hoehe;
+    return z;
 }
 
 } // namespace umbrix

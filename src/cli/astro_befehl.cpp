@@ -1,8 +1,8 @@
 #include "cli/astro_befehl.h"
 
 #include "astro/sonnenlage.h"
-#include "astro/zeit_zu_azimut.h"
 #include "astro/zeitbasis.h"
+#include "tables/sonnenrechnung.h"
 
 #include <array>
 #include <charconv>
@@ -178,8 +178,8 @@ std::string LichtZeitAusKonfig(const Kontext& kx, double inklination, double abw
 
 std::string ZeitZuAzimutAusKonfig(const Kontext& kx, double azimut, int tag, int monat) {
     const Konfig& k = kx.konfig;
-    return ZeitZuAzimut(azimut, tag, monat, k.Jahr, Standort{k.Breite, k.Laenge, k.Zonenmeridian}, k.Sprache,
-                        kx.rueckfragen);
+    return AzimutzeitText(azimut, tag, monat, k.Jahr, Standort{k.Breite, k.Laenge, k.Zonenmeridian},
+                          k.Sprache, kx.rueckfragen);
 }
 
 // ---- Dispatch ----

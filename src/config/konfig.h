@@ -3,6 +3,7 @@
 #pragma once
 
 #include "astro/zeitbasis.h"
+#include "config/farbe.h"
 
 #include <array>
 #include <cstdint>
@@ -10,13 +11,6 @@
 #include <vector>
 
 namespace umbrix {
-
-struct Farbe {
-    std::uint8_t rot = 0;
-    std::uint8_t gruen = 0;
-    std::uint8_t blau = 0;
-    friend bool operator==(const Farbe&, const Farbe&) = default;
-};
 
 /// Pen colours, index 1..12 (index 0 unused); pen n draws what HP-GL pen n plots.
 using Stifttabelle = std::array<Farbe, 13>;

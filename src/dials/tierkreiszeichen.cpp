@@ -4,10 +4,35 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace umbrix {
 
 namespace {
+
+struct Name {
+    std::string_view de;
+    std::string_view en;
+};
+
+constexpr std::array<Name, 12> kZeichen{{
+    {"Widder", "Ram"},
+    {"Stier", "Bull"},
+    {"Zwilling", "Twins"},
+    {"Krebs", "Crab"},
+    {"L\u00f6we", "Lion"},
+    {"Jungfrau", "Virgin"},
+    {"Waage", "Balance"},
+    {"Skorpion", "Scorpion"},
+    {"Sch\u00fctze", "Archer"},
+    {"Steinbock", "Goat"},
+    {"Wassermann", "Water-Bearer"},
+    {"Fische", "Fishes"},
+}};
+
+constexpr std::array<std::string_view, 12> kSymbole{"\u2648", "\u2649", "\u264a", "\u264b",
+                                                    "\u264c", "\u264d", "\u264e", "\u264f",
+                                                    "\u2650", "\u2651", "\u2652", "\u2653"};
 
 using Strich = std::vector<Punkt>;
 
@@ -83,6 +108,15 @@ const std::vector<std::vector<Punkt>>& TierkreisStriche(int zeichen) {
     static const std::array<std::vector<Strich>, 12> zeichenliste = Zeichen();
     static const std::vector<Strich> keins;
     return zeichen >= 1 && zeichen <= 12 ? zeichenliste[static_cast<std::size_t>(zeichen - 1)] : keins;
+}
+
+std::string_view Tierkreisname(int zeichen, int sprache) {
+    const Name& n = kZeichen[static_cast<std::size_t>((zeichen + 11) % 12)];
+    return sprache == 2 ? n.en : n.de;
+}
+
+std::string_view Tierkreissymbol(int zeichen) {
+    return kSymbole[static_cast<std::size_t>((zeichen + 11) % 12)];
 }
 
 } // namespace umbrix

@@ -3,7 +3,7 @@
 // 0.1 mm on the printer), origin top left, y downwards.
 #pragma once
 
-#include "config/konfig.h"
+#include "config/farbe.h"
 
 #include <span>
 #include <string>

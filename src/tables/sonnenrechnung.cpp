@@ -140,8 +140,8 @@ Rechenergebnis Berechnen(const Rechenauftrag& a, Rueckfragen& rueckfragen) {
 
     if (a.modus == kModusAzimutzeit) {
         double hoehe = 0;
-        const std::string zeit = ZeitZuAzimut(a.azimut, r.tag, a.monat, a.jahr,
-                                              {a.breite, a.laenge, a.zonenmeridian}, s, rueckfragen, &hoehe);
+        const std::string zeit = AzimutzeitText(
+            a.azimut, r.tag, a.monat, a.jahr, {a.breite, a.laenge, a.zonenmeridian}, s, rueckfragen, &hoehe);
         r.uhrzeit = zeit;
         r.hoehe = Str(Runden(hoehe, 0.1), 5, 1) + Grad(s);
         std::string kompakt;
@@ -201,6 +201,36 @@ Rechenergebnis Berechnen(const Rechenauftrag& a, Rueckfragen& rueckfragen) {
     }
     z.push_back(Regel());
     return r;
+}
+
+std::string AzimutzeitText(double azimut, int tag, int monat, int jahr, const Standort& ort, int sprache,
+                           Rueckfragen& rueckfragen, double* hoehe) {
+    const Azimutzeit z = ZeitZuAzimut(azimut, tag, monat, jahr, ort);
+    if (z.ergebnis == Azimutzeit::Ergebnis::NichtErreicht) {
+        rueckfragen.Hinweis(Titel::Fehler,
+                            "Fehler: Az1=" + Str(z.az1, 9, 2) + " Azimut=" + Str(z.azimut, 8, 2) +
+                                " Az2=" + Str(z.az2, 8, 2),
+                            Symbol::Fehler);
+        return {};
+    }
+    if (z.zenitnah) {
+        rueckfragen.Hinweis(Titel::Warnung, std::string(Meldung(44, sprache)), Symbol::Warnung);
+    }
+    if (z.ergebnis == Azimutzeit::Ergebnis::KeineLoesung) {
+        rueckfragen.Hinweis(Titel::Fehler, std::string(Meldung(24, sprache)), Symbol::Fehler);
+        return {};
+    }
+    if (z.unsicher) {
+        rueckfragen.Hinweis(Titel::Problem, Meldungspaar(31, 32, sprache), Symbol::Warnung);
+    }
+    if (hoehe) {
+        *hoehe = z.hoehe;
+    }
+    const long sekunden = std::lround(z.stunden * 3600);
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%3ld:%02ld:%02ld  hh:mm:ss", sekunden / 3600, sekunden / 60 % 60,
+                  sekunden % 60);
+    return puffer;
 }
 
 } // namespace umbrix

@@ -1,6 +1,7 @@
 // The sun calculation of one date and site in four modes, as the lines that are shown and printed.
 #pragma once
 
+#include "astro/zeit_zu_azimut.h"
 #include "lang/rueckfragen.h"
 
 #include <string>
@@ -58,5 +59,11 @@ Rechenergebnis Berechnen(const Rechenauftrag& auftrag, Rueckfragen& rueckfragen)
 
 /// "hh:mm:ss" of hours, seconds rounded.
 std::string Uhrzeittext(double stunden);
+
+/// The zone time "h:mm:ss  hh:mm:ss" at which the sun has azimuth `azimut` on day/month of `jahr` at
+/// `ort`; what the search found wrong is told through `rueckfragen` in language `sprache`, and when no
+/// time exists the text is empty. `hoehe`, when given, receives the sun's altitude at that time.
+std::string AzimutzeitText(double azimut, int tag, int monat, int jahr, const Standort& ort, int sprache,
+                           Rueckfragen& rueckfragen, double* hoehe = nullptr);
 
 } // namespace umbrix

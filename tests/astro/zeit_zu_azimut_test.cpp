@@ -2,6 +2,7 @@
 #include "astro/zeit_zu_azimut.h"
 #include "astro/zeitbasis.h"
 #include "support/rueckfragen_attrappe.h"
+#include "tables/sonnenrechnung.h"
 
 #include <cmath>
 #include <cstdio>
@@ -31,7 +32,7 @@ TEST(ZeitZuAzimut, FindsTheTimeOfAGivenAzimuth) {
     };
     for (const auto& f : faelle) {
         test::RueckfragenAttrappe rf;
-        const std::string text = ZeitZuAzimut(f.azimut, f.tag, f.monat, 2020, kOrt, 1, rf);
+        const std::string text = AzimutzeitText(f.azimut, f.tag, f.monat, 2020, kOrt, 1, rf);
         ASSERT_FALSE(text.empty()) << f.name << "\n" << rf.Protokoll();
         EXPECT_EQ(text.substr(text.size() - 10), "  hh:mm:ss") << f.name;
         const double z = Stunden(text);
@@ -44,7 +45,7 @@ TEST(ZeitZuAzimut, FindsTheTimeOfAGivenAzimuth) {
 
 TEST(ZeitZuAzimut, SouthIsTheMeridianPassage) {
     test::RueckfragenAttrappe rf;
-    const std::string text = ZeitZuAzimut(0, 21, 6, 2020, kOrt, 1, rf);
+    const std::string text = AzimutzeitText(0, 21, 6, 2020, kOrt, 1, rf);
     const int n = TagImJahr(2020, 6, 21);
     const double e = DeklinationUndZeitgleichung(2020, Tageswert(n, 12.4, kOrt.zonenmeridian)).zeitgleichung;
     const double durchgang = 12 + (kOrt.laenge - kOrt.zonenmeridian) / 15 - e / 15;
@@ -54,7 +55,8 @@ TEST(ZeitZuAzimut, SouthIsTheMeridianPassage) {
 
 TEST(ZeitZuAzimut, AzimuthOutOfReachIsReported) {
     test::RueckfragenAttrappe rf;
-    EXPECT_EQ(ZeitZuAzimut(250, 21, 6, 2020, kOrt, 2, rf), "");
+    EXPECT_EQ(AzimutzeitText(250, 21, 6, 2020, kOrt, 2, rf), "");
+    EXPECT_EQ(ZeitZuAzimut(250, 21, 6, 2020, kOrt).ergebnis, Azimutzeit::Ergebnis::NichtErreicht);
     ASSERT_EQ(rf.meldungen.size(), 1u);
     EXPECT_EQ(rf.meldungen[0].titel, Titel::Fehler);
     EXPECT_EQ(rf.meldungen[0].symbol, Symbol::Fehler);
@@ -67,8 +69,9 @@ TEST(ZeitZuAzimut, TropicsWarnThatSomeAzimuthsAreNeverReached) {
     // morning azimuth -160, with the warning.
     const Standort tropen{-20, -9.590825, -15};
     test::RueckfragenAttrappe rf;
-    const std::string text = ZeitZuAzimut(-160, 21, 5, 2020, tropen, 2, rf);
+    const std::string text = AzimutzeitText(-160, 21, 5, 2020, tropen, 2, rf);
     EXPECT_TRUE(rf.Enthaelt(Titel::Warnung, "There does not always exist a solution")) << rf.Protokoll();
+    EXPECT_TRUE(ZeitZuAzimut(-160, 21, 5, 2020, tropen).zenitnah);
     ASSERT_FALSE(text.empty()) << rf.Protokoll();
     const Sonnenlage s = LageZonenzeit(2020, TagImJahr(2020, 5, 21), Stunden(text), tropen.zonenmeridian,
                                        tropen.laenge, tropen.breite, true);
@@ -76,13 +79,13 @@ TEST(ZeitZuAzimut, TropicsWarnThatSomeAzimuthsAreNeverReached) {
 
     // In June at 10 degrees north the azimuth is not monotonic in either bracket: reported, no result.
     test::RueckfragenAttrappe rf2;
-    EXPECT_EQ(ZeitZuAzimut(-90, 21, 6, 2020, Standort{10, -9.590825, -15}, 1, rf2), "");
+    EXPECT_EQ(AzimutzeitText(-90, 21, 6, 2020, Standort{10, -9.590825, -15}, 1, rf2), "");
     EXPECT_EQ(rf2.Anzahl(Titel::Fehler), 1u) << rf2.Protokoll();
 }
 
 TEST(ZeitZuAzimut, NonFiniteAzimuthIsRefusedNotLooped) {
     test::RueckfragenAttrappe rf;
-    EXPECT_EQ(ZeitZuAzimut(std::nan(""), 21, 6, 2020, kOrt, 1, rf), "");
+    EXPECT_EQ(AzimutzeitText(std::nan(""), 21, 6, 2020, kOrt, 1, rf), "");
     EXPECT_EQ(rf.Anzahl(Titel::Fehler), 1u);
 }
 

@@ -153,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Arten, JedeArt, testing::ValuesIn(Faelle()),
 } // namespace umbrix
 
 int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -3,7 +3,7 @@
 #include "dials/quadrant/habermel_blatt.h"
 #include "dials/quadrant/habermel_linien.h"
 #include "dials/quadrant/tierkreislegende.h"
-#include "dials/ring/ring_texte.h"
+#include "dials/tierkreiszeichen.h"
 #include "lang/zahltext.h"
 
 #include <algorithm>
@@ -136,7 +136,7 @@ void BlattI(const Konfig& k, Zeichenflaeche& f, const Seite& s) {
         for (const int z : Grenzzeichen(i + 1)) {
             Stift(k, f, s, 6, 1);
             f.SetzeSchrift({"Arial", s.schrift, kSchriftNormal, k.Stiftfarben[6]});
-            f.Text({x - s.schrift, mittag.y - 1.1 * s.schrift}, ringtext::Zeichensymbol(z));
+            f.Text({x - s.schrift, mittag.y - 1.1 * s.schrift}, Tierkreissymbol(z));
             x -= 1.2 * s.schrift;
         }
     }

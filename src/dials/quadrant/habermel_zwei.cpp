@@ -2,7 +2,7 @@
 // curves numbered on the summer line, texts and legend.
 #include "dials/quadrant/habermel_blatt.h"
 #include "dials/quadrant/habermel_linien.h"
-#include "dials/ring/ring_texte.h"
+#include "dials/tierkreiszeichen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +38,7 @@ void BlattII(const Konfig& k, Zeichenflaeche& f, const Seite& s) {
         Stift(k, f, s, 6, 1);
         f.SetzeSchrift({"Arial", h, kSchriftNormal, k.Stiftfarben[6]});
         const Punkt p = s.P(Polar(rand + kRandbreite / 2, 30 * i + 15));
-        f.Text({p.x - h / 2, p.y - h / 2}, ringtext::Zeichensymbol(i + 1));
+        f.Text({p.x - h / 2, p.y - h / 2}, Tierkreissymbol(i + 1));
     }
 
     // Hour curves, the full hours numbered on the summer radius.

@@ -1,7 +1,7 @@
 #include "dials/quadrant/quadrant_bild.h"
 
 #include "astro/zeitbasis.h"
-#include "dials/ring/ring_texte.h"
+#include "dials/tierkreiszeichen.h"
 #include "lang/monate.h"
 
 #include <algorithm>
@@ -115,7 +115,7 @@ void Kreise(Bild& b, const Linien& lin) {
             }
             b.Stift(6);
             b.f_.SetzeSchrift({"Wingdings", h, kSchriftNormal, b.k_.Stiftfarben[6]});
-            const std::string s(ringtext::Zeichensymbol(z));
+            const std::string s(Tierkreissymbol(z));
             if (z == c.zeichenSenkrecht) {
                 b.TextVorKante(b.P(0, c.r), s, 0.3 * h);
             } else {

@@ -4,7 +4,7 @@
 #include "dials/hpgl_flaeche.h"
 #include "dials/quadrant/sawyer_linien.h"
 #include "dials/quadrant/tierkreislegende.h"
-#include "dials/ring/ring_texte.h"
+#include "dials/tierkreiszeichen.h"
 #include "lang/zahltext.h"
 
 #include <algorithm>
@@ -113,7 +113,7 @@ void Blatt(const Konfig& k, Zeichenflaeche& f, const Seite& seite, HpglFlaeche* 
             if (hpgl != nullptr) {
                 hpgl->Stiftnummer(wende ? 2 : 1);
             }
-            f.Text({x, P(mittag.p).y - 1.1 * fh}, ringtext::Zeichensymbol(z));
+            f.Text({x, P(mittag.p).y - 1.1 * fh}, Tierkreissymbol(z));
             x -= 1.2 * fh;
         }
     }

@@ -1,6 +1,6 @@
 #include "dials/quadrant/tierkreislegende.h"
 
-#include "dials/ring/ring_texte.h"
+#include "dials/tierkreiszeichen.h"
 #include "lang/monate.h"
 
 #include <algorithm>
@@ -56,10 +56,10 @@ void Tierkreislegende(const Konfig& k, Zeichenflaeche& f, Punkt oben, double hoe
         const double yDatum = oben.y + schritt * 2 * zeile;
         // The symbol font of old systems is a face with the Unicode signs here.
         f.SetzeSchrift({"Wingdings", hoehe, kSchriftNormal, farbe});
-        f.Text({oben.x, ySymbol - hoehe}, ringtext::Zeichensymbol(i));
+        f.Text({oben.x, ySymbol - hoehe}, Tierkreissymbol(i));
         f.SetzeSchrift({"Arial", hoehe, kSchriftNormal, farbe});
         const double x = oben.x + mass.namensabstand * hoehe;
-        f.Text({x, ySymbol - hoehe}, "= " + std::string(ringtext::Zeichenname(i, k.Sprache)));
+        f.Text({x, ySymbol - hoehe}, "= " + std::string(Tierkreisname(i, k.Sprache)));
         // The date a little smaller, so that it does not run into the next row's name.
         f.SetzeSchrift({"Arial", 0.85 * hoehe, kSchriftNormal, farbe});
         f.Text({x, yDatum - 0.85 * hoehe}, "  (" + Tierkreisbeginn(i, k.Sprache) + " -)");

@@ -4,6 +4,7 @@
 #include "dials/hpgl_flaeche.h"
 #include "dials/ring/ring_linien.h"
 #include "dials/ring/ring_texte.h"
+#include "dials/tierkreiszeichen.h"
 #include "lang/monate.h"
 #include "lang/zahltext.h"
 #include "plot/stiftfarben.h"
@@ -205,7 +206,7 @@ void Band(const Konfig& k, Blatt& b, const Ringseite& seite, const Abbildung& ab
             continue;
         }
         const double y = abb.Y(Zeile(g, band, g.tabelle[static_cast<std::size_t>(z.eintrag)]));
-        const auto zeichen = [&](int n) { return ringtext::Zeichensymbol(g.sued ? n + 6 : n); };
+        const auto zeichen = [&](int n) { return Tierkreissymbol(g.sued ? n + 6 : n); };
         if (z.unten && z.eintrag < letzter) {
             const double yu = z.eintrag == 0 ? y + V + 1 : y + dyU * V;
             f.TextGedreht({x0 - dxU * Lf, yu}, zeichen(z.unten), kSchriftNormal, V, 90);
@@ -311,12 +312,11 @@ void Legende(const Konfig& k, Blatt& b, const Ringseite& seite, double stripUnte
                 const double x = (3 * c + 1) * W / 13;
                 const double y = H + fh * (1.2 * i - 5);
                 f.SetzeSchrift({"DejaVu Sans", seite.legende, kSchriftNormal, Stiftfarbe(k.Stiftfarben, 1)});
-                f.Text({x - 2 * fh, y}, ringtext::Zeichensymbol(n));
+                f.Text({x - 2 * fh, y}, Tierkreissymbol(n));
                 f.SetzeSchrift({"Arial", seite.legende, kSchriftNormal, Stiftfarbe(k.Stiftfarben, 1)});
                 const auto [tag, monat] = kBeginn[static_cast<std::size_t>(n - 1)];
-                f.Text({x, y}, "= " + std::string(ringtext::Zeichenname(n, k.Sprache)) + "  (" +
-                                   std::to_string(tag) + ". " + std::string(Monatskuerzel(monat, k.Sprache)) +
-                                   " -)");
+                f.Text({x, y}, "= " + std::string(Tierkreisname(n, k.Sprache)) + "  (" + std::to_string(tag) +
+                                   ". " + std::string(Monatskuerzel(monat, k.Sprache)) + " -)");
             }
         }
     }

@@ -59,25 +59,6 @@ constexpr std::array<Paar, 36> kTexte{{
     {"Korrekturtabelle...", "Correction chart..."},
 }};
 
-constexpr std::array<Paar, 12> kZeichen{{
-    {"Widder", "Ram"},
-    {"Stier", "Bull"},
-    {"Zwilling", "Twins"},
-    {"Krebs", "Crab"},
-    {"L\u00f6we", "Lion"},
-    {"Jungfrau", "Virgin"},
-    {"Waage", "Balance"},
-    {"Skorpion", "Scorpion"},
-    {"Sch\u00fctze", "Archer"},
-    {"Steinbock", "Goat"},
-    {"Wassermann", "Water-Bearer"},
-    {"Fische", "Fishes"},
-}};
-
-constexpr std::array<std::string_view, 12> kSymbole{"\u2648", "\u2649", "\u264a", "\u264b",
-                                                    "\u264c", "\u264d", "\u264e", "\u264f",
-                                                    "\u2650", "\u2651", "\u2652", "\u2653"};
-
 } // namespace
 
 std::string_view Wort(Text t, int sprache) {
@@ -90,15 +71,6 @@ std::string_view Wort(Text t, int sprache) {
     }
     const Paar& p = kTexte[static_cast<std::size_t>(t)];
     return sprache == 2 ? p.en : p.de;
-}
-
-std::string_view Zeichenname(int n, int sprache) {
-    const Paar& p = kZeichen[static_cast<std::size_t>((n + 11) % 12)];
-    return sprache == 2 ? p.en : p.de;
-}
-
-std::string_view Zeichensymbol(int n) {
-    return kSymbole[static_cast<std::size_t>((n + 11) % 12)];
 }
 
 } // namespace umbrix::ringtext

@@ -47,10 +47,4 @@ enum class Text {
 /// The text in language `sprache` (1 German, 2 English).
 std::string_view Wort(Text t, int sprache);
 
-/// Name of zodiac sign `n` (1 Aries .. 12 Pisces).
-std::string_view Zeichenname(int n, int sprache);
-
-/// The sign as a Unicode symbol.
-std::string_view Zeichensymbol(int n);
-
 } // namespace umbrix::ringtext
