@@ -3,6 +3,7 @@
 #pragma once
 
 #include "config/konfig.h"
+#include "dials/nummernplatz.h"
 #include "dials/streckenzug.h"
 #include "dials/zylinder/zylinder_linien.h"
 #include "plot/hpgl.h"
@@ -53,10 +54,12 @@ private:
     Streckenzug<Blattpunkt> lauf_;
 };
 
-/// Writes runs as ";PU x y;PD x y ...", pens as ";SP n", hour numbers as labels.
+/// Writes runs as ";PU x y;PD x y ...", pens as ";SP n", hour numbers as labels after the lines, in
+/// the pen of their line; numbers of one family less than `abstand` units apart across and up or down
+/// share one label ("11 13"), and a number beyond the sheet from (0, 0) to `blatt` is left out.
 class ZylinderHpgl : public Zylinderausgabe {
 public:
-    ZylinderHpgl(HpglStrom& strom, Blattabbildung abb, Nummernort nummernort);
+    ZylinderHpgl(HpglStrom& strom, Blattabbildung abb, Nummernort nummernort, double abstand, Punkt blatt);
     ~ZylinderHpgl() override;
     ZylinderHpgl(const ZylinderHpgl&) = delete;
     ZylinderHpgl& operator=(const ZylinderHpgl&) = delete;
@@ -70,9 +73,13 @@ private:
     HpglStrom& strom_;
     Blattabbildung abb_;
     Nummernort nummernort_;
+    double abstand_;
+    Punkt blatt_;
     std::string puffer_;
     bool lauf_ = false;
     Blattpunkt ende_;
+    int stift_ = 0;
+    std::vector<Nummer> nummern_;
 };
 
 /// Hands every traced point to the point list, in sheet millimetres times `massstab`.
