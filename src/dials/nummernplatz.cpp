@@ -36,4 +36,18 @@ std::vector<Nummer> NummernZusammenlegen(const std::vector<Nummer>& nummern, dou
     return plaetze;
 }
 
+std::vector<Nummer> NummernNebeneinander(std::vector<Nummer> nummern, double dx, double dy, double vorschub) {
+    for (std::size_t i = 1; i < nummern.size(); ++i) {
+        Nummer& n = nummern[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            const Nummer& m = nummern[j];
+            if (m.familie != n.familie && std::fabs(m.ort.x - n.ort.x) < dx &&
+                std::fabs(m.ort.y - n.ort.y) < dy) {
+                n.ort = {m.ort.x + (static_cast<double>(m.text.size()) + 1) * vorschub, m.ort.y};
+            }
+        }
+    }
+    return nummern;
+}
+
 } // namespace umbrix

@@ -22,4 +22,9 @@ struct Nummer {
 /// once; the place and pen are the earlier number's.
 std::vector<Nummer> NummernZusammenlegen(const std::vector<Nummer>& nummern, double dx, double dy);
 
+/// `nummern` with every number that stands less than `dx` across and `dy` up or down from an earlier
+/// one of another family moved to follow it on its line, a blank apart (each character `vorschub`
+/// wide), so that both stay readable in their own pens.
+std::vector<Nummer> NummernNebeneinander(std::vector<Nummer> nummern, double dx, double dy, double vorschub);
+
 } // namespace umbrix

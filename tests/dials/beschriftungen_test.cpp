@@ -118,6 +118,30 @@ const Fall kFaelle[] = {
          k.Uhrtyp = 'k';
          k.Zonenzeit = true;
      }},
+    // Temporal noon (6) and noon (12) share the line: different families, both readable.
+    {"shepherd_temporal",
+     [](Konfig& k) {
+         k.Uhrtyp = 'z';
+         k.Zylinderart = 0;
+         k.TemporalAn = true;
+     }},
+    {"shepherd_mean_time",
+     [](Konfig& k) {
+         k.Uhrtyp = 'z';
+         k.Zylinderart = 0;
+         k.MitZeitgleichung = true;
+     }},
+    {"hat_temporal",
+     [](Konfig& k) {
+         k.Uhrtyp = 'z';
+         k.Zylinderart = 1;
+         k.TemporalAn = true;
+     }},
+    {"altitude_board_temporal",
+     [](Konfig& k) {
+         k.Uhrtyp = 'k';
+         k.HoehenTemporallinien = true;
+     }},
     {"shepherd_whole_year",
      [](Konfig& k) {
          k.Uhrtyp = 'z';
@@ -243,6 +267,15 @@ TEST(Nummernplatz, NumbersOfOneFamilyCloseTogetherShareOneLabel) {
     EXPECT_EQ(z[1].text, "10");
     EXPECT_EQ(z[2].text, "11"); // another family
     EXPECT_EQ(z[3].text, "14"); // 1 up: not closer than dy
+}
+
+TEST(Nummernplatz, NumbersOfAnotherFamilyAtOnePlaceFollowOnTheLine) {
+    const std::vector<Nummer> n = {{{100, 50}, "12", 1, 2}, {{101, 49}, "6", 2, 10}, {{300, 50}, "7", 2, 10}};
+    const std::vector<Nummer> z = NummernNebeneinander(n, 10, 5, 30);
+    ASSERT_EQ(z.size(), 3u);
+    EXPECT_DOUBLE_EQ(z[1].ort.x, 100 + 3 * 30);
+    EXPECT_DOUBLE_EQ(z[1].ort.y, 50);
+    EXPECT_DOUBLE_EQ(z[2].ort.x, 300);
 }
 
 } // namespace

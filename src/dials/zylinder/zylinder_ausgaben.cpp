@@ -39,16 +39,16 @@ void ZylinderFlaeche::Stundenzahl(Blattpunkt p, int stunde, Linienfamilie f) {
     flaeche_.SetzeSchriftfarbe(alt);
 }
 
-ZylinderHpgl::ZylinderHpgl(HpglStrom& strom, Blattabbildung abb, Nummernort nummernort, double abstand,
-                           Punkt blatt)
-    : strom_(strom), abb_(abb), nummernort_(std::move(nummernort)), abstand_(abstand), blatt_(blatt) {
+ZylinderHpgl::ZylinderHpgl(HpglStrom& strom, Blattabbildung abb, Nummernort nummernort, Nummernsatz satz)
+    : strom_(strom), abb_(abb), nummernort_(std::move(nummernort)), satz_(satz) {
     puffer_.reserve(8192);
 }
 
 ZylinderHpgl::~ZylinderHpgl() {
     // Another writer may have changed the pen meanwhile: each label names its own.
     int stift = -1;
-    for (const Nummer& n : NummernZusammenlegen(nummern_, abstand_, abstand_)) {
+    const double d = satz_.abstand;
+    for (const Nummer& n : NummernNebeneinander(NummernZusammenlegen(nummern_, d, d), d, d, satz_.vorschub)) {
         if (n.stift != stift) {
             puffer_ += ";SP " + std::to_string(n.stift);
             stift = n.stift;
@@ -95,7 +95,7 @@ void ZylinderHpgl::Stundenzahl(Blattpunkt p, int stunde, Linienfamilie f) {
         return;
     }
     const Punkt q = nummernort_(abb_(p), f);
-    if (q.x >= 0 && q.y >= 0 && q.x <= blatt_.x && q.y <= blatt_.y) {
+    if (q.x >= 0 && q.y >= 0 && q.x <= satz_.blatt.x && q.y <= satz_.blatt.y) {
         nummern_.push_back({q, std::to_string(stunde), static_cast<int>(f), stift_});
     }
 }

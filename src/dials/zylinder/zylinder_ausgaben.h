@@ -54,12 +54,21 @@ private:
     Streckenzug<Blattpunkt> lauf_;
 };
 
+/// How a plot file sets its hour numbers, in its units: numbers of one family less than `abstand`
+/// apart across and up or down share one label ("11 13"), a number of another family there follows
+/// on its line (characters `vorschub` wide), and a number beyond the sheet from (0, 0) to `blatt` is
+/// left out.
+struct Nummernsatz {
+    double abstand = 0;
+    double vorschub = 0;
+    Punkt blatt;
+};
+
 /// Writes runs as ";PU x y;PD x y ...", pens as ";SP n", hour numbers as labels after the lines, in
-/// the pen of their line; numbers of one family less than `abstand` units apart across and up or down
-/// share one label ("11 13"), and a number beyond the sheet from (0, 0) to `blatt` is left out.
+/// the pen of their line, set as `satz` says.
 class ZylinderHpgl : public Zylinderausgabe {
 public:
-    ZylinderHpgl(HpglStrom& strom, Blattabbildung abb, Nummernort nummernort, double abstand, Punkt blatt);
+    ZylinderHpgl(HpglStrom& strom, Blattabbildung abb, Nummernort nummernort, Nummernsatz satz);
     ~ZylinderHpgl() override;
     ZylinderHpgl(const ZylinderHpgl&) = delete;
     ZylinderHpgl& operator=(const ZylinderHpgl&) = delete;
@@ -73,8 +82,7 @@ private:
     HpglStrom& strom_;
     Blattabbildung abb_;
     Nummernort nummernort_;
-    double abstand_;
-    Punkt blatt_;
+    Nummernsatz satz_;
     std::string puffer_;
     bool lauf_ = false;
     Blattpunkt ende_;

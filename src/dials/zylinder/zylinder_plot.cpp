@@ -323,14 +323,15 @@ void LinienPlotten(const Plot& p, double x0, double oben, const std::vector<Lini
     const double f = p.f;
     const Blattabbildung abb{x0 * f, oben * f, 40 * f, 0, 0, -40 * f};
     // Numbers closer than 3 mm, about a number's height, would overprint each other.
-    ZylinderHpgl aus(p.strom, abb,
-                     [f](Punkt q, Linienfamilie fam) {
-                         if (fam == Linienfamilie::Babylonisch || fam == Linienfamilie::Italienisch) {
-                             return Punkt{q.x, q.y + 20 * f};
-                         }
-                         return Punkt{q.x - 240 * f, q.y};
-                     },
-                     120 * f, {kPlotseiteBreite * f, kPlotseiteHoehe * f});
+    ZylinderHpgl aus(
+        p.strom, abb,
+        [f](Punkt q, Linienfamilie fam) {
+            if (fam == Linienfamilie::Babylonisch || fam == Linienfamilie::Italienisch) {
+                return Punkt{q.x, q.y + 20 * f};
+            }
+            return Punkt{q.x - 240 * f, q.y};
+        },
+        Nummernsatz{120 * f, 1.5 * 80 * f, {kPlotseiteBreite * f, kPlotseiteHoehe * f}});
     const Schattenbild bild = BildFuer(p.m, p.hirte);
     for (const Linienlauf& l : linien) {
         const Zeitlinie::Nummer nummer =

@@ -29,7 +29,7 @@ constexpr double kY0 = 9700;
 
 // The band of the page the polar-style dial's lines may fill by default: below the text lines at its
 // top, above the pointer sign and the text lines at its foot (plotter units).
-constexpr double kPolstabOben = 10250;
+constexpr double kPolstabOben = 10000;
 constexpr double kPolstabUnten = 800;
 
 // The deepest the hat dial reaches on the page, mm: from the brim at kY0 nearly to the lower edge.
@@ -235,8 +235,8 @@ bool ZylinderPlot2(const Konfig& k, HpglStrom& strom, bool hut, std::optional<Pl
     {
         const double mitte = X0 * f;
         // Numbers closer than 3 mm, about a number's height, would overprint each other.
-        const double abstand = 120 * f;
-        const Punkt blatt{kPlotfensterBreite * f, kPlotfensterHoehe * f};
+        // Characters of the size 0.24 cm set just above.
+        const Nummernsatz satz{120 * f, 1.5 * 96 * f, {kPlotfensterBreite * f, kPlotfensterHoehe * f}};
         ZylinderHpgl aus(
             strom, abb,
             [f, mitte, hut](Punkt q, Linienfamilie fam) {
@@ -248,13 +248,13 @@ bool ZylinderPlot2(const Konfig& k, HpglStrom& strom, bool hut, std::optional<Pl
                 }
                 return Punkt{q.x - 300 * f, q.y + 216 * f};
             },
-            abstand, blatt);
+            satz);
         ZylinderHpgl sommer(
             strom, abb,
             [f, mitte](Punkt q, Linienfamilie) {
                 return Punkt{q.x + 192 * f * Seite(q.x - mitte), q.y + 192 * f};
             },
-            abstand, blatt);
+            satz);
         if (hut) {
             HutlinienVerfolgen(k, h, aus, sommer, &rueckfragen);
         } else {
