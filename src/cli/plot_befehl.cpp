@@ -7,6 +7,7 @@
 #include "dials/datumslinien.h"
 #include "dials/karte/weltkarte.h"
 #include "dials/uhrarten.h"
+#include "lang/meldungen.h"
 #include "plot/hpgl_dxf.h"
 #include "render/konstruktion_malen.h"
 #include "render/qt_flaeche.h"
@@ -47,13 +48,14 @@ std::optional<std::pair<double, double>> Paar(const std::string& s, char trenner
     return std::make_pair(a, b);
 }
 
-// Answers the grid question of a plot file: Yes with the given size, or No.
+// Answers the grid question of a plot file: Yes with the given size, or No. Every other question
+// (the ring dial's "too big" question, for one) goes to the user.
 class Gitterantwort : public Rueckfragen {
 public:
-    Gitterantwort(Rueckfragen& innen, std::optional<std::string> groesse)
-        : innen_(innen), groesse_(std::move(groesse)) {}
+    Gitterantwort(Rueckfragen& innen, std::optional<std::string> groesse, int sprache)
+        : innen_(innen), groesse_(std::move(groesse)), frage_(Meldung(16, sprache)) {}
     Antwort Frage(Titel titel, const std::string& text, Symbol symbol, Knoepfe knoepfe) override {
-        if (knoepfe == Knoepfe::JaNein && !gefragt_) {
+        if (knoepfe == Knoepfe::JaNein && text == frage_ && !gefragt_) {
             gefragt_ = true;
             return groesse_ ? Antwort::Ja : Antwort::Nein;
         }
@@ -67,6 +69,7 @@ public:
 private:
     Rueckfragen& innen_;
     std::optional<std::string> groesse_;
+    std::string frage_;
     bool gefragt_ = false;
 };
 
@@ -318,7 +321,7 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     }
 
     if (plotdatei) {
-        Gitterantwort antwort(rueckfragen, gitter);
+        Gitterantwort antwort(rueckfragen, gitter, k.Sprache);
         const Plotergebnis ergebnis = KonstruktionFuer(k)->plotten(k, ziel, endung == ".plt", lage, antwort);
         InfolisteAusgeben(ergebnis.infoliste, fehler);
         if (!ergebnis.gespeichert) {

@@ -102,6 +102,9 @@ void HpglFlaeche::Bogen(Punkt a, Punkt b, double startwinkel, double spannwinkel
 }
 
 void HpglFlaeche::Label(Punkt grundlinie, std::string_view text, double winkel) {
+    if (!(grundlinie.x >= 0 && grundlinie.y >= 0 && grundlinie.x <= breite_ && grundlinie.y <= hoehe_)) {
+        return; // a label beyond the page would stand where no sheet is
+    }
     const double e = strom_.Einheitsfaktor();
     // Character height in centimetres (400 plotter units), the width three quarters of it.
     const double h = AktuelleSchrift().hoehe / 400 * e;

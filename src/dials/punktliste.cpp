@@ -47,7 +47,7 @@ void Punktliste::Hinzufuegen(const Listenpunkt& p) {
     z += Str(p.x, 1, 3);
     z += ',';
     z += Str(p.y, 1, 3);
-    zeilen_.push_back({std::move(z), p.x, p.y});
+    zeilen_.push_back({std::move(z), AufBlatt(p.x, p.y)});
 }
 
 void Punktliste::Blatt(double xmin, double ymin, double xmax, double ymax) {
@@ -68,13 +68,12 @@ std::string Punktliste::Text() const {
     }
     s += '\n';
     for (const Zeile& z : zeilen_) {
-        const bool auf = AufBlatt(z.x, z.y);
-        if (!auf && !alle_) {
+        if (!z.aufBlatt && !alle_) {
             continue;
         }
         s += z.text;
         if (alle_) {
-            s += auf ? ",1" : ",0";
+            s += z.aufBlatt ? ",1" : ",0";
         }
         s += '\n';
     }

@@ -37,11 +37,13 @@ public:
     void Hinzufuegen(const Listenpunkt& p);
     /// Every row added, on the sheet or not.
     std::size_t Anzahl() const { return zeilen_.size(); }
-    /// The plot sheet in the list's own millimetres (its border belongs to it).
+    /// The plot sheet in the list's own millimetres (its border belongs to it) for the rows added
+    /// from now on: a kind that draws parts of its list at different places of the sheet sets it
+    /// before each part.
     void Blatt(double xmin, double ymin, double xmax, double ymax);
     /// Lists the points off the sheet too, marked in the column `on_sheet`.
     void AlleZeigen(bool alle) { alle_ = alle; }
-    /// Whether the point (x, y) of the list lies on the sheet (always, before `Blatt`).
+    /// Whether the point (x, y) of the list lies on the sheet set last (always, before `Blatt`).
     bool AufBlatt(double x, double y) const;
     /// The header and every row to list, each ended by a line feed.
     std::string Text() const;
@@ -52,8 +54,7 @@ public:
 private:
     struct Zeile {
         std::string text;
-        double x = 0;
-        double y = 0;
+        bool aufBlatt = true;
     };
     std::vector<Zeile> zeilen_;
     std::optional<std::array<double, 4>> blatt_;

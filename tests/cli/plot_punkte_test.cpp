@@ -117,6 +117,23 @@ TEST(UmbrixCliPlot, PointListHoldsTheSheetAndPointsAllMarksTheRest) {
     EXPECT_EQ(ohne.status, 2) << ohne.fehler;
 }
 
+// Half a ring of 300 mm is longer than the page: the question before the plot file is written reaches
+// the user; No writes the ring at full size, Yes stops.
+TEST(UmbrixCliPlot, TheRingDialAsksBeforeItsPlotRunsPastThePage) {
+    test::TempOrdner ordner;
+    const std::string plt = (ordner / "ring.plt").string();
+    const auto nein = Starte({"--set", "Uhrtyp=r", "--set", "Ringdurchmesser=300", "plot", "--out", plt});
+    EXPECT_EQ(nein.status, 0) << nein.fehler;
+    EXPECT_NE(nein.fehler.find("Der Durchmesser ist zu gro"), std::string::npos) << nein.fehler;
+    EXPECT_TRUE(std::filesystem::exists(plt));
+    std::filesystem::remove(plt);
+    const auto ja = Starte(
+        {"--yes", "--set", "Uhrtyp=r", "--set", "Ringdurchmesser=300", "plot", "--out", plt, "--grid", "10"});
+    EXPECT_EQ(ja.status, 1) << ja.fehler;
+    EXPECT_NE(ja.fehler.find("Der Durchmesser ist zu gro"), std::string::npos) << ja.fehler;
+    EXPECT_FALSE(std::filesystem::exists(plt));
+}
+
 TEST(UmbrixCliPlot, NoCylinderDialWhereTemporalHoursFail) {
     test::TempOrdner ordner;
     const std::string plt = (ordner / "z.plt").string();

@@ -31,6 +31,29 @@ TEST(Punktliste, RowsKeepEmptyFieldsAndNeverHoldNumbersThatAreNotFinite) {
                             "date,a b,5,-22.5000,,3.000,4.000\n");
 }
 
+// A kind that draws parts of its list at different places sets the sheet before each part.
+TEST(Punktliste, EachRowIsJudgedOnTheSheetSetBeforeIt) {
+    Punktliste liste;
+    liste.Hinzufuegen({"hour", "9", {}, {}, 9, 50, 5});
+    liste.Blatt(0, 0, 10, 10);
+    liste.Hinzufuegen({"hour", "10", {}, {}, 10, 5, 5});
+    liste.Hinzufuegen({"hour", "11", {}, {}, 11, 15, 5});
+    liste.Blatt(10, 0, 20, 10);
+    liste.Hinzufuegen({"hour", "13", {}, {}, 13, 15, 5});
+    liste.Hinzufuegen({"hour", "14", {}, {}, 14, 5, 5});
+    EXPECT_EQ(liste.Text(), "family,label,day,declination_deg,time_h,x_mm,y_mm\n"
+                            "hour,9,,,9.0000,50.000,5.000\n"
+                            "hour,10,,,10.0000,5.000,5.000\n"
+                            "hour,13,,,13.0000,15.000,5.000\n");
+    liste.AlleZeigen(true);
+    EXPECT_EQ(liste.Text(), "family,label,day,declination_deg,time_h,x_mm,y_mm,on_sheet\n"
+                            "hour,9,,,9.0000,50.000,5.000,1\n"
+                            "hour,10,,,10.0000,5.000,5.000,1\n"
+                            "hour,11,,,11.0000,15.000,5.000,0\n"
+                            "hour,13,,,13.0000,15.000,5.000,1\n"
+                            "hour,14,,,14.0000,5.000,5.000,0\n");
+}
+
 TEST(Punktliste, TimesAsLabels) {
     EXPECT_EQ(Zeitbeschriftung(10), "10");
     EXPECT_EQ(Zeitbeschriftung(10.25), "10:15");

@@ -330,9 +330,28 @@ void AzimutuhrZeichnen(const Konfig& k, Zeichenflaeche& f) {
     Blatt(k, f, seite, nullptr);
 }
 
+namespace {
+
+constexpr double kPlotBreite = 16400;
+constexpr double kPlotHoehe = 11480;
+
+// The plot file's page: plotter units, y down.
+Seite PlotSeite() {
+    Seite seite;
+    seite.W = kPlotBreite;
+    seite.H = kPlotHoehe;
+    seite.s = 40;
+    seite.titel = 160;
+    seite.zeile = 96;
+    seite.plot = true;
+    return seite;
+}
+
+} // namespace
+
 bool AzimutuhrHPGL(const Konfig& k, HpglStrom& strom) {
-    constexpr double breite = 16400;
-    constexpr double hoehe = 11480;
+    constexpr double breite = kPlotBreite;
+    constexpr double hoehe = kPlotHoehe;
     const double e = strom.Einheitsfaktor();
     if (k.AzimutArt == 1) {
         strom.Schreiben("IN;VS 1;PA;IW 0 0 " + HpglZahl(breite * e) + " " + HpglZahl(hoehe * e) + ";");
@@ -345,14 +364,7 @@ bool AzimutuhrHPGL(const Konfig& k, HpglStrom& strom) {
     }
     {
         HpglFlaeche f(strom, breite, hoehe);
-        Seite seite;
-        seite.W = breite;
-        seite.H = hoehe;
-        seite.s = 40;
-        seite.titel = 160;
-        seite.zeile = 96;
-        seite.plot = true;
-        Blatt(k, f, seite, &f);
+        Blatt(k, f, PlotSeite(), &f);
         f.Roh(";SP0;IN;");
     }
     return !AzimutTemporalUnmoeglich(k);
@@ -363,6 +375,9 @@ bool AzimutPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen) 
         rueckfragen.Hinweis(Titel::Fehler, std::string(Meldung(64, k.Sprache)), Symbol::Fehler);
         return false;
     }
+    // The plate's centre where the plot file puts it, the list's y up.
+    const Punkt m = Platte(k, PlotSeite()).mitte;
+    liste.Blatt(-m.x / 40, (m.y - kPlotHoehe) / 40, (kPlotBreite - m.x) / 40, m.y / 40);
     const double R = Durchmesser(k) / 2;
     Azimutplatte p = k.AzimutArt == 1 ? Hoehenplatte(k, R) : Datumsplatte(k, R);
     p.mitte = {0, 0};

@@ -16,8 +16,8 @@ void AzimutuhrZeichnen(const Konfig& k, Zeichenflaeche& f);
 /// Writes the azimuth dial into the plot stream; false when the dial is not constructed.
 bool AzimutuhrHPGL(const Konfig& k, HpglStrom& strom);
 
-/// Every traced point in millimetres from the plate's centre, x towards east, y towards north;
-/// false when the dial is not constructed (its message goes to `rueckfragen`).
+/// Every traced point on the plot file's page in millimetres from the plate's centre, x towards
+/// east, y towards north; false when the dial is not constructed (its message goes to `rueckfragen`).
 bool AzimutPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen);
 
 } // namespace umbrix

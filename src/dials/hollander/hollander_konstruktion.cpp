@@ -35,7 +35,10 @@ Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool h
         return ergebnis;
     }
     auto uhr = PlotdateiBauen(
-        ziel, [&](HpglStrom& strom) { return KegeluhrHPGL(k, strom, lage.bildBreite, lage.bildHoehe); },
+        ziel,
+        [&](HpglStrom& strom) {
+            return KegeluhrHPGL(k, strom, lage.bildBreite, lage.bildHoehe, lage.text.has_value());
+        },
         rueckfragen, ergebnis.infoliste);
     if (!uhr) {
         return ergebnis;

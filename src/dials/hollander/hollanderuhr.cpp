@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace umbrix {
@@ -25,6 +27,7 @@ struct Seite {
     Punkt fuss;
     Punkt text;
     double schrift = 16;
+    bool legendeFrei = false; ///< the legend goes to a free place near `text`
 };
 
 void Stift(const Konfig& k, Zeichenflaeche& f, HpglFlaeche* hpgl, int n, int breite = 1,
@@ -72,6 +75,125 @@ std::vector<std::string> Legende(const Konfig& k, const HollanderLinien& L) {
            : "Zeit an der vorauslaufenden Schattenkante am Tag eines Datumspaares mit kleinerer Zeitgl.,");
     z.push_back(en ? "at the trailing edge on the other day" : "an der nachlaufenden Kante am anderen Tag");
     return z;
+}
+
+// The legend: its lines, where its first line's top left corner stands and its font height.
+struct Legendenlage {
+    std::vector<std::string> zeilen;
+    Punkt ort;
+    double schrift = 16;
+};
+
+double Zeilenhoehe(double schrift, bool titel) {
+    return titel ? 1.25 * schrift : schrift;
+}
+
+// Lines longer than `n` characters broken at their last blank before it.
+std::vector<std::string> Umbrochen(const std::vector<std::string>& zeilen, std::size_t n) {
+    std::vector<std::string> aus;
+    for (std::string z : zeilen) {
+        while (z.size() > n) {
+            const std::size_t bruch = z.rfind(' ', n);
+            if (bruch == std::string::npos || bruch == 0) {
+                break;
+            }
+            aus.push_back(z.substr(0, bruch));
+            z.erase(0, z.find_first_not_of(' ', bruch));
+        }
+        aus.push_back(z);
+    }
+    return aus;
+}
+
+// Whether the segment a-b meets the rectangle [x0, x1] x [y0, y1] (clipped by Liang and Barsky).
+bool Trifft(Punkt a, Punkt b, double x0, double y0, double x1, double y1) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    for (const auto& [p, q] : {std::pair{-dx, a.x - x0}, std::pair{dx, x1 - a.x}, std::pair{-dy, a.y - y0},
+                               std::pair{dy, y1 - a.y}}) {
+        if (p == 0) {
+            if (q < 0) {
+                return false;
+            }
+            continue;
+        }
+        const double r = q / p;
+        if (p < 0) {
+            t0 = std::max(t0, r);
+        } else {
+            t1 = std::min(t1, r);
+        }
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The legend on a page where the user did not put it: on the page, crossed by none of the dial's
+// lines, as near the usual place (`seite.text`) as that allows. Long lines are broken; where the
+// dial leaves no room, the font shrinks down to 60 percent, and at the last the legend takes the
+// place crossed by the fewest lines.
+Legendenlage FreieLegende(const Konfig& k, const HollanderLinien& L, Zeichenflaeche& f, const Seite& seite) {
+    std::vector<std::pair<Punkt, Punkt>> strecken;
+    for (const auto* familie : {&L.daten, &L.stunden}) {
+        for (const HollanderLinie& linie : *familie) {
+            for (std::size_t i = 1; i < linie.punkte.size(); ++i) {
+                const HollanderPunkt& a = linie.punkte[i - 1];
+                const HollanderPunkt& b = linie.punkte[i];
+                if (a.da && b.da) {
+                    const Ebenenpunkt pa = AufsBlatt(L.ebene, a.p);
+                    const Ebenenpunkt pb = AufsBlatt(L.ebene, b.p);
+                    strecken.push_back({{seite.fuss.x + seite.s * pa.x, seite.fuss.y - seite.s * pa.y},
+                                        {seite.fuss.x + seite.s * pb.x, seite.fuss.y - seite.s * pb.y}});
+                }
+            }
+        }
+    }
+    Legendenlage best{Umbrochen(Legende(k, L), 60), seite.text, seite.schrift};
+    std::size_t wenigste = SIZE_MAX;
+    for (const double massstab : {1.0, 0.9, 0.8, 0.7, 0.6}) {
+        const double schrift = massstab * seite.schrift;
+        double breite = 0, hoehe = 0;
+        bool titel = true;
+        for (const std::string& zeile : best.zeilen) {
+            const double h = Zeilenhoehe(schrift, titel);
+            f.SetzeSchrift({"Arial", h, titel ? kSchriftFett : kSchriftNormal, k.Stiftfarben[4]});
+            breite = std::max(breite, f.Textausdehnung(Umlautfrei(zeile)).breite);
+            hoehe += 1.6 * h;
+            titel = false;
+        }
+        const double rand = schrift;
+        const double luft = schrift / 2; // lines keep this far from the text
+        double naechste = INFINITY;
+        for (double y = rand; y + hoehe <= f.Hoehe() - rand; y += schrift) {
+            for (double x = rand; x + breite <= f.Breite() - rand; x += 2 * schrift) {
+                const double x0 = x - luft, y0 = y - luft, x1 = x + breite + luft, y1 = y + hoehe + luft;
+                std::size_t treffer = 0;
+                for (const auto& [a, b] : strecken) {
+                    if (std::max(a.x, b.x) < x0 || std::min(a.x, b.x) > x1 || std::max(a.y, b.y) < y0 ||
+                        std::min(a.y, b.y) > y1 || !Trifft(a, b, x0, y0, x1, y1)) {
+                        continue;
+                    }
+                    if (++treffer > wenigste) {
+                        break;
+                    }
+                }
+                const double abstand = std::hypot(x - seite.text.x, y - seite.text.y);
+                if (treffer < wenigste ||
+                    (treffer == wenigste && schrift == best.schrift && abstand < naechste)) {
+                    best.ort = {x, y};
+                    best.schrift = schrift;
+                    wenigste = treffer;
+                    naechste = abstand;
+                }
+            }
+        }
+        if (wenigste == 0) {
+            break;
+        }
+    }
+    return best;
 }
 
 void Blatt(const Konfig& k, const HollanderLinien& L, Zeichenflaeche& f, HpglFlaeche* hpgl,
@@ -164,12 +286,14 @@ void Blatt(const Konfig& k, const HollanderLinien& L, Zeichenflaeche& f, HpglFla
     }
 
     Stift(k, f, hpgl, 4, 1);
-    double y = seite.text.y;
+    const Legendenlage legende = seite.legendeFrei ? FreieLegende(k, L, f, seite)
+                                                   : Legendenlage{Legende(k, L), seite.text, seite.schrift};
+    double y = legende.ort.y;
     bool titel = true;
-    for (const std::string& zeile : Legende(k, L)) {
-        const double h = titel ? 1.25 * seite.schrift : seite.schrift;
+    for (const std::string& zeile : legende.zeilen) {
+        const double h = Zeilenhoehe(legende.schrift, titel);
         f.SetzeSchrift({"Arial", h, titel ? kSchriftFett : kSchriftNormal, k.Stiftfarben[4]});
-        f.Text({seite.text.x, y}, hpgl != nullptr ? Umlautfrei(zeile) : zeile);
+        f.Text({legende.ort.x, y}, hpgl != nullptr ? Umlautfrei(zeile) : zeile);
         y += 1.6 * h;
         titel = false;
     }
@@ -231,7 +355,7 @@ void KegeluhrBlatt(const Konfig& k, int bildBreite, int bildHoehe, Punktliste& l
     liste.Blatt(-fuss.x / mm, (fuss.y - kPlotseiteHoehe) / mm, (kPlotseiteBreite - fuss.x) / mm, fuss.y / mm);
 }
 
-bool KegeluhrHPGL(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoehe) {
+bool KegeluhrHPGL(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoehe, bool textGesetzt) {
     const double e = strom.Einheitsfaktor();
     const std::string w = HpglZahl(kPlotseiteBreite * e);
     const std::string h = HpglZahl(kPlotseiteHoehe * e);
@@ -244,6 +368,7 @@ bool KegeluhrHPGL(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoe
         seite.fuss = PlotFuss(k, bildBreite, bildHoehe);
         seite.text = Seitenpunkt(k.TextX, k.TextY, bildBreite, bildHoehe, {kPlotseiteBreite * 3.0 / 8, 400});
         seite.schrift = 140;
+        seite.legendeFrei = !textGesetzt;
         Blatt(k, L, f, &f, seite);
     }
     f.Roh(";SP 0;IN;");

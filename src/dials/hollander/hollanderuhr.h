@@ -16,8 +16,9 @@ namespace umbrix {
 void KegeluhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfragen);
 
 /// Writes the dial into the plot stream (40 units per millimetre, the base at the image's foot point
-/// carried over to the page); false when the cone is refused.
-bool KegeluhrHPGL(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoehe);
+/// carried over to the page); false when the cone is refused. The legend stands where the user put
+/// it (`textGesetzt`), else at a place near the top of the page that no line crosses.
+bool KegeluhrHPGL(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoehe, bool textGesetzt = false);
 
 /// Tells `liste` where the plot page lies around the origin of the dial, placed as the plot file
 /// places it for a drawing window of `bildBreite` x `bildHoehe` pixels.

@@ -49,6 +49,16 @@ bool Gehindert(const Konfig& k, Rueckfragen& rueckfragen) {
     return h != habermel::Hindernis::Keins;
 }
 
+// The gnomon foot F on the plot page (plotter units, y down).
+Punkt PlotFuss(const Konfig& k) {
+    if (k.Quadrantart == 2) {
+        return {0.6 * kPlotBreite, kPlotHoehe / 2};
+    }
+    // The equinox circle centred on the page height.
+    const habermel::Tabellen t = habermel::TabellenBilden(k, k.HabermelZeiger * 40);
+    return {std::round(0.6 * kPlotBreite), kPlotHoehe / 2 - (t.b[18] - t.b[0])};
+}
+
 } // namespace
 
 void HabermelZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfragen) {
@@ -91,13 +101,7 @@ bool HabermelPlot(const Konfig& k, HpglStrom& strom, Rueckfragen& rueckfragen) {
             s.titel = 0.4 * 400;
             s.hpgl = &f;
             s.einheit = e;
-            if (k.Quadrantart == 2) {
-                s.f = {0.6 * kPlotBreite, kPlotHoehe / 2};
-            } else {
-                // The equinox circle centred on the page height.
-                const habermel::Tabellen t = habermel::TabellenBilden(k, k.HabermelZeiger * s.u);
-                s.f = {std::round(0.6 * kPlotBreite), kPlotHoehe / 2 - (t.b[18] - t.b[0])};
-            }
+            s.f = PlotFuss(k);
             Blatt(k, f, s);
         }
         f.Roh(";IW;IN;");
@@ -109,6 +113,10 @@ bool HabermelPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen
     if (Gehindert(k, rueckfragen)) {
         return false;
     }
+    // The sheet inside the plot file's frame, around F as the plot file places it.
+    const Punkt f = PlotFuss(k);
+    const double unten = kPlotHoehe - kFensterHoehe;
+    liste.Blatt(-f.x / 40, (f.y - kPlotHoehe) / 40, (kFensterBreite - f.x) / 40, (f.y - unten) / 40);
     std::vector<Stundenkurve> kurven;
     if (k.Quadrantart == 2) {
         const double rand = habermel::RandII(k);

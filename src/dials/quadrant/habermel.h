@@ -20,7 +20,8 @@ void HabermelZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfrag
 bool HabermelPlot(const Konfig& k, HpglStrom& strom, Rueckfragen& rueckfragen);
 
 /// Every traced point of the hour curves and the ends of the date lines, in millimetres: dial I from
-/// the gnomon foot (x to the right, y up), dial II from its centre (the same axes).
+/// the gnomon foot (x to the right, y up), dial II from its centre (the same axes); only those inside
+/// the plot file's frame.
 bool HabermelPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen);
 
 } // namespace umbrix

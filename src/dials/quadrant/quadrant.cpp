@@ -125,11 +125,22 @@ void QuadrantZeichnen(const Konfig& k, Zeichenflaeche& f) {
     }
 }
 
-bool QuadrantPlot(const Konfig& k, HpglStrom& strom) {
-    const double e = strom.Einheitsfaktor();
-    const auto Z = [&](double v) { return HpglZahl(v * e); };
-    strom.Schreiben("IN;VS 1;PA;");
-    const double R = Groesse(k);
+namespace {
+
+// The apex of every quarter on the plot page lies this far below the page's top edge (plotter units);
+// the Gunter quadrant's apex stands this far from its left edge.
+constexpr double kPlotApex = 1300;
+constexpr double kGunterApex = 3000;
+
+// One quarter of the plot page: its hours, where its apex stands and whether it opens to the left.
+struct Viertel {
+    std::vector<double> stunden;
+    double ox = 0;
+    bool spiegel = false;
+};
+
+// The quarters of the quadrant's plot file: one, or the forenoon and the afternoon side by side.
+std::vector<Viertel> PlotViertel(const Konfig& k, double R) {
     const std::vector<double> alle = quadrant::Stunden(k);
     const double mittag = k.HoehenTemporallinien ? 6 : 12;
     std::vector<double> vor;
@@ -138,34 +149,53 @@ bool QuadrantPlot(const Konfig& k, HpglStrom& strom) {
         (t <= mittag ? vor : nach).push_back(t);
     }
     const bool geteilt = !vor.empty() && !nach.empty() && !(vor.size() == 1 && nach.empty());
+    if (!geteilt) {
+        return {{alle, 1300, false}};
+    }
+    const double rd = 40 * R;
+    const bool spiegel = k.QuadrantGespiegelt;
+    // Mirrored, the two vertical edges stand back to back with their labels between them.
+    return {{vor, spiegel ? 7500 : std::max(1300.0, 8150 - rd), spiegel},
+            {nach, spiegel ? 9000.0 : 8400.0 + 1200, false}};
+}
+
+// The page of the plot file in the millimetres of the quarter `v` (x along the sighting edge, y down
+// the other edge from the apex).
+void ViertelBlatt(const Viertel& v, double oy, Punktliste& liste) {
+    constexpr double b = 16400;
+    constexpr double h = 11480;
+    const double links = v.spiegel ? (v.ox - b) / 40 : -v.ox / 40;
+    const double rechts = v.spiegel ? v.ox / 40 : (b - v.ox) / 40;
+    liste.Blatt(links, -oy / 40, rechts, (h - oy) / 40);
+}
+
+} // namespace
+
+bool QuadrantPlot(const Konfig& k, HpglStrom& strom) {
+    const double e = strom.Einheitsfaktor();
+    const auto Z = [&](double v) { return HpglZahl(v * e); };
+    strom.Schreiben("IN;VS 1;PA;");
+    const double R = Groesse(k);
     {
         HpglFlaeche f(strom, 16400, 11480);
         const double rd = 40 * R;
-        const auto zeichnen = [&](const std::vector<double>& stunden, double ox, bool spiegel) {
-            const Linien lin = quadrant::Verfolgen(k, R, stunden);
+        for (const Viertel& v : PlotViertel(k, R)) {
+            const Linien lin = quadrant::Verfolgen(k, R, v.stunden);
             if (lin.keineUhr) {
-                return;
+                continue;
             }
             quadrant::Lage lage;
             lage.u = 40;
             lage.schrift = 128;
-            lage.spiegel = spiegel;
-            lage.o = {ox, 1300};
+            lage.spiegel = v.spiegel;
+            lage.o = {v.ox, kPlotApex};
             // The date labels stand beside the vertical edge, outside the quarter.
-            const double rechts = spiegel ? ox + 740 : ox + rd + 200;
-            const double links = spiegel ? ox - rd - 200 : ox - 1200;
-            f.Roh(";IW " + Z(links) + " " + Z(11480 - 1300 - rd - 600) + " " + Z(rechts) + " " +
-                  Z(11480 - 1300 + 600) + ";SI 0.24,0.32");
+            const double rechts = v.spiegel ? v.ox + 740 : v.ox + rd + 200;
+            const double links = v.spiegel ? v.ox - rd - 200 : v.ox - 1200;
+            f.Roh(";IW " + Z(links) + " " + Z(11480 - kPlotApex - rd - 600) + " " + Z(rechts) + " " +
+                  Z(11480 - kPlotApex + 600) + ";SI 0.24,0.32");
             quadrant::Quadrantbild(k, f, lin, lage, &f);
             f.Roh(";IW");
-        };
-        if (geteilt) {
-            const bool spiegel = k.QuadrantGespiegelt;
-            // Mirrored, the two vertical edges stand back to back with their labels between them.
-            zeichnen(vor, spiegel ? 7500 : std::max(1300.0, 8150 - rd), spiegel);
-            zeichnen(nach, spiegel ? 9000 : 8400 + 1200, false);
-        } else {
-            zeichnen(alle, 1300, false);
         }
         if (k.Datumsskala == 1) {
             f.Stiftnummer(4);
@@ -208,7 +238,7 @@ bool GunterPlot(const Konfig& k, HpglStrom& strom) {
         quadrant::Lage lage;
         lage.u = 40;
         lage.schrift = 128;
-        lage.o = {3000, 1300};
+        lage.o = {kGunterApex, kPlotApex};
         quadrant::Quadrantbild(k, f, lin, lage, &f);
         f.Stiftnummer(4);
         f.SetzeSchrift({"Arial", 100, kSchriftNormal, k.Stiftfarben[4]});
@@ -222,7 +252,8 @@ bool GunterPlot(const Konfig& k, HpglStrom& strom) {
 }
 
 bool QuadrantPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen) {
-    const Linien lin = quadrant::Verfolgen(k, Groesse(k), quadrant::Stunden(k));
+    const double R = Groesse(k);
+    const Linien lin = quadrant::Verfolgen(k, R, quadrant::Stunden(k));
     if (lin.keineUhr) {
         rueckfragen.Hinweis(Titel::Fehler,
                             T(k.Sprache, "Temporalstunden sind in dieser geogr. Breite nicht möglich!",
@@ -230,8 +261,22 @@ bool QuadrantPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen
                             Symbol::Fehler);
         return false;
     }
+    // Each hour on the sheet of the quarter that draws it (the Gunter quadrant has one, further right);
+    // the scales as the first quarter shows them.
+    const std::vector<Viertel> viertel =
+        k.Datumsskala == 2 ? std::vector<Viertel>{{{}, kGunterApex, false}} : PlotViertel(k, R);
+    const auto blatt = [&](double zeit) {
+        const Viertel* v = &viertel.front();
+        for (const Viertel& w : viertel) {
+            if (std::find(w.stunden.begin(), w.stunden.end(), zeit) != w.stunden.end()) {
+                v = &w;
+            }
+        }
+        ViertelBlatt(*v, kPlotApex, liste);
+    };
     const std::string_view familie = lin.temporal ? "temporal" : "hour";
     for (const quadrant::Kurve& kurve : lin.stunden) {
+        blatt(kurve.zeit);
         const std::string text = Zeitbeschriftung(kurve.zeit);
         for (const auto& zug : kurve.zuege) {
             for (const quadrant::Kurvenpunkt& p : zug) {
@@ -239,6 +284,7 @@ bool QuadrantPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen
             }
         }
     }
+    blatt(std::nan(""));
     for (const quadrant::Datumskreis& c : lin.kreise) {
         const std::string text = c.tag > 0 ? DatumText(c.tag, k.Jahr, k.Sprache) : Str(c.deklination, 1, 3);
         const std::optional<int> tag = c.tag > 0 ? std::optional<int>(c.tag) : std::nullopt;

@@ -25,7 +25,7 @@ bool GunterPlot(const Konfig& k, HpglStrom& strom);
 
 /// Every point of the hour curves, the ends of the date circles and the azimuth lines, in millimetres
 /// from the apex: x along the horizontal edge (altitude 90), y down the vertical edge (altitude 0);
-/// false when temporal hours are asked beyond 65 degrees of latitude.
+/// only those on the plot file's page, each hour judged on the quarter that draws it; false when temporal hours are asked beyond 65 degrees of latitude.
 bool QuadrantPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen);
 
 } // namespace umbrix

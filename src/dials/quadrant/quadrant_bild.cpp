@@ -1,6 +1,7 @@
 #include "dials/quadrant/quadrant_bild.h"
 
 #include "astro/zeitbasis.h"
+#include "dials/nummernplatz.h"
 #include "dials/tierkreiszeichen.h"
 #include "lang/monate.h"
 
@@ -131,6 +132,23 @@ void Kurven(Bild& b, const Linien& lin) {
     const int lb = std::max(1, b.k_.Linienbreite);
     const double fh = b.lage_.schrift;
     const double mittag = lin.temporal ? 6 : 12;
+    // Each number stands at its curve's end on the edge, else beyond its inner end by the rim band;
+    // the afternoon number of a curve alone a little further along.
+    struct Platz {
+        Punkt ende; // mm
+        bool nachmittag = false;
+    };
+    const auto Ort = [&](const Platz& p, double versatz) {
+        if (p.ende.x == 0) {
+            const Punkt q = b.P(0, p.ende.y);
+            return Punkt{q.x, q.y + versatz};
+        }
+        const double r = std::hypot(p.ende.x, p.ende.y);
+        const double a = std::atan2(p.ende.x, p.ende.y) / kRad;
+        return b.Polar(a, r + 3.5 + versatz / b.lage_.u);
+    };
+    std::vector<Platz> plaetze;
+    std::vector<Nummer> nummern;
     for (const Kurve& kurve : lin.stunden) {
         const int stift = kurve.voll ? (lin.temporal ? 10 : 2) : 3;
         b.Stift(stift, kurve.voll ? lb + 1 : lb);
@@ -145,7 +163,6 @@ void Kurven(Bild& b, const Linien& lin) {
         if (!kurve.voll || kurve.zuege.empty()) {
             continue;
         }
-        // The number at the curve's end on the edge, else at its inner end by the rim band.
         const auto& zug = kurve.zuege.front();
         const Kurvenpunkt* ende = &zug.front();
         for (const Kurvenpunkt* p : {&zug.front(), &zug.back()}) {
@@ -156,21 +173,28 @@ void Kurven(Bild& b, const Linien& lin) {
         if (ende->p.x != 0 && std::hypot(zug.back().p.x, zug.back().p.y) < std::hypot(ende->p.x, ende->p.y)) {
             ende = &zug.back();
         }
-        b.Schrift(fh, 4);
-        b.Stift(4);
-        b.f_.SetzeSchriftfarbe(b.k_.Stiftfarben[static_cast<std::size_t>(stift)]);
-        const std::string t = std::to_string(static_cast<int>(std::lround(kurve.zeit)));
-        const double versatz = kurve.zeit > mittag ? 0.8 * fh : 0;
-        if (ende->p.x == 0) {
-            const Punkt p = b.P(0, ende->p.y);
-            b.TextVorKante({p.x, p.y + versatz}, t, 2.2 * fh);
+        plaetze.push_back({ende->p, kurve.zeit > mittag});
+        nummern.push_back(
+            {Ort(plaetze.back(), 0), std::to_string(static_cast<int>(std::lround(kurve.zeit))), 0, stift});
+    }
+    // Numbers that would overprint each other share one label.
+    b.Schrift(fh, 4);
+    b.Stift(4);
+    for (const Nummer& n : NummernZusammenlegen(nummern, 3 * fh, fh)) {
+        const auto platz =
+            std::find_if(plaetze.begin(), plaetze.end(), [&](const Platz& p) { return Ort(p, 0) == n.ort; });
+        if (platz == plaetze.end()) {
+            continue;
+        }
+        const bool allein = n.text.find(' ') == std::string::npos;
+        const double versatz = allein && platz->nachmittag ? 0.8 * fh : 0;
+        const Punkt p = Ort(*platz, versatz);
+        b.f_.SetzeSchriftfarbe(b.k_.Stiftfarben[static_cast<std::size_t>(n.stift)]);
+        if (platz->ende.x == 0) {
+            b.TextVorKante(p, n.text, 2.2 * fh);
         } else {
-            const double r = std::hypot(ende->p.x, ende->p.y);
-            const double a = std::atan2(ende->p.x, ende->p.y) / kRad;
-            // Beside the rim band on the dial face; the afternoon number of a shared curve further out.
-            const Punkt p = b.Polar(a, r + 3.5 + versatz / b.lage_.u);
-            const double w = b.f_.Textausdehnung(t).breite;
-            b.f_.Text({p.x - w / 2, p.y - fh / 2}, t);
+            const double w = b.f_.Textausdehnung(n.text).breite;
+            b.f_.Text({p.x - w / 2, p.y - fh / 2}, n.text);
         }
     }
 }

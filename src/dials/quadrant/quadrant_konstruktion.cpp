@@ -24,7 +24,8 @@ Plotergebnis SawPlotten(const Konfig& k, const std::filesystem::path& datei, boo
         [&](HpglStrom& strom) { return SawyerPlot(k, strom, lage.bildBreite, lage.bildHoehe); }, rueckfragen);
 }
 
-bool SawPunkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
+bool SawPunkte(const Konfig& k, const Bildlage& lage, Punktliste& liste, Rueckfragen& rueckfragen) {
+    SawyerBlatt(k, lage.bildBreite, lage.bildHoehe, liste);
     return SawyerPunkte(k, liste, rueckfragen);
 }
 

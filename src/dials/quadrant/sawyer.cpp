@@ -258,9 +258,21 @@ void SawyerZeichnen(const Konfig& k, Zeichenflaeche& f) {
     Blatt(k, f, seite, nullptr);
 }
 
+namespace {
+
+constexpr double kBreite = 16400;
+constexpr double kHoehe = 10480;
+
+// The foot point O on the plot page (plotter units, y down from the page's top edge).
+Punkt PlotUrsprung(const Konfig& k, int bildBreite, int bildHoehe) {
+    const bool gesetzt = bildBreite > 0 && bildHoehe > 0 && k.FussX >= 1 && k.FussY >= 1;
+    return gesetzt ? Punkt{k.FussX * kBreite / bildBreite, 10470.0 * k.FussY / bildHoehe}
+                   : Punkt{kBreite / 2, kHoehe / 5};
+}
+
+} // namespace
+
 bool SawyerPlot(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoehe) {
-    constexpr double kBreite = 16400;
-    constexpr double kHoehe = 10480;
     const double e = strom.Einheitsfaktor();
     const std::string w = HpglZahl(kBreite * e);
     const std::string h = HpglZahl(kHoehe * e);
@@ -278,9 +290,7 @@ bool SawyerPlot(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoehe
             seite.titel = 200;
             seite.breiteZusatz = 0;
             seite.einheit = e;
-            const bool gesetzt = bildBreite > 0 && bildHoehe > 0 && k.FussX >= 1 && k.FussY >= 1;
-            seite.o = gesetzt ? Punkt{k.FussX * kBreite / bildBreite, 10470.0 * k.FussY / bildHoehe}
-                              : Punkt{kBreite / 2, kHoehe / 5};
+            seite.o = PlotUrsprung(k, bildBreite, bildHoehe);
             Blatt(k, f, seite, &f);
         }
         f.Roh(";IW;IN;");
@@ -294,6 +304,11 @@ bool SawyerMoeglich(const Konfig& k, Rueckfragen& rueckfragen) {
         return false;
     }
     return true;
+}
+
+void SawyerBlatt(const Konfig& k, int bildBreite, int bildHoehe, Punktliste& liste) {
+    const Punkt o = PlotUrsprung(k, bildBreite, bildHoehe);
+    liste.Blatt(-o.x / 40, (o.y - kHoehe) / 40, (kBreite - o.x) / 40, o.y / 40);
 }
 
 bool SawyerPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen) {

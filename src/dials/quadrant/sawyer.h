@@ -34,6 +34,10 @@ bool SawyerPlot(const Konfig& k, HpglStrom& strom, int bildBreite, int bildHoehe
 /// Whether the dial of `k` is constructed: not within 29 degrees of the equator, which is told.
 bool SawyerMoeglich(const Konfig& k, Rueckfragen& rueckfragen);
 
+/// Tells `liste` where the plot page lies around O, placed as the plot file places it for a drawing
+/// window of `bildBreite` x `bildHoehe` pixels.
+void SawyerBlatt(const Konfig& k, int bildBreite, int bildHoehe, Punktliste& liste);
+
 /// Every hour point on the solstices and date lines and the traced points of the date curves, in
 /// millimetres from O: x to the right, y up; false below 29 degrees of latitude.
 bool SawyerPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace umbrix {
@@ -45,10 +46,11 @@ void Korrekturdiagramm(const Konfig& k, Zeichenflaeche& f) {
     f.SetzeSchrift({"Arial", schrift, kSchriftFett, kSchwarz});
     const double fh = f.Textausdehnung("Xg").hoehe;
     const double p = std::round(3.2 * fh + 4 * H * 0.8 / 100);
-    f.Text({5 * rx, 4.5 * H * 0.8 / 100}, std::string(Wort(Text::KorrTitel1, sp)) + Str(alpha, 4, 0) + " " +
-                                              std::string(Wort(Text::Grad, sp)) +
-                                              std::string(Wort(Text::KorrTitel2, sp)) +
-                                              std::string(Wort(Text::KorrTitel3, sp)));
+    // The title stands above the caption of the upright axis, which begins 2.2 line heights above p.
+    const double titelY = std::max(fh / 5, p - 2.2 * fh - 1.3 * fh);
+    f.Text({5 * rx, titelY}, std::string(Wort(Text::KorrTitel1, sp)) + Str(alpha, 4, 0) + " " +
+                                 std::string(Wort(Text::Grad, sp)) + std::string(Wort(Text::KorrTitel2, sp)) +
+                                 std::string(Wort(Text::KorrTitel3, sp)));
     f.SetzeSchrift({"Times New Roman", schrift, kSchriftNormal, kSchwarz});
     f.SetzeStift({kSchwarz, druck ? 3 : 1, Linienart::Voll});
     const double unten = p + q;
@@ -86,23 +88,44 @@ void Korrekturdiagramm(const Konfig& k, Zeichenflaeche& f) {
     // The altitude at which the spot reaches the ring's lowest point.
     f.SetzeSchriftfarbe(kDunkelrot);
     f.Text({v + rx + 2.5 * rx * (36 - alpha / 5), p - 1.1 * fh}, Wort(Text::KorrTiefster, sp));
-    // One curve per 2.5 degrees of altitude.
+    // One curve per 2.5 degrees of altitude, cut at the frame's right edge.
+    const double rechts = v + 100 * rx;
     std::vector<Punkt> lauf;
+    const auto zeichnen = [&] {
+        if (lauf.size() >= 2) {
+            f.Polylinie(lauf);
+        }
+        lauf.clear();
+    };
     for (int c = 0; c <= 36; ++c) {
         const double h = 2.5 * c;
         f.SetzeStift({c % 3 == 0 ? kRot : kDunkelblau, druck ? 3 : 1, Linienart::Voll});
-        lauf.clear();
+        std::optional<Punkt> vorher;
         for (int j = 0; j < 12001; ++j) {
             const Ablenkung a = Seitenablenkung(j / 100.0, h, alpha, D);
             const double rel = a.seitlich / (D / 2);
             if (!(rel <= 1.01)) {
                 break;
             }
-            if (rel <= 1.001) {
-                lauf.push_back({v + rx * (h + a.beta / 2), p + (1 - rel) * q});
+            if (rel > 1.001) {
+                continue;
             }
+            const Punkt punkt{v + rx * (h + a.beta / 2), p + (1 - std::min(rel, 1.0)) * q};
+            const bool drin = punkt.x <= rechts;
+            if (vorher && (vorher->x <= rechts) != drin) {
+                // Where the curve crosses the edge.
+                const double t = (rechts - vorher->x) / (punkt.x - vorher->x);
+                lauf.push_back({rechts, vorher->y + t * (punkt.y - vorher->y)});
+                if (!drin) {
+                    zeichnen();
+                }
+            }
+            if (drin) {
+                lauf.push_back(punkt);
+            }
+            vorher = punkt;
         }
-        f.Polylinie(lauf);
+        zeichnen();
     }
 }
 

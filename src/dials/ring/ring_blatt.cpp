@@ -343,6 +343,42 @@ void Legende(const Konfig& k, Blatt& b, const Ringseite& seite, double stripUnte
 
 } // namespace
 
+namespace {
+
+// The layout of the strip on the surface: left margin, top of the upper band, header spacing and the
+// altitude-0 line.
+struct Streifenlage {
+    double L0 = 0;
+    double F = 0;
+    double I = 0;
+    double x0 = 0;
+};
+
+Streifenlage LageAuf(const Konfig& k, const Ringseite& seite, double D, double w) {
+    const double W = seite.W;
+    const double H = seite.H;
+    const double R = seite.s * D / 2;
+    const double C = kPiRing * R;
+    const bool einBand = k.GanzjahrQuadrant;
+    Streifenlage l;
+    l.L0 = seite.links > 0 ? seite.links : std::max(std::min(std::round((W - C) / 3), W / 20), seite.o + 2);
+    l.F = seite.oben > 0 ? seite.oben : (einBand ? H / 5 : H / 12);
+    l.I = l.F / 20;
+    if (seite.oben <= 0 && einBand && l.F + seite.s * w > H - 70) {
+        l.F = H / 10;
+    }
+    const double alpha = std::isfinite(k.Lochposition) ? std::clamp(k.Lochposition, 0.0, 180.0) : 30.0;
+    l.x0 = l.L0 + std::round(R * alpha * kPiRing / 180);
+    return l;
+}
+
+} // namespace
+
+Punkt RingUrsprung(const Konfig& k, const Ringseite& seite, double D, double w) {
+    const Streifenlage l = LageAuf(k, seite, D, w);
+    return {l.x0, l.F};
+}
+
 double RingBandabstand(double H, double s, double F, double w) {
     return (2 * F / 20 + s * w + H / 12) / s;
 }
@@ -353,18 +389,13 @@ void RingblattZeichnen(const Konfig& k, Zeichenflaeche& f, const Ringseite& seit
     const double H = seite.H;
     const double s = seite.s;
     const double R = s * D / 2;
-    const double C = kPiRing * R;
     const double Ws = s * w;
     const bool einBand = k.GanzjahrQuadrant;
-    const double L0 =
-        seite.links > 0 ? seite.links : std::max(std::min(std::round((W - C) / 3), W / 20), seite.o + 2);
-    double F = seite.oben > 0 ? seite.oben : (einBand ? H / 5 : H / 12);
-    const double I = F / 20;
-    if (seite.oben <= 0 && einBand && F + Ws > H - 70) {
-        F = H / 10;
-    }
-    const double alpha = std::isfinite(k.Lochposition) ? std::clamp(k.Lochposition, 0.0, 180.0) : 30.0;
-    const Abbildung abb{L0 + std::round(R * alpha * kPiRing / 180), F, s};
+    const Streifenlage lage = LageAuf(k, seite, D, w);
+    const double L0 = lage.L0;
+    const double F = lage.F;
+    const double I = lage.I;
+    const Abbildung abb{lage.x0, F, s};
     const Ringgeometrie g = RinggeometrieAus(k, D, w, RingBandabstand(H, s, F, w));
     Blatt b(k, f, seite, plot);
     Kopf(k, b, seite, abb, R, D, w, L0, I);

@@ -30,6 +30,10 @@ struct Ringseite {
 /// with `s` units per millimetre and the upper band's top at `F`, for a ring `w` wide.
 double RingBandabstand(double H, double s, double F, double w);
 
+/// Where the strip's origin (the top of the upper band on the altitude-0 line) lies on the surface of
+/// `seite` for a ring of `D` x `w` millimetres.
+Punkt RingUrsprung(const Konfig& k, const Ringseite& seite, double D, double w);
+
 /// Draws the whole sheet of the ring `D` x `w` millimetres. `plot` is the same surface when it writes
 /// a plot file (pens are then selected by number).
 void RingblattZeichnen(const Konfig& k, Zeichenflaeche& f, const Ringseite& seite, double D, double w,

@@ -85,6 +85,31 @@ void RinguhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfrage
     RingblattZeichnen(k, f, seite, D, w, nullptr, rueckfragen);
 }
 
+namespace {
+
+constexpr double kPlotBreite = 16157;
+constexpr double kPlotHoehe = 11040;
+
+// The plot file's page: plotter units, y down.
+Ringseite PlotSeite(const Konfig& k) {
+    Ringseite seite;
+    seite.W = kPlotBreite;
+    seite.H = kPlotHoehe;
+    seite.s = 40;
+    seite.o = 0;
+    seite.titel = 160;
+    seite.zweite = 128;
+    seite.Lf = 120;
+    seite.K = 32;
+    seite.legende = 120;
+    seite.druck = true;
+    seite.links = 400;
+    seite.oben = k.GanzjahrQuadrant ? 2000 : 1500;
+    return seite;
+}
+
+} // namespace
+
 bool RingUhrHPGL(const Konfig& k, HpglStrom& strom, Rueckfragen& rueckfragen) {
     const double D = std::clamp(Endlich(k.Ringdurchmesser, 110), 1.0, 1e4);
     const double w = std::clamp(Endlich(k.Ringbreite, 30), 0.1, 1e4);
@@ -102,20 +127,7 @@ bool RingUhrHPGL(const Konfig& k, HpglStrom& strom, Rueckfragen& rueckfragen) {
     {
         HpglFlaeche f(strom, 16157, 11040);
         if (gezeichnet) {
-            Ringseite seite;
-            seite.W = 16157;
-            seite.H = 11040;
-            seite.s = 40;
-            seite.o = 0;
-            seite.titel = 160;
-            seite.zweite = 128;
-            seite.Lf = 120;
-            seite.K = 32;
-            seite.legende = 120;
-            seite.druck = true;
-            seite.links = 400;
-            seite.oben = k.GanzjahrQuadrant ? 2000 : 1500;
-            RingblattZeichnen(k, f, seite, D, w, &f, rueckfragen);
+            RingblattZeichnen(k, f, PlotSeite(k), D, w, &f, rueckfragen);
         } else {
             TemporalHinweis(k, f);
         }
@@ -131,8 +143,11 @@ bool RingPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen) {
     }
     const double D = std::clamp(Endlich(k.Ringdurchmesser, 110), 1.0, 1e4);
     const double w = std::clamp(Endlich(k.Ringbreite, 30), 0.1, 1e4);
-    // The lower band lies where the plot file puts it.
-    const Ringgeometrie g = RinggeometrieAus(k, D, w, RingBandabstand(11040, 40, 1500, w));
+    // The lower band lies where the plot file puts it; the sheet is the plot file's page.
+    const Ringseite seite = PlotSeite(k);
+    const Ringgeometrie g = RinggeometrieAus(k, D, w, RingBandabstand(kPlotHoehe, seite.s, seite.oben, w));
+    const Punkt o = RingUrsprung(k, seite, D, w);
+    liste.Blatt(-o.x / seite.s, -o.y / seite.s, (kPlotBreite - o.x) / seite.s, (kPlotHoehe - o.y) / seite.s);
     class Liste : public Ringausgabe {
     public:
         explicit Liste(Punktliste& l) : l_(l) {}

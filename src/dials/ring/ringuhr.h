@@ -19,8 +19,8 @@ void RinguhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfrage
 bool RingUhrHPGL(const Konfig& k, HpglStrom& strom, Rueckfragen& rueckfragen);
 
 /// Every traced point in millimetres of the plot sheet's strip: x along the inside of the ring from
-/// the line of sun altitude 0, y down across the ring from the top edge of the upper band; false when
-/// the dial is not constructed.
+/// the line of sun altitude 0, y down across the ring from the top edge of the upper band; only those
+/// on the plot file's page. False when the dial is not constructed.
 bool RingPunkte(const Konfig& k, Punktliste& liste, Rueckfragen& rueckfragen);
 
 /// Draws the correction chart of the sideways deviation for the hole position and diameter of `k`.

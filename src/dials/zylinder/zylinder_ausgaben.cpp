@@ -39,12 +39,25 @@ void ZylinderFlaeche::Stundenzahl(Blattpunkt p, int stunde, Linienfamilie f) {
     flaeche_.SetzeSchriftfarbe(alt);
 }
 
-ZylinderHpgl::ZylinderHpgl(HpglStrom& strom, Blattabbildung abb, Nummernort nummernort)
-    : strom_(strom), abb_(abb), nummernort_(std::move(nummernort)) {
+ZylinderHpgl::ZylinderHpgl(HpglStrom& strom, Blattabbildung abb, Nummernort nummernort, Nummernsatz satz)
+    : strom_(strom), abb_(abb), nummernort_(std::move(nummernort)), satz_(satz) {
     puffer_.reserve(8192);
 }
 
 ZylinderHpgl::~ZylinderHpgl() {
+    // Another writer may have changed the pen meanwhile: each label names its own.
+    int stift = -1;
+    const double d = satz_.abstand;
+    for (const Nummer& n : NummernNebeneinander(NummernZusammenlegen(nummern_, d, d), d, d, satz_.vorschub)) {
+        if (n.stift != stift) {
+            puffer_ += ";SP " + std::to_string(n.stift);
+            stift = n.stift;
+        }
+        puffer_ += ";PU " + HpglZahl(n.ort.x) + " " + HpglZahl(n.ort.y) + ";LB" + n.text + kEtx;
+    }
+    if (stift != -1 && stift != stift_) {
+        puffer_ += ";SP " + std::to_string(stift_);
+    }
     Abschliessen();
 }
 
@@ -56,6 +69,7 @@ void ZylinderHpgl::Abschliessen() {
 
 void ZylinderHpgl::StiftWaehlen(int stift) {
     puffer_ += ";SP " + std::to_string(stift);
+    stift_ = stift;
     lauf_ = false;
     if (puffer_.size() > 4096) {
         Abschliessen();
@@ -81,8 +95,9 @@ void ZylinderHpgl::Stundenzahl(Blattpunkt p, int stunde, Linienfamilie f) {
         return;
     }
     const Punkt q = nummernort_(abb_(p), f);
-    puffer_ += ";PU " + HpglZahl(q.x) + " " + HpglZahl(q.y) + ";LB" + std::to_string(stunde) + kEtx;
-    lauf_ = false;
+    if (q.x >= 0 && q.y >= 0 && q.x <= satz_.blatt.x && q.y <= satz_.blatt.y) {
+        nummern_.push_back({q, std::to_string(stunde), static_cast<int>(f), stift_});
+    }
 }
 
 } // namespace umbrix

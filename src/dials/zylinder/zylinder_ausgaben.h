@@ -3,6 +3,7 @@
 #pragma once
 
 #include "config/konfig.h"
+#include "dials/nummernplatz.h"
 #include "dials/streckenzug.h"
 #include "dials/zylinder/zylinder_linien.h"
 #include "plot/hpgl.h"
@@ -53,10 +54,21 @@ private:
     Streckenzug<Blattpunkt> lauf_;
 };
 
-/// Writes runs as ";PU x y;PD x y ...", pens as ";SP n", hour numbers as labels.
+/// How a plot file sets its hour numbers, in its units: numbers of one family less than `abstand`
+/// apart across and up or down share one label ("11 13"), a number of another family there follows
+/// on its line (characters `vorschub` wide), and a number beyond the sheet from (0, 0) to `blatt` is
+/// left out.
+struct Nummernsatz {
+    double abstand = 0;
+    double vorschub = 0;
+    Punkt blatt;
+};
+
+/// Writes runs as ";PU x y;PD x y ...", pens as ";SP n", hour numbers as labels after the lines, in
+/// the pen of their line, set as `satz` says.
 class ZylinderHpgl : public Zylinderausgabe {
 public:
-    ZylinderHpgl(HpglStrom& strom, Blattabbildung abb, Nummernort nummernort);
+    ZylinderHpgl(HpglStrom& strom, Blattabbildung abb, Nummernort nummernort, Nummernsatz satz);
     ~ZylinderHpgl() override;
     ZylinderHpgl(const ZylinderHpgl&) = delete;
     ZylinderHpgl& operator=(const ZylinderHpgl&) = delete;
@@ -70,9 +82,12 @@ private:
     HpglStrom& strom_;
     Blattabbildung abb_;
     Nummernort nummernort_;
+    Nummernsatz satz_;
     std::string puffer_;
     bool lauf_ = false;
     Blattpunkt ende_;
+    int stift_ = 0;
+    std::vector<Nummer> nummern_;
 };
 
 /// Hands every traced point to the point list, in sheet millimetres times `massstab`.

@@ -54,6 +54,14 @@ void HoeheZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckf
     HoehenuhrZeichnen(k, flaeche, rueckfragen);
 }
 
+// The foot the user placed in the drawing window, in plotter units.
+std::optional<Plotpunkt> Plotfuss(const Bildlage& lage) {
+    if (lage.fuss && lage.bildBreite > 0 && lage.bildHoehe > 0) {
+        return BildNachPlotter(lage.fuss->x, lage.fuss->y, lage.bildBreite, lage.bildHoehe);
+    }
+    return std::nullopt;
+}
+
 // The hat dial (`Hut`) and the polar-style cylinder dial share one plot routine.
 template <bool Hut>
 Plotergebnis Plotten2(const Konfig& k, const std::filesystem::path& datei, bool hpgl, const Bildlage& lage,
@@ -61,21 +69,18 @@ Plotergebnis Plotten2(const Konfig& k, const std::filesystem::path& datei, bool 
     if (!Konstruierbar(k, k.TemporalAn, rueckfragen)) {
         return {};
     }
-    std::optional<Plotpunkt> fuss;
-    if (lage.fuss && lage.bildBreite > 0 && lage.bildHoehe > 0) {
-        fuss = BildNachPlotter(lage.fuss->x, lage.fuss->y, lage.bildBreite, lage.bildHoehe);
-    }
+    const std::optional<Plotpunkt> fuss = Plotfuss(lage);
     return PlotSchreiben(
         k, datei, hpgl, [&](HpglStrom& strom) { return ZylinderPlot2(k, strom, Hut, fuss, rueckfragen); },
         rueckfragen);
 }
 
 template <bool Hut>
-bool Punkte2(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckfragen& rueckfragen) {
+bool Punkte2(const Konfig& k, const Bildlage& lage, Punktliste& liste, Rueckfragen& rueckfragen) {
     if (!Konstruierbar(k, k.TemporalAn, rueckfragen)) {
         return false;
     }
-    return ZylinderPunkte2(k, Hut, liste);
+    return ZylinderPunkte2(k, Hut, Plotfuss(lage), liste);
 }
 
 void HutZeichnen(const Konfig& k, Zeichenflaeche& flaeche, Rueckfragen& rueckfragen,

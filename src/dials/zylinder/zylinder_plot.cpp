@@ -183,6 +183,11 @@ Masse MasseFuer(const Konfig& k, double zeiger, bool hirte) {
     return m;
 }
 
+// The top edge of the strips on the page, plotter units before the unit factor.
+double Obenkante(bool hirte) {
+    return hirte ? 10250 : 10500;
+}
+
 Schattenbild BildFuer(const Masse& m, bool hirte) {
     Schattenbild b;
     b.art = hirte ? Schattenbild::Art::Zylinder : Schattenbild::Art::Brett;
@@ -205,8 +210,11 @@ struct Plot {
     void Groesse(double b, double h) const {
         (*this)(";SI " + Str(b * f, 5, 2) + "," + Str(h * f, 5, 2) + ";");
     }
+    // A label beyond the page would stand where no sheet is.
     void Etikett(double x, double y, std::string_view text) const {
-        (*this)(";PU " + Z(x) + " " + Z(y) + ";LB" + Umlautfrei(text) + kEtx);
+        if (x >= 0 && y >= 0 && x <= kPlotseiteBreite && y <= kPlotseiteHoehe) {
+            (*this)(";PU " + Z(x) + " " + Z(y) + ";LB" + Umlautfrei(text) + kEtx);
+        }
     }
 };
 
@@ -314,12 +322,16 @@ void RahmenUndSkala(const Plot& p, double x0, double oben) {
 void LinienPlotten(const Plot& p, double x0, double oben, const std::vector<Linienlauf>& linien) {
     const double f = p.f;
     const Blattabbildung abb{x0 * f, oben * f, 40 * f, 0, 0, -40 * f};
-    ZylinderHpgl aus(p.strom, abb, [f](Punkt q, Linienfamilie fam) {
-        if (fam == Linienfamilie::Babylonisch || fam == Linienfamilie::Italienisch) {
-            return Punkt{q.x, q.y + 20 * f};
-        }
-        return Punkt{q.x - 240 * f, q.y};
-    });
+    // Numbers closer than 3 mm, about a number's height, would overprint each other.
+    ZylinderHpgl aus(
+        p.strom, abb,
+        [f](Punkt q, Linienfamilie fam) {
+            if (fam == Linienfamilie::Babylonisch || fam == Linienfamilie::Italienisch) {
+                return Punkt{q.x, q.y + 20 * f};
+            }
+            return Punkt{q.x - 240 * f, q.y};
+        },
+        Nummernsatz{120 * f, 1.5 * 80 * f, {kPlotseiteBreite * f, kPlotseiteHoehe * f}});
     const Schattenbild bild = BildFuer(p.m, p.hirte);
     for (const Linienlauf& l : linien) {
         const Zeitlinie::Nummer nummer =
@@ -346,7 +358,7 @@ bool ZylinderPlot(const Konfig& k, HpglStrom& strom, double zeiger, bool hirte, 
     if (stiftbreite != 1) {
         p(";PW 0;");
     }
-    const double oben = hirte ? 10250 : 10500;
+    const double oben = Obenkante(hirte);
     if (hirte) {
         Zeigerpfeil(p, 100, std::round(p.m.zeigerMm * 40 + 400), p.m.zeigerMm * 40 * p.f);
     } else {
@@ -378,28 +390,37 @@ bool ZylinderPunkte(const Konfig& k, double zeiger, bool hirte, Punktliste& list
     const bool lang = m.achseMm >= 81;
     const int letzter = k.Jahresskala ? m.achse.d1 : 356;
     const std::vector<Hoehenmarke> hoehen = Hoehenmarken(m.zeigerMm, m.tiefeMm);
+    const std::vector<Streifen> streifen = StreifenFuer(k, hirte, m.achseMm * 40, nullptr);
+    // Each strip's top left corner is the list's origin for the lines drawn on it; the scales are
+    // listed as the first strip shows them.
+    const double oben = Obenkante(hirte);
+    const auto blatt = [&](double x0) {
+        liste.Blatt(-x0 / 40, (oben - kPlotseiteHoehe) / 40, (kPlotseiteBreite - x0) / 40, oben / 40);
+    };
+    blatt(streifen.front().x0);
     SkalenpunkteListen(m.achse, Datumsmarken(m.achse, k.Jahresskala, !lang, letzter), m.tiefeMm,
                        hirte && k.HoeheAn ? &hoehen : nullptr, m.achseMm, liste);
     // Each line once. A row does not say its time system, so the zone-time strip that the plot adds to
     // a dial of local time is no part of the list: its hours would lie among the dial's own.
-    std::vector<Linienlauf> einmal;
-    for (const Streifen& s : StreifenFuer(k, hirte, m.achseMm * 40, nullptr)) {
+    std::vector<std::pair<double, Linienlauf>> einmal;
+    for (const Streifen& s : streifen) {
         for (const Linienlauf& l : s.linien) {
             if (l.sonne.ortszeit != k.Ortszeitanzeige) {
                 continue;
             }
-            const bool schon = std::any_of(einmal.begin(), einmal.end(), [&](const Linienlauf& e) {
-                return e.bereich.familie == l.bereich.familie && e.bereich.von <= l.bereich.von &&
-                       e.bereich.bis >= l.bereich.bis;
+            const bool schon = std::any_of(einmal.begin(), einmal.end(), [&](const auto& e) {
+                return e.second.bereich.familie == l.bereich.familie &&
+                       e.second.bereich.von <= l.bereich.von && e.second.bereich.bis >= l.bereich.bis;
             });
             if (!schon) {
-                einmal.push_back(l);
+                einmal.emplace_back(s.x0, l);
             }
         }
     }
     ZylinderListe aus(liste);
     const Schattenbild bild = BildFuer(m, hirte);
-    for (const Linienlauf& l : einmal) {
+    for (const auto& [x0, l] : einmal) {
+        blatt(x0);
         StundenVerfolgen(
             l.sonne, m.achse, bild, l.bereich, Zeitlinie::Nummer::Keine, [](int, double, bool) { return 1; },
             aus);

@@ -18,7 +18,8 @@ bool ZylinderPlot(const Konfig& k, HpglStrom& strom, double zeiger, bool hirte, 
 /// The points of the plot file's lines in millimetres: x along the date axis from its first day, y
 /// from the pointer's level down the cylinder (shepherd's dial) or from the edge's foot line across
 /// the board and on over the unfolded face (horizontal altitude dial). Hour lines are listed once
-/// each, however many strips the plot repeats them on. False where the dial is not constructed.
+/// each, however many strips the plot repeats them on, and only where the strip that draws them puts
+/// them on the page. False where the dial is not constructed.
 bool ZylinderPunkte(const Konfig& k, double zeiger, bool hirte, Punktliste& liste);
 
 } // namespace umbrix

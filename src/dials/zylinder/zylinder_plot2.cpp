@@ -27,6 +27,11 @@ namespace {
 constexpr double kX0 = 8200;
 constexpr double kY0 = 9700;
 
+// The band of the page the polar-style dial's lines may fill by default: below the text lines at its
+// top, above the pointer sign and the text lines at its foot (plotter units).
+constexpr double kPolstabOben = 10000;
+constexpr double kPolstabUnten = 800;
+
 // The deepest the hat dial reaches on the page, mm: from the brim at kY0 nearly to the lower edge.
 constexpr double kHutTiefste = 240;
 
@@ -53,6 +58,52 @@ double Zoom(const Konfig& k) {
     return std::isfinite(k.Zoom) && k.Zoom > 0 ? k.Zoom : 1;
 }
 
+// The highest and lowest depth (mm below the tip, zoom included) that the polar-style dial draws:
+// its lines and the pole cross.
+class Tiefenbereich : public Zylinderausgabe {
+public:
+    explicit Tiefenbereich(double massstab) : massstab_(massstab) {}
+    void StiftWaehlen(int) override {}
+    void Strecke(Blattpunkt a, Blattpunkt b) override {
+        Nehmen(a.v);
+        Nehmen(b.v);
+    }
+    void Stundenzahl(Blattpunkt, int, Linienfamilie) override {}
+    void Nehmen(double v) {
+        if (std::isfinite(v)) {
+            oben = std::min(oben, v * massstab_);
+            unten = std::max(unten, v * massstab_);
+        }
+    }
+    double oben = 0;
+    double unten = 0;
+
+private:
+    double massstab_;
+};
+
+// Where the sheet's origin lies on the page (plotter units before the unit factor). The hat dial has
+// a fixed place; the polar-style dial's foot O lies where the user put it, by default at the same
+// place moved down far enough that the pole region stays on the page, below its texts.
+Punkt Ursprung(const Konfig& k, bool hut, std::optional<Plotpunkt> fuss) {
+    if (!hut && fuss) {
+        return {static_cast<double>(fuss->x), static_cast<double>(fuss->y)};
+    }
+    if (hut) {
+        return {kX0, kY0};
+    }
+    const Polstabgeometrie g = PolstabgeometrieAus(k);
+    Tiefenbereich t(Zoom(k));
+    PolstablinienVerfolgen(k, g, true, t, t);
+    t.Nehmen(g.pol.v);
+    const double s = 40; // the depths already carry the zoom
+    double y0 = std::min(kY0, kPolstabOben + t.oben * s);
+    // Down only as far as the lowest lines allow; the top wins where the dial is taller than the band.
+    y0 = std::max(y0, std::min(kY0, kPolstabUnten + t.unten * s));
+    y0 = std::min(y0, kPolstabOben + t.oben * s);
+    return {kX0, y0};
+}
+
 struct Plot {
     HpglStrom& strom;
     double f = 1;
@@ -62,8 +113,11 @@ struct Plot {
     void Groesse(double b, double h) const {
         (*this)(";SI " + Str(b * f, 5, 2) + "," + Str(h * f, 5, 2) + ";");
     }
+    // A label beyond the frame would stand where no sheet is.
     void Etikett(double x, double y, std::string_view text) const {
-        (*this)(";PU " + P(x, y) + ";LB" + Umlautfrei(text) + kEtx);
+        if (x >= 0 && y >= 0 && x <= kPlotfensterBreite && y <= kPlotfensterHoehe) {
+            (*this)(";PU " + P(x, y) + ";LB" + Umlautfrei(text) + kEtx);
+        }
     }
 };
 
@@ -154,8 +208,9 @@ bool ZylinderPlot2(const Konfig& k, HpglStrom& strom, bool hut, std::optional<Pl
     const Plot p{strom, static_cast<double>(strom.Einheitsfaktor())};
     const int stiftbreite = std::clamp(k.Stiftbreite, 1, 3);
     strom.Kopf();
-    const double X0 = !hut && fuss ? static_cast<double>(fuss->x) : kX0;
-    const double Y0 = !hut && fuss ? static_cast<double>(fuss->y) : kY0;
+    const Punkt o = Ursprung(k, hut, fuss);
+    const double X0 = o.x;
+    const double Y0 = o.y;
     const Hutlinien h = HutmasseFuer(k);
     const Polstabgeometrie g = PolstabgeometrieAus(k);
     const double zoom = Zoom(k);
@@ -179,18 +234,27 @@ bool ZylinderPlot2(const Konfig& k, HpglStrom& strom, bool hut, std::optional<Pl
     const Blattabbildung abb{X0 * f, Y0 * f, s * f, 0, 0, -s * f};
     {
         const double mitte = X0 * f;
-        ZylinderHpgl aus(strom, abb, [f, mitte, hut](Punkt q, Linienfamilie fam) {
-            if (hut) {
-                return Punkt{q.x - 240 * f * Seite(mitte - q.x), q.y};
-            }
-            if (fam == Linienfamilie::Babylonisch || fam == Linienfamilie::Italienisch) {
-                return Punkt{q.x, q.y + 20 * f};
-            }
-            return Punkt{q.x - 300 * f, q.y + 216 * f};
-        });
-        ZylinderHpgl sommer(strom, abb, [f, mitte](Punkt q, Linienfamilie) {
-            return Punkt{q.x + 192 * f * Seite(q.x - mitte), q.y + 192 * f};
-        });
+        // Numbers closer than 3 mm, about a number's height, would overprint each other.
+        // Characters of the size 0.24 cm set just above.
+        const Nummernsatz satz{120 * f, 1.5 * 96 * f, {kPlotfensterBreite * f, kPlotfensterHoehe * f}};
+        ZylinderHpgl aus(
+            strom, abb,
+            [f, mitte, hut](Punkt q, Linienfamilie fam) {
+                if (hut) {
+                    return Punkt{q.x - 240 * f * Seite(mitte - q.x), q.y};
+                }
+                if (fam == Linienfamilie::Babylonisch || fam == Linienfamilie::Italienisch) {
+                    return Punkt{q.x, q.y + 20 * f};
+                }
+                return Punkt{q.x - 300 * f, q.y + 216 * f};
+            },
+            satz);
+        ZylinderHpgl sommer(
+            strom, abb,
+            [f, mitte](Punkt q, Linienfamilie) {
+                return Punkt{q.x + 192 * f * Seite(q.x - mitte), q.y + 192 * f};
+            },
+            satz);
         if (hut) {
             HutlinienVerfolgen(k, h, aus, sommer, &rueckfragen);
         } else {
@@ -209,10 +273,13 @@ bool ZylinderPlot2(const Konfig& k, HpglStrom& strom, bool hut, std::optional<Pl
     return strom.Gut();
 }
 
-bool ZylinderPunkte2(const Konfig& k, bool hut, Punktliste& liste) {
+bool ZylinderPunkte2(const Konfig& k, bool hut, std::optional<Plotpunkt> fuss, Punktliste& liste) {
     if (!Konstruierbar(k)) {
         return false;
     }
+    // The list's origin where the plot file puts it, on the sheet inside the page's frame.
+    const Punkt o = Ursprung(k, hut, fuss);
+    liste.Blatt(-o.x / 40, (o.y - kPlotfensterHoehe) / 40, (kPlotfensterBreite - o.x) / 40, o.y / 40);
     if (hut) {
         ZylinderListe aus(liste);
         Hutlinien h = HutmasseFuer(k);

@@ -6,10 +6,13 @@
 #include "support/rueckfragen_attrappe.h"
 #include "support/schattenorakel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace umbrix {
 namespace {
@@ -209,6 +212,61 @@ TEST(Ringuhr, KorrekturdiagrammZeigtEineKurveJeHoehenstufe) {
         kurven += e.form == Grundform::Polylinie && e.punkte.size() > 50;
     }
     EXPECT_EQ(kurven, 37);
+}
+
+// The chart's curves stay inside its frame, and its title stands clear of the upright axis's caption,
+// on the screen and on the printer page.
+TEST(Ringuhr, KorrekturdiagrammBleibtImRahmenUndDerTitelUeberDerAchse) {
+    for (const bool drucker : {false, true}) {
+        SCOPED_TRACE(drucker);
+        Konfig k = Ring();
+        Aufzeichnung bild(drucker ? 2770 : 1600, drucker ? 1900 : 1100, drucker);
+        Korrekturdiagramm(k, bild);
+        const std::vector<Grundelement> e = bild.Elemente();
+        // The frame: the outermost lines of the grid, upright and level ones.
+        double links = INFINITY, rechts = -INFINITY, oben = INFINITY, unten = -INFINITY;
+        for (const Grundelement& g : e) {
+            if (g.form != Grundform::Linie) {
+                continue;
+            }
+            const Punkt a = g.punkte[0], b = g.punkte[1];
+            if (a.x == b.x) {
+                rechts = std::max(rechts, a.x);
+            } else if (a.y == b.y) {
+                links = std::min({links, a.x, b.x});
+                oben = std::min(oben, a.y);
+                unten = std::max(unten, a.y);
+            }
+        }
+        int kurven = 0;
+        for (const Grundelement& g : e) {
+            if (g.form != Grundform::Polylinie) {
+                continue;
+            }
+            ++kurven;
+            for (const Punkt& q : g.punkte) {
+                EXPECT_GE(q.x, links - 1e-6);
+                EXPECT_LE(q.x, rechts + 1e-6)
+                    << "a curve leaves the frame at (" << q.x << ", " << q.y << ") past " << rechts;
+                EXPECT_GE(q.y, oben - 1e-6);
+                EXPECT_LE(q.y, unten + 1e-6);
+            }
+        }
+        EXPECT_GE(kurven, 37);
+        // The title is the first text, the upright axis's caption the first one after it.
+        std::vector<const Grundelement*> texte;
+        for (const Grundelement& g : e) {
+            if (g.form == Grundform::Text) {
+                texte.push_back(&g);
+            }
+        }
+        ASSERT_GE(texte.size(), 2u);
+        const Grundelement& titel = *texte[0];
+        const Grundelement& achse = *texte[1];
+        const double titelUnten = titel.punkte[0].y + 1.2 * titel.zustand->schrift.hoehe;
+        EXPECT_LE(titelUnten, achse.punkte[0].y) << titel.text << " / " << achse.text;
+        EXPECT_GE(titel.punkte[0].y, 0);
+    }
 }
 
 } // namespace

@@ -339,8 +339,8 @@ TEST(Polstabuhr, TipDistanceCountsToTheHundredth) {
     Punktliste la;
     Punktliste lb;
     test::RueckfragenAttrappe r;
-    ASSERT_TRUE(ZylinderPunkte2(a, false, la));
-    ASSERT_TRUE(ZylinderPunkte2(b, false, lb));
+    ASSERT_TRUE(ZylinderPunkte2(a, false, std::nullopt, la));
+    ASSERT_TRUE(ZylinderPunkte2(b, false, std::nullopt, lb));
     EXPECT_EQ(la.Text(), lb.Text());
 }
 
@@ -361,7 +361,7 @@ TEST(HutPolstab, DateLineChoiceGivesTheSolsticesAndEquinoxesOrEveryZodiacBoundar
         Konfig k = Dial(f.art);
         k.ZylDatumslinien = f.drei;
         Punktliste liste;
-        ASSERT_TRUE(ZylinderPunkte2(k, f.art == 1, liste));
+        ASSERT_TRUE(ZylinderPunkte2(k, f.art == 1, std::nullopt, liste));
         std::vector<double> linien;
         for (const Zeile& z : orakel::ListeLesen(liste.Text())) {
             if (z.familie == "date" && z.deklination &&
