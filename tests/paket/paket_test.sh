@@ -4,7 +4,7 @@
 # through their own location.
 #   paket_test.sh BUILD_DIR VERSION
 set -euo pipefail
-build="$1"
+build="$(cd "$1" && pwd)"
 version="$2"
 tmp="$(mktemp -d)"
 gui_pid=
@@ -106,22 +106,33 @@ mv "$tmp/karte-weg" "$share/umbrix"
   fehler "the installed umbrix-cli did not draw the installed map"
 
 # Bash completion of commands, options, listed values and field names.
+# The line is split into COMP_WORDS as bash does, at blanks and around '='.
 vervollstaendigt() {
-  bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _umbrix_cli; echo "${COMPREPLY[*]}"' \
-    _ "$share/bash-completion/completions/umbrix-cli" "$@"
+  bash -c 'source "$1"
+    COMP_LINE=$2 COMP_POINT=${#2}
+    read -ra COMP_WORDS <<<"${2//=/ = }"
+    [[ $2 == *" " ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    _umbrix_cli
+    echo "${COMPREPLY[*]}"' _ "$share/bash-completion/completions/umbrix-cli" "$1"
 }
-[ "$(vervollstaendigt umbrix-cli pl)" = plot ] || fehler "completion of commands"
-[ "$(vervollstaendigt umbrix-cli --set Uhr)" = "Uhrtyp=" ] || fehler "completion of --set fields"
-[ "$(vervollstaendigt umbrix-cli --lang '')" = "de en" ] || fehler "completion of --lang"
-[ "$(vervollstaendigt umbrix-cli --set Uhrtyp=h plot --points)" = "--points --points-all" ] ||
-  fehler "completion of plot options: $(vervollstaendigt umbrix-cli --set Uhrtyp=h plot --points)"
-[[ " $(vervollstaendigt umbrix-cli table --kind '') " == *" eot-lon "*" symmetric "* ]] ||
-  fehler "completion of table kinds: $(vervollstaendigt umbrix-cli table --kind '')"
+pruefen() {
+  [ "$(vervollstaendigt "$1")" = "$2" ] || fehler "completion of \"$1\": \"$(vervollstaendigt "$1")\", not \"$2\""
+}
+pruefen "umbrix-cli pl" plot
+pruefen "umbrix-cli --set Uhrtyp=h --set Schirm" "Schirmuhr="
+pruefen "umbrix-cli --set Uhrtyp=" ""
+pruefen "umbrix-cli --lang " "de en"
+pruefen "umbrix-cli --set Uhrtyp=h --lang en plot --points" "--points --points-all"
+pruefen "umbrix-cli --set Uhrtyp=h sun --time-kind " "apparent mean zone"
+pruefen "umbrix-cli astro --" "--help"
+[[ " $(vervollstaendigt "umbrix-cli table --kind ") " == *" eot-lon "*" symmetric "* ]] ||
+  fehler "completion of table kinds: $(vervollstaendigt "umbrix-cli table --kind ")"
 
 # The desktop program opens a dial data file given on its command line: it is then the first of the
 # recent files kept beside the program.
-"$bin/umbrix-cli" config --out "$bin/umx.ini" >/dev/null
-"$bin/umbrix-cli" --set Breite=12.5 config --out "$tmp/arbeit/meine Uhr.umx" >/dev/null
+"$bin/umbrix-cli" config --out "$bin/umx.ini" >/dev/null 2>&1
+"$bin/umbrix-cli" --set Breite=12.5 config --out "$tmp/arbeit/meine Uhr.umx" >/dev/null 2>&1
 QT_QPA_PLATFORM=offscreen "$bin/umbrix" "$tmp/arbeit/meine Uhr.umx" >"$tmp/gui.log" 2>&1 &
 gui_pid=$!
 for _ in $(seq 100); do
