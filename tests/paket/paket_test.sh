@@ -61,7 +61,9 @@ share="$root/usr/share"
 
 desktop-file-validate "$share/applications/umbrix.desktop" || fehler "desktop entry"
 [ -z "$(desktop-file-validate "$share/applications/umbrix.desktop")" ] || fehler "desktop entry hints"
-grep -qx 'MimeType=application/x-umbrix-dial;' "$share/applications/umbrix.desktop" ||
+# The desktop database that file managers read offers Umbrix for dial data files.
+update-desktop-database "$share/applications"
+grep -qx 'application/x-umbrix-dial=umbrix.desktop;' "$share/applications/mimeinfo.cache" ||
   fehler "the desktop entry does not open dial data files"
 appstreamcli validate --no-net --strict --pedantic "$share/metainfo/org.umbrix.umbrix.metainfo.xml" >"$tmp/as.log" ||
   { cat "$tmp/as.log"; fehler "metainfo"; }
