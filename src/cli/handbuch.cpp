@@ -57,15 +57,28 @@ void Anhaengen(std::string& text, std::string_view zeile) {
     text += Gestutzt(zeile);
 }
 
+// The usages of a usage block, each with its continuation lines (those that begin with '[') joined to
+// it, so that troff can fill them to the width of the page.
+std::vector<std::string> Aufrufe(std::string_view block) {
+    std::vector<std::string> a;
+    for (const std::string_view z : Zeilen(block)) {
+        if (a.empty() || !Gestutzt(z).starts_with('[')) {
+            a.emplace_back();
+        }
+        Anhaengen(a.back(), z);
+    }
+    return a;
+}
+
 void BloeckeSetzen(const std::vector<Hilfeblock>& bloecke, std::string& s) {
     for (const Hilfeblock& b : bloecke) {
         switch (b.art) {
         case Art::Aufruf:
-            s += ".PP\n.nf\n";
-            for (const std::string_view z : Zeilen(b.text)) {
-                s += TroffText(z) + '\n';
+            s += ".PP\n.in +4n\n";
+            for (const std::string& a : Aufrufe(b.text)) {
+                s += ".ti -4n\n" + TroffText(a) + '\n';
             }
-            s += ".fi\n";
+            s += ".in\n";
             break;
         case Art::Eintrag:
             s += ".TP\n\\fB" + TroffText(b.marke) + "\\fR\n";
@@ -171,24 +184,24 @@ std::string HandbuchSeite(const Handbuch& h) {
                     "\" \"User Commands\"\n.nh\n.ad l\n";
     s += ".SH NAME\n" + TroffText(h.name) + " \\- " + TroffText(h.kurz) + '\n';
     std::vector<Hilfeblock> bloecke = HilfeGliedern(h.hilfe);
-    s += ".SH SYNOPSIS\n.nf\n";
+    s += ".SH SYNOPSIS\n.in +4n\n";
     const auto aufruf = std::find_if(bloecke.begin(), bloecke.end(),
                                      [](const Hilfeblock& b) { return b.art == Art::Aufruf; });
     if (aufruf != bloecke.end()) {
-        for (std::string_view z : Zeilen(aufruf->text)) {
-            if (z.starts_with("Usage:")) {
-                z.remove_prefix(6);
+        for (std::string_view a : Aufrufe(aufruf->text)) {
+            if (a.starts_with("Usage:")) {
+                a = Gestutzt(a.substr(6));
             }
-            z = Gestutzt(z);
-            if (z.starts_with(h.name)) {
-                s += "\\fB" + TroffText(h.name) + "\\fR" + TroffText(z.substr(h.name.size())) + '\n';
+            s += ".ti -4n\n";
+            if (a.starts_with(h.name)) {
+                s += "\\fB" + TroffText(h.name) + "\\fR" + TroffText(a.substr(h.name.size())) + '\n';
             } else {
-                s += TroffText(z) + '\n';
+                s += TroffText(a) + '\n';
             }
         }
         bloecke.erase(aufruf);
     }
-    s += ".fi\n.SH DESCRIPTION\n";
+    s += ".in\n.SH DESCRIPTION\n";
     BloeckeSetzen(bloecke, s);
     if (!h.befehle.empty()) {
         s += ".SH " + Gross(TroffText(h.befehlskopf)) + '\n';
