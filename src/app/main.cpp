@@ -1,14 +1,22 @@
+#include "app/programmhilfe.h"
 #include "config/konfig.h"
 #include "config/programmverzeichnis.h"
 #include "render/qt_flaeche.h"
 #include "ui/dialog_rueckfragen.h"
 #include "ui/hauptfenster.h"
 
+#include <iostream>
+#include <string_view>
+
 #include <QApplication>
 #include <QIcon>
 #include <QStandardPaths>
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << umbrix::UmbrixHilfe();
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("umbrix"));
     // No display name: X11 would append it to every window title, which names the program already.

@@ -148,4 +148,10 @@ int HeuteBefehl(std::span<const std::string> argumente, const Konfig& k, std::os
     return 0;
 }
 
+std::string HeuteHilfe() {
+    return "Usage: umbrix-cli [--set FIELD=VALUE]... today [--date YYYY-MM-DD]\n"
+           "Sun data of the configured site (Breite, Laenge, Zonenmeridian) for today's local date or\n"
+           "the given date.\n";
+}
+
 } // namespace umbrix

@@ -32,6 +32,9 @@ Datum HeutigesDatum();
 /// `datum` for the site of `k` to `aus`.
 void Tagesdaten(const Konfig& k, const Datum& datum, std::ostream& aus);
 
+/// The --help text of the command.
+std::string HeuteHilfe();
+
 /// The command with its words (optionally "--date YYYY-MM-DD"). Returns the exit status: 0, or 2 with a
 /// message on `fehler` for a bad word.
 int HeuteBefehl(std::span<const std::string> argumente, const Konfig& k, std::ostream& aus,

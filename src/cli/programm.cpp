@@ -31,6 +31,15 @@ int Aufruffehler(std::ostream& fehler, const std::string& text) {
 
 } // namespace
 
+std::span<const Befehlshilfe> Befehle() {
+    static constexpr Befehlshilfe kBefehle[] = {
+        {"astro", AstroHilfe},      {"today", HeuteHilfe},   {"config", ConfigHilfe},
+        {"sun", SonneHilfe},        {"table", TabelleHilfe}, {"graph", GraphHilfe},
+        {"horizon", HorizontHilfe}, {"plot", PlotHilfe},     {"convert", KonvertierenHilfe},
+    };
+    return kBefehle;
+}
+
 int UmbrixCli(std::span<const std::string_view> woerter, std::istream& ein, std::ostream& aus,
               std::ostream& fehler) {
     Optionen optionen;
@@ -56,12 +65,14 @@ int UmbrixCli(std::span<const std::string_view> woerter, std::istream& ein, std:
     }
     const auto& argumente = optionen.argumente;
     const bool hilfeZumBefehl = argumente.size() == 1 && (argumente[0] == "--help" || argumente[0] == "-h");
-
-    if (optionen.befehl == "astro") {
-        if (hilfeZumBefehl) {
-            aus << AstroHilfe();
+    for (const Befehlshilfe& b : Befehle()) {
+        if (hilfeZumBefehl && optionen.befehl == b.name) {
+            aus << b.hilfe();
             return kOk;
         }
+    }
+
+    if (optionen.befehl == "astro") {
         if (!argumente.empty()) {
             return Aufruffehler(fehler, "astro takes no arguments, got \"" + argumente[0] + '"');
         }
@@ -69,52 +80,24 @@ int UmbrixCli(std::span<const std::string_view> woerter, std::istream& ein, std:
         return AstroBefehl(ein, aus, k, rueckfragen);
     }
     if (optionen.befehl == "today") {
-        if (hilfeZumBefehl) {
-            aus << "Usage: umbrix-cli [--set FIELD=VALUE]... today [--date YYYY-MM-DD]\n"
-                   "Sun data of the configured site (Breite, Laenge, Zonenmeridian) for today's local date "
-                   "or\n"
-                   "the given date.\n";
-            return kOk;
-        }
         return HeuteBefehl(argumente, k, aus, fehler);
     }
     if (optionen.befehl == "graph") {
-        if (hilfeZumBefehl) {
-            aus << GraphHilfe();
-            return kOk;
-        }
         KonsolenRueckfragen rueckfragen(fehler, k.Sprache, optionen.antworten);
         return GraphBefehl(argumente, k, rueckfragen, aus, fehler);
     }
     if (optionen.befehl == "horizon") {
-        if (hilfeZumBefehl) {
-            aus << HorizontHilfe();
-            return kOk;
-        }
         KonsolenRueckfragen rueckfragen(fehler, k.Sprache, optionen.antworten);
         return HorizontBefehl(argumente, k, rueckfragen, aus, fehler,
                               &fehler == &std::cerr && isatty(2) == 1);
     }
     if (optionen.befehl == "config") {
-        if (hilfeZumBefehl) {
-            aus << ConfigHilfe();
-            return kOk;
-        }
         KonsolenRueckfragen rueckfragen(fehler, k.Sprache, optionen.antworten);
         return ConfigBefehl(argumente, k, rueckfragen, aus, fehler);
     }
-    struct Befehl {
-        const char* name;
-        std::string (*hilfe)();
-    };
-    for (const Befehl b : {Befehl{"sun", SonneHilfe}, Befehl{"table", TabelleHilfe},
-                           Befehl{"plot", PlotHilfe}, Befehl{"convert", KonvertierenHilfe}}) {
-        if (optionen.befehl != b.name) {
+    for (const std::string_view name : {"sun", "table", "plot", "convert"}) {
+        if (optionen.befehl != name) {
             continue;
-        }
-        if (hilfeZumBefehl) {
-            aus << b.hilfe();
-            return kOk;
         }
         KonsolenRueckfragen rueckfragen(fehler, k.Sprache, optionen.antworten);
         if (optionen.befehl == "sun") {

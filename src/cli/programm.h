@@ -3,9 +3,20 @@
 
 #include <iosfwd>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace umbrix {
+
+/// A command of umbrix-cli and its --help text.
+struct Befehlshilfe {
+    std::string_view name;
+    std::string (*hilfe)();
+};
+
+/// Every command, in the order of the program's help; the manual page and the shell completion are
+/// made from the same list.
+std::span<const Befehlshilfe> Befehle();
 
 /// Runs the program with the words after its name. Returns the exit status: 0 success, 1 the command
 /// failed (some astro lines, or a file that could not be written), 2 usage or option error or an
