@@ -1,5 +1,6 @@
 #include "cli/optionen.h"
 
+#include "config/feldbereiche.h"
 #include "config/konfig_felder.h"
 #include "config/textdatei.h"
 #include "lang/sprache.h"
@@ -86,7 +87,11 @@ std::optional<std::string> OptionenAnwenden(const Optionen& optionen, Konfig& k)
     bool jahrGesetzt = false;
     for (const auto& [name, wert] : optionen.setzen) {
         if (auto fehler = FeldSetzen(k, name, wert)) {
-            return "--set " + name + '=' + wert + ": " + *fehler;
+            // Some values a page corrects as it takes them (a negative cone axis).
+            const std::optional<std::string> korrigiert = VorSetzenKorrigiert(name, wert);
+            if (!korrigiert || FeldSetzen(k, name, *korrigiert)) {
+                return "--set " + name + '=' + wert + ": " + *fehler;
+            }
         }
         jahrGesetzt = jahrGesetzt || name == "Jahr";
     }

@@ -10,6 +10,7 @@
 #include "cli/plot_befehl.h"
 #include "cli/sonne_befehl.h"
 #include "config/einstellungen.h"
+#include "config/feldbereiche.h"
 #include "config/konfig.h"
 
 #include <iostream>
@@ -63,6 +64,16 @@ int UmbrixCli(std::span<const std::string_view> woerter, std::istream& ein, std:
     if (auto text = OptionenAnwenden(optionen, k)) {
         return Aufruffehler(fehler, *text);
     }
+    // What --set gives must pass the page of the dial kind, as the dialog would take it.
+    std::vector<std::string> gesetzt;
+    for (const auto& [name, wert] : optionen.setzen) {
+        gesetzt.push_back(name);
+    }
+    std::string hinweise;
+    if (auto text = FeldbereichePruefen(k, gesetzt, &hinweise)) {
+        return Aufruffehler(fehler, "--set " + *text);
+    }
+    fehler << hinweise;
     const auto& argumente = optionen.argumente;
     const bool hilfeZumBefehl = argumente.size() == 1 && (argumente[0] == "--help" || argumente[0] == "-h");
     for (const Befehlshilfe& b : Befehle()) {

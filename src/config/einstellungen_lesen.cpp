@@ -253,7 +253,8 @@ bool Leser::Zeile8(int i, const std::string& z) {
         return true;
     }
     const Tokenleser::Wert winkel = t.Naechster();
-    if (!(winkel.zahl >= 1 && winkel.zahl <= 11)) {
+    // The parameter page takes 0.5 .. 15 degrees; a file must hold what the page accepts.
+    if (!(winkel.zahl >= 0.5 && winkel.zahl <= 15)) {
         k_.StundenlinienWinkel = 5;
         WarnungWert(i, winkel);
         return false;
@@ -459,7 +460,7 @@ void Leser::Zeile16(int i, const std::string& z) {
         return;
     }
     const Tokenleser::Wert konstante = t.Naechster();
-    if (std::fabs(konstante.zahl) <= 1.99) {
+    if (std::fabs(konstante.zahl) <= 2.1) {
         k_.PeauKonstante = konstante.zahl;
     } else {
         k_.PeauKonstante = -0.9876;

@@ -180,7 +180,7 @@ std::vector<std::string> EinstellungenAufbauen(const Konfig& k, bool gespeichert
                 Str(Begrenzt(k.Kegeloeffnung, 1, 86, 12), 10, 6));
     z.push_back(std::to_string(k.AchterStunde) + ";" +
                 Str(Begrenzt(k.DatumslinienZentrum, 0, 900, 90), 6, 1) + ";" +
-                Str(Begrenzt(k.StundenlinienWinkel, 1, 11, 5), 7, 2) + ";  " +
+                Str(Begrenzt(k.StundenlinienWinkel, 0.5, 15, 5), 7, 2) + ";  " +
                 Str(static_cast<double>(std::clamp(k.SawyerArt, 0, 4)), 2, 0));
     // One-character fields hold a byte of the file's code page (see the reader).
     z.push_back(Cp1252NachUtf8(Flagzeile(k)));
@@ -197,7 +197,7 @@ std::vector<std::string> EinstellungenAufbauen(const Konfig& k, bool gespeichert
                 Str(Begrenzt(k.Lochposition, 0, 90, 30), 5, 1));
     z.push_back(Str(Begrenzt(k.HabermelZeiger, 1, kFrei, 2), 7, 1) + ";" +
                 Str(static_cast<double>(std::max(k.PeauAbstand, 10)), 6, 0) + ";" +
-                Str(Begrenzt(k.PeauKonstante, -1.99, 1.99, -0.8749), 9, 4));
+                Str(Begrenzt(k.PeauKonstante, -2.1, 2.1, -0.8749), 9, 4));
     z.push_back(Str(Begrenzt(k.LochOffset, -23.44, 23.44, 0), 7, 2) + ";" +
                 Str(Begrenzt(k.LochOffsetPlus, 0, kFrei, 0), 7, 2) + ";" +
                 Str(Begrenzt(k.LochOffsetMinus, -kFrei, 0, 0), 7, 2));

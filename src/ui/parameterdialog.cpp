@@ -1,8 +1,11 @@
 #include "ui/parameterdialog.h"
 
 #include "config/einstellungen.h"
+#include "config/feldbereiche.h"
+#include "config/konfig_felder.h"
 #include "dials/uhrarten.h"
 #include "lang/meldungen.h"
+#include "lang/ressourcen.h"
 #include "lang/sprache.h"
 #include "lang/texttabellen.h"
 #include "lang/zahltext.h"
@@ -10,6 +13,8 @@
 #include "ui/schinkenhilfe.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <variant>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -292,6 +297,74 @@ void Parameterdialog::Dezimal(Bindung& b, std::function<double&()> wert, double 
         }
         return gut;
     };
+}
+
+void Parameterdialog::Tabellenfeld(Bindung& b, std::string_view feld, Uhrart art, int w, int d,
+                                   std::function<void()> danach) {
+    const Feldbereich* bereich = FeldbereichFuer(feld, art);
+    const KonfigFeld* f = FeldSuchen(feld);
+    if (!bereich || !f) {
+        throw std::logic_error("no range for " + std::string(feld));
+    }
+    b.tabellenfeld = std::string(feld);
+    const Korrektur korrektur = bereich->korrektur;
+    // The page's correction first, then what the page does besides.
+    auto nachher = [this, korrektur, danach, f] {
+        if (korrektur != Korrektur::Keine) {
+            double* wert = nullptr;
+            if (const auto* z = std::get_if<double Konfig::*>(&f->zeiger)) {
+                wert = &(k_.**z);
+            } else if (const auto* m = std::get_if<DoubleMitSetzer>(&f->zeiger)) {
+                wert = &(k_.*(m->feld));
+            }
+            if (wert) {
+                bool melden = false;
+                *wert = Korrigiert(korrektur, *wert, &melden);
+                if (melden) {
+                    rueckfragen_.Hinweis(Titel::Information,
+                                         Ressourcentext(204, k_.Sprache) + Str(*wert, 6, 4),
+                                         Symbol::Information);
+                }
+            }
+        }
+        if (danach) {
+            danach();
+        }
+    };
+    if (const auto* ganz = std::get_if<int Konfig::*>(&f->zeiger)) {
+        Ganz(b, *ganz, static_cast<int>(bereich->min), static_cast<int>(bereich->max),
+             static_cast<int>(bereich->seiteMin), static_cast<int>(bereich->seiteMax), nachher);
+        return;
+    }
+    double Konfig::*zeiger = nullptr;
+    if (const auto* z = std::get_if<double Konfig::*>(&f->zeiger)) {
+        zeiger = *z;
+    } else if (const auto* m = std::get_if<DoubleMitSetzer>(&f->zeiger)) {
+        zeiger = m->feld;
+    }
+    Dezimal(
+        b, [this, zeiger]() -> double& { return k_.*zeiger; }, bereich->min, bereich->max, w, d,
+        bereich->seiteMin, bereich->seiteMax, nachher);
+}
+
+std::vector<std::string> Parameterdialog::Tabellenfelder(Seite seite) const {
+    std::vector<std::string> namen;
+    for (const Bindung& b : felder_) {
+        if (b.seite == seite && !b.tabellenfeld.empty()) {
+            namen.push_back(b.tabellenfeld);
+        }
+    }
+    return namen;
+}
+
+std::vector<QString> Parameterdialog::FelderOhneTabelle(Seite seite) const {
+    std::vector<QString> namen;
+    for (const Bindung& b : felder_) {
+        if (b.seite == seite && b.tabellenfeld.empty() && b.feld) {
+            namen.push_back(b.feld->objectName());
+        }
+    }
+    return namen;
 }
 
 void Parameterdialog::Ganz(Bindung& b, int Konfig::*wert, int min, int max, int seiteMin, int seiteMax,

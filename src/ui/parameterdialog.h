@@ -57,6 +57,10 @@ public:
     /// Help topic of the shown page and kind.
     int Hilfekontext() const;
     QTabWidget* Seiten() const { return seiten_; }
+    /// The record's fields that the number fields of page `seite` bind through the range table, and the
+    /// number fields that bind no table field (by object name).
+    std::vector<std::string> Tabellenfelder(Seite seite) const;
+    std::vector<QString> FelderOhneTabelle(Seite seite) const;
 
     /// Checks every field of the shown page again; on a failure the field shows the stored value,
     /// message 8 follows and false is returned.
@@ -86,6 +90,7 @@ private:
         std::function<bool(bool seitenpruefung)> pruefen;
         std::function<QString()> anzeige;
         std::function<double()> voll; // the value behind a rounded `anzeige`, where there is one
+        std::string tabellenfeld;     // the record's field, where the range table binds it
     };
     /// Puts the record's value into the field of `b`.
     void Anzeigen(Bindung& b);
@@ -116,6 +121,11 @@ private:
     /// An integer field for `wert` in [min, max] (page check [seiteMin, seiteMax]).
     void Ganz(Bindung& b, int Konfig::*wert, int min, int max, int seiteMin, int seiteMax,
               std::function<void()> danach = {});
+    /// A number field for the record's field `feld` with the range, whole-number rule and correction
+    /// that the range table gives the page of `art`, shown with Str(w:d); `danach` runs after a value
+    /// was taken.
+    void Tabellenfeld(Bindung& b, std::string_view feld, Uhrart art, int w, int d,
+                      std::function<void()> danach = {});
     /// Checks the text of `b` against [min, max]; a failure restores the text from `wert`.
     bool BereichTesten(Bindung& b, double& wert, double min, double max, int w, int d);
     QCheckBox* Haken(QWidget* eltern, const char* objekt, int tag, bool Konfig::*wert);

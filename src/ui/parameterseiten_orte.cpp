@@ -1,4 +1,5 @@
 // The pages with two sites (biazimuthal and mean-time dials) and the Sawyer page.
+#include "config/feldbereiche.h"
 #include "config/uhrart.h"
 #include "lang/ressourcen.h"
 #include "lang/zahltext.h"
@@ -19,18 +20,6 @@
 
 namespace umbrix {
 
-namespace {
-
-// A latitude too close to the equator for these constructions becomes 0.0049 with its sign (0 counting
-// as positive).
-void NichtAmAequator(double& breite, double grenze) {
-    if (std::fabs(breite) < grenze) {
-        breite = std::signbit(breite) && breite != 0 ? -0.0049 : 0.0049;
-    }
-}
-
-} // namespace
-
 void Parameterdialog::SeiteZweiOrte(QWidget* seite, bool mittlere) {
     const int nr = mittlere ? Mittlere : Biazimutal;
     const std::string b = mittlere ? "b" : "";
@@ -42,40 +31,21 @@ void Parameterdialog::SeiteZweiOrte(QWidget* seite, bool mittlere) {
     auto* ortA = new QGroupBox(seite);
     TagSetzen(ortA, 748);
     auto* a = new QGridLayout(ortA);
-    Dezimal(
-        Feld(nr, a, 0, 0, name("EdLat1").c_str(), 740), [this]() -> double& { return k_.Breite; }, -90, 90, 7,
-        2, [this] { NichtAmAequator(k_.Breite, 0.005); });
-    Dezimal(
-        Feld(nr, a, 1, 0, name("EdLong1").c_str(), 741), [this]() -> double& { return k_.Laenge; }, -180, 180,
-        7, 2);
-    Dezimal(
-        Feld(nr, a, 2, 0, name("EdAbw1").c_str(), 742), [this]() -> double& { return k_.Wandabweichung; },
-        -180, 180, 7, 2, [this] { SetzeWandabweichung(k_, k_.Wandabweichung); });
-    Dezimal(
-        Feld(nr, a, 3, 0, name("EdZon1").c_str(), 743), [this]() -> double& { return k_.Zonenmeridian; },
-        -180, 180, 7, 2);
-    Dezimal(
-        Feld(nr, a, 4, 0, mittlere ? "Ed2Inklinb" : "Ed2Inklin", 745),
-        [this]() -> double& { return k_.Inklination; }, 0, 175, 7, 2);
+    const Uhrart art = mittlere ? Uhrart::Hollander : Uhrart::Biazimut;
+    Tabellenfeld(Feld(nr, a, 0, 0, name("EdLat1").c_str(), 740), "Breite", art, 7, 2);
+    Tabellenfeld(Feld(nr, a, 1, 0, name("EdLong1").c_str(), 741), "Laenge", art, 7, 2);
+    Tabellenfeld(Feld(nr, a, 2, 0, name("EdAbw1").c_str(), 742), "Wandabweichung", art, 7, 2);
+    Tabellenfeld(Feld(nr, a, 3, 0, name("EdZon1").c_str(), 743), "Zonenmeridian", art, 7, 2);
+    Tabellenfeld(Feld(nr, a, 4, 0, mittlere ? "Ed2Inklinb" : "Ed2Inklin", 745), "Inklination", art, 7, 2);
     orte->addWidget(ortA);
 
     if (!mittlere) {
         auto* ortB = new QGroupBox(seite);
         TagSetzen(ortB, 749);
         auto* g = new QGridLayout(ortB);
-        Dezimal(
-            Feld(nr, g, 0, 0, "ed2Lat", 740), [this]() -> double& { return k_.BreiteB; }, -90, 90, 7, 2,
-            [this] { NichtAmAequator(k_.BreiteB, 0.0049); });
-        Dezimal(
-            Feld(nr, g, 1, 0, "Ed2Long", 741), [this]() -> double& { return k_.LaengeB; }, -180, 180, 7, 2);
-        Dezimal(
-            Feld(nr, g, 2, 0, "EdAbw2", 742), [this]() -> double& { return k_.WandabweichungB; }, -180, 180,
-            7, 2,
-            [this] {
-                if (std::fabs(k_.WandabweichungB) >= 180) {
-                    k_.WandabweichungB = 179.99999999;
-                }
-            });
+        Tabellenfeld(Feld(nr, g, 0, 0, "ed2Lat", 740), "BreiteB", art, 7, 2);
+        Tabellenfeld(Feld(nr, g, 1, 0, "Ed2Long", 741), "LaengeB", art, 7, 2);
+        Tabellenfeld(Feld(nr, g, 2, 0, "EdAbw2", 742), "WandabweichungB", art, 7, 2);
         g->addWidget(Haken(ortB, "ChbV2", 744, &Konfig::BVertikal), 3, 0, 1, 2);
         orte->addWidget(ortB);
     }
@@ -83,31 +53,25 @@ void Parameterdialog::SeiteZweiOrte(QWidget* seite, bool mittlere) {
 
     auto* weitere = new QGridLayout;
     spalte->addLayout(weitere);
-    Ganz(Feld(nr, weitere, 0, 0, name("EdScale").c_str(), 746, Zahlenfeld::Art::Ganzzahl),
-         &Konfig::Skalierung, 5, 9999, 5, 99000);
-    Ganz(Feld(nr, weitere, 1, 0, mittlere ? "Ed2b" : "Ed2", 747, Zahlenfeld::Art::Ganzzahl),
-         &Konfig::AchterStunde, 1, 23, 1, 23);
+    Tabellenfeld(Feld(nr, weitere, 0, 0, name("EdScale").c_str(), 746, Zahlenfeld::Art::Ganzzahl),
+                 "Skalierung", art, 0, 0);
+    Tabellenfeld(Feld(nr, weitere, 1, 0, mittlere ? "Ed2b" : "Ed2", 747, Zahlenfeld::Art::Ganzzahl),
+                 "AchterStunde", art, 0, 0);
     if (mittlere) {
         // The cone of the mean-time dial.
-        Dezimal(
-            Feld(nr, weitere, 2, 0, "EdKegel", 680), [this]() -> double& { return k_.Gnomonhoehe; }, 5, 500,
-            6, 2);
-        Dezimal(
-            Feld(nr, weitere, 3, 0, "EdNeig", 751), [this]() -> double& { return k_.Kegelneigung; }, -90, 175,
-            7, 2, -175, 175,
-            [this] {
-                if (k_.Kegelneigung < 0) {
-                    k_.Kegelneigung += 180;
-                }
-            });
+        Tabellenfeld(Feld(nr, weitere, 2, 0, "EdKegel", 680), "Gnomonhoehe", art, 6, 2);
+        Tabellenfeld(Feld(nr, weitere, 3, 0, "EdNeig", 751), "Kegelneigung", art, 7, 2);
         Bindung& spitze = Feld(nr, weitere, 4, 0, "EdSpi", 752);
         const std::size_t i = felder_.size() - 1;
         spitze.anzeige = [this] { return Qs(Str(k_.Kegeloeffnung, 7, 2)).trimmed(); };
         spitze.voll = [this] { return k_.Kegeloeffnung; };
+        spitze.tabellenfeld = "Kegeloeffnung";
         spitze.pruefen = [this, i](bool seitenpruefung) {
             Bindung& f = felder_[i];
             double wert = k_.Kegeloeffnung;
-            if (!BereichTesten(f, wert, 0, seitenpruefung ? 85 : 80, 7, 2)) {
+            const Feldbereich* b = FeldbereichFuer("Kegeloeffnung", Uhrart::Hollander);
+            if (!BereichTesten(f, wert, seitenpruefung ? b->seiteMin : b->min,
+                               seitenpruefung ? b->seiteMax : b->max, 7, 2)) {
                 return false;
             }
             // A cone whose half opening reaches the axis inclination would cut the dial plane.
@@ -230,17 +194,10 @@ void Parameterdialog::SeiteSawyer(QWidget* seite) {
     auto* sawyer = new QWidget(seite);
     sawyerTeil_.push_back(sawyer);
     auto* g = new QGridLayout(sawyer);
-    Dezimal(
-        Feld(Sawyer, g, 0, 0, "EdSawyer", 770), [this]() -> double& { return k_.Gnomonhoehe; }, 5, 200, 6, 2);
-    Dezimal(
-        Feld(Sawyer, g, 1, 0, "EdSWi", 771), [this]() -> double& { return k_.StundenlinienWinkel; }, 1, 15, 7,
-        2, 0.5, 15);
-    Dezimal(
-        Feld(Sawyer, g, 2, 0, "EdSaw", 740), [this]() -> double& { return k_.Breite; }, -90, 90, 7, 2,
-        [this] { NichtAmAequator(k_.Breite, 0.0049); });
-    Dezimal(
-        Feld(Sawyer, g, 3, 0, "EdSzp", 773), [this]() -> double& { return k_.DatumslinienZentrum; }, 0, 900,
-        4, 0);
+    Tabellenfeld(Feld(Sawyer, g, 0, 0, "EdSawyer", 770), "Gnomonhoehe", Uhrart::Sawyer, 6, 2);
+    Tabellenfeld(Feld(Sawyer, g, 1, 0, "EdSWi", 771), "StundenlinienWinkel", Uhrart::Sawyer, 7, 2);
+    Tabellenfeld(Feld(Sawyer, g, 2, 0, "EdSaw", 740), "Breite", Uhrart::Sawyer, 7, 2);
+    Tabellenfeld(Feld(Sawyer, g, 3, 0, "EdSzp", 773), "DatumslinienZentrum", Uhrart::Sawyer, 4, 0);
     g->addWidget(Gruppe(
                      sawyer, "rgSawyer", 600, [this] { return k_.SawyerArt; },
                      [this](int i) {
@@ -273,22 +230,10 @@ void Parameterdialog::SeiteSawyer(QWidget* seite) {
     auto* peau = new QWidget(seite);
     peauTeil_.push_back(peau);
     auto* p = new QGridLayout(peau);
-    Dezimal(
-        Feld(Sawyer, p, 0, 0, "EdSaw2", 740), [this]() -> double& { return k_.Breite; }, -90, 90, 7, 2,
-        [this] { NichtAmAequator(k_.Breite, 0.0049); });
-    Ganz(Feld(Sawyer, p, 1, 0, "EdEinheit", 774, Zahlenfeld::Art::Ganzzahl), &Konfig::PeauAbstand, 10, 120, 0,
-         300);
-    Dezimal(
-        Feld(Sawyer, p, 2, 0, "EdPeau", 775), [this]() -> double& { return k_.PeauKonstante; }, -2.1, 2.1, 7,
-        4,
-        [this] {
-            if (std::fabs(k_.PeauKonstante) < 0.01) {
-                k_.PeauKonstante = std::signbit(k_.PeauKonstante) && k_.PeauKonstante != 0 ? -0.01 : 0.01;
-                rueckfragen_.Hinweis(Titel::Information,
-                                     Ressourcentext(204, k_.Sprache) + Str(k_.PeauKonstante, 6, 4),
-                                     Symbol::Information);
-            }
-        });
+    Tabellenfeld(Feld(Sawyer, p, 0, 0, "EdSaw2", 740), "Breite", Uhrart::Peaucellier, 7, 2);
+    Tabellenfeld(Feld(Sawyer, p, 1, 0, "EdEinheit", 774, Zahlenfeld::Art::Ganzzahl), "PeauAbstand",
+                 Uhrart::Peaucellier, 0, 0);
+    Tabellenfeld(Feld(Sawyer, p, 2, 0, "EdPeau", 775), "PeauKonstante", Uhrart::Peaucellier, 7, 4);
     p->setColumnStretch(2, 1);
     spalte->addWidget(peau);
     spalte->addStretch();

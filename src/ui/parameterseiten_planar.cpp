@@ -1,6 +1,7 @@
 // The pages of the planar dials and of the bifilar and umbrella dials.
 #include "config/einstellungen.h"
 #include "config/farben_datum.h"
+#include "config/feldbereiche.h"
 #include "config/uhrart.h"
 #include "lang/meldungen.h"
 #include "lang/texttabellen.h"
@@ -72,16 +73,12 @@ void Parameterdialog::SeitePlanar(QWidget* seite) {
     auto* felder = new QGridLayout;
     links->addLayout(felder);
     Bindung& dekl = Feld(Planar, felder, 0, 0, "EdDekl", 640);
-    Dezimal(
-        dekl, [this]() -> double& { return k_.Wandabweichung; }, -180, 180, 7, 2,
-        [this] { SetzeWandabweichung(k_, k_.Wandabweichung); });
+    Tabellenfeld(dekl, "Wandabweichung", Uhrart::Horizontal, 7, 2);
     Bindung& inkl = Feld(Planar, felder, 1, 0, "EdInkl", 641);
-    Dezimal(
-        inkl, [this]() -> double& { return k_.Inklination; }, 0, 175, 7, 2);
+    Tabellenfeld(inkl, "Inklination", Uhrart::Horizontal, 7, 2);
     Bindung& gnom = Feld(Planar, felder, 2, 0, "EdGnom", 642);
     const std::size_t gnomIndex = felder_.size() - 1;
-    Dezimal(
-        gnom, [this]() -> double& { return k_.Gnomonhoehe; }, 5, 500, 6, 2);
+    Tabellenfeld(gnom, "Gnomonhoehe", Uhrart::Horizontal, 6, 2);
     SeitenpruefungPositiv(gnomIndex, [this]() -> double& { return k_.Gnomonhoehe; });
     felder->setColumnStretch(2, 1);
 
@@ -206,7 +203,7 @@ void Parameterdialog::SeitePlanar(QWidget* seite) {
     // The analemma with its marked days.
     linien->addWidget(Haken(seite, "ChB4", 651, &Konfig::Achterschleife), zeile, 0);
     Bindung& achter = Feld(Planar, linien, zeile, 1, "Ed1", 661, Zahlenfeld::Art::Ganzzahl);
-    Ganz(achter, &Konfig::AchterStunde, 1, 23, 1, 23);
+    Tabellenfeld(achter, "AchterStunde", Uhrart::Horizontal, 0, 0);
     ++zeile;
     linien->addWidget(Beschriftung(seite, 662), zeile, 1);
     markierung_ = Liste(
@@ -377,12 +374,10 @@ void Parameterdialog::SeiteBifilar(QWidget* seite) {
     schirmZeilen->addLayout(gitter, 1);
     Bindung& hoehe = Feld(Bifilar, gitter, 0, 0, "EdSolZeig", 680);
     const std::size_t hoeheIndex = felder_.size() - 1;
-    Dezimal(
-        hoehe, [this]() -> double& { return k_.Gnomonhoehe; }, 5, 500, 6, 2);
+    Tabellenfeld(hoehe, "Gnomonhoehe", Uhrart::Schirm, 6, 2);
     SeitenpruefungPositiv(hoeheIndex, [this]() -> double& { return k_.Gnomonhoehe; });
     Bindung& kreis = Feld(Bifilar, gitter, 1, 0, "EdSolKreis", 681);
-    Dezimal(
-        kreis, [this]() -> double& { return k_.Scheibenradius; }, -100, 200, 6, 1, -1e9, 1e9);
+    Tabellenfeld(kreis, "Scheibenradius", Uhrart::Schirm, 6, 1);
     schirmradius_ = new QLabel(schirm);
     schirmradius_->setObjectName(QStringLiteral("Schirmradius"));
     gitter->addWidget(schirmradius_, 2, 1);
@@ -392,6 +387,7 @@ void Parameterdialog::SeiteBifilar(QWidget* seite) {
     const std::size_t pultIndex = felder_.size() - 1;
     pult.anzeige = [this] { return Qs(Str(k_.Inklination, 5, 1)).trimmed(); };
     pult.voll = [this] { return k_.Inklination; };
+    pult.tabellenfeld = "Inklination";
     pult.pruefen = [this, pultIndex](bool seitenpruefung) {
         Bindung& b = felder_[pultIndex];
         double wert = k_.Inklination;
@@ -411,7 +407,8 @@ void Parameterdialog::SeiteBifilar(QWidget* seite) {
             return true;
         }
         const bool fehler = b.feld->Pruefen([&](Eingabefeld& e) {
-            return BereichPruefen(e, wert, Ss(Name(b)), 80, 0, k_.Sprache, rueckfragen_);
+            const Feldbereich* bereich = FeldbereichFuer("Inklination", Uhrart::Schirm);
+            return BereichPruefen(e, wert, Ss(Name(b)), bereich->max, bereich->min, k_.Sprache, rueckfragen_);
         });
         if (fehler) {
             rueckfragen_.Hinweis(Titel::Fehler, Meldungspaar(2, 1, k_.Sprache), Symbol::Warnung);
@@ -427,12 +424,10 @@ void Parameterdialog::SeiteBifilar(QWidget* seite) {
     gitter->addWidget(hinweis, 3, 2);
     pultTeil_ = {pult.name, pult.feld, hinweis};
     Bindung& wand = Feld(Bifilar, gitter, 4, 0, "EdSolBeta", 684);
-    Dezimal(
-        wand, [this]() -> double& { return k_.Wandabweichung; }, -180, 180, 7, 2,
-        [this] { SetzeWandabweichung(k_, k_.Wandabweichung); });
+    Tabellenfeld(wand, "Wandabweichung", Uhrart::Schirm, 7, 2);
     wandTeil_ = {wand.name, wand.feld};
     Bindung& stunde = Feld(Bifilar, gitter, 5, 0, "Ed1S", 685, Zahlenfeld::Art::Ganzzahl);
-    Ganz(stunde, &Konfig::AchterStunde, 1, 23, 1, 23);
+    Tabellenfeld(stunde, "AchterStunde", Uhrart::Schirm, 0, 0);
     gitter->setColumnStretch(3, 1);
     spalte->addWidget(schirm);
 

@@ -1,6 +1,7 @@
 // The pages of the quadrant, cylinder, altitude, ring and azimuth dials.
 #include "astro/zeitbasis.h"
 #include "config/eingabepruefung.h"
+#include "config/feldbereiche.h"
 #include "config/uhrtypwahl.h"
 #include "lang/ressourcen.h"
 #include "lang/zahltext.h"
@@ -48,17 +49,18 @@ struct Seitenbau {
 void Parameterdialog::SeiteQuadrant(QWidget* seite) {
     Seitenbau s(seite);
     Bindung& groesse = Feld(Quadrant, s.gitter, 0, 0, "edQuad", 503, Zahlenfeld::Art::Ganzzahl);
-    Ganz(groesse, &Konfig::QuadrantGroesse, 80, 200, 80, 200);
+    Tabellenfeld(groesse, "QuadrantGroesse", Uhrart::Quadrant, 0, 0);
     quadrantTeil_ = {groesse.name, groesse.feld};
 
     Bindung& zeiger = Feld(Quadrant, s.gitter, 1, 0, "EdHabermel", 570);
     const std::size_t zeigerIndex = felder_.size() - 1;
     zeiger.anzeige = [this] { return Qs(Str(k_.HabermelZeiger, 5, 1)).trimmed(); };
     zeiger.voll = [this] { return k_.HabermelZeiger; };
+    zeiger.tabellenfeld = "HabermelZeiger";
     zeiger.pruefen = [this, zeigerIndex](bool seitenpruefung) {
         const double alt = k_.HabermelZeiger;
         // The lengths of the diameters 30..200, as the kind dialog derives them.
-        const Zeigerbereich bereich = HabermelZeigerbereich(k_.Quadrantart, k_.Breite, k_.Ekliptikschiefe);
+        const Bereich bereich = FeldbereichFuer("HabermelZeiger", Uhrart::Quadrant)->Verlassen(k_);
         if (!BereichTesten(felder_[zeigerIndex], k_.HabermelZeiger, bereich.min, bereich.max, 5, 1)) {
             return false;
         }
@@ -70,6 +72,7 @@ void Parameterdialog::SeiteQuadrant(QWidget* seite) {
     const std::size_t durchmesserIndex = felder_.size() - 1;
     durchmesser.anzeige = [this] { return Qs(Str(k_.Scheibendurchmesser, 5, 1)).trimmed(); };
     durchmesser.voll = [this] { return k_.Scheibendurchmesser; };
+    durchmesser.tabellenfeld = "Scheibendurchmesser";
     durchmesser.pruefen = [this, durchmesserIndex](bool) {
         Bindung& b = felder_[durchmesserIndex];
         double d = k_.Scheibendurchmesser;
@@ -77,7 +80,8 @@ void Parameterdialog::SeiteQuadrant(QWidget* seite) {
             Anzeigen(b);
             return false;
         }
-        if (d < 30 || d > 200) {
+        const Feldbereich* bereich = FeldbereichFuer("Scheibendurchmesser", Uhrart::Quadrant);
+        if (d < bereich->min || d > bereich->max) {
             rueckfragen_.Hinweis(Titel::Fehler,
                                  Ressourcentext(577, k_.Sprache) + "\r\n" + Ressourcentext(578, k_.Sprache),
                                  Symbol::Fehler);
@@ -90,14 +94,12 @@ void Parameterdialog::SeiteQuadrant(QWidget* seite) {
     };
     Bindung& breite = Feld(Quadrant, s.gitter, 3, 0, "EdLat", 301);
     const std::size_t breiteIndex = felder_.size() - 1;
-    Dezimal(
-        breite, [this]() -> double& { return k_.Breite; }, -90, 90, 6, 2,
-        [this, durchmesserIndex] {
-            felder_[durchmesserIndex].pruefen(false);
-            if (k_.Breite < 0) {
-                rueckfragen_.Hinweis(Titel::Fehler, Ressourcentext(511, k_.Sprache), Symbol::Frage);
-            }
-        });
+    Tabellenfeld(breite, "Breite", Uhrart::Quadrant, 6, 2, [this, durchmesserIndex] {
+        felder_[durchmesserIndex].pruefen(false);
+        if (k_.Breite < 0) {
+            rueckfragen_.Hinweis(Titel::Fehler, Ressourcentext(511, k_.Sprache), Symbol::Frage);
+        }
+    });
     habermelTeil_ = {felder_[zeigerIndex].name,      felder_[zeigerIndex].feld,
                      felder_[durchmesserIndex].name, felder_[durchmesserIndex].feld,
                      felder_[breiteIndex].name,      felder_[breiteIndex].feld};
@@ -187,12 +189,10 @@ void Parameterdialog::SeiteZylinder(QWidget* seite) {
     Seitenbau s(seite);
     // Cylinder dial with a polar style.
     Bindung& zeiger = Feld(Zylinder, s.gitter, 0, 0, "Edit1", 515);
-    Dezimal(
-        zeiger, [this]() -> double& { return k_.Zylinderzeiger; }, 4, 110, 6, 2);
+    Tabellenfeld(zeiger, "Zylinderzeiger", Uhrart::Zylinder, 6, 2);
     polstabTeil_ = {zeiger.name, zeiger.feld};
     Bindung& radius = Feld(Zylinder, s.gitter, 1, 0, "EdRAdius", 517);
-    Dezimal(
-        radius, [this]() -> double& { return k_.Zylinderradius; }, 4, 500, 6, 2);
+    Tabellenfeld(radius, "Zylinderradius", Uhrart::Zylinder, 6, 2);
     polstabTeil_.insert(polstabTeil_.end(), {radius.name, radius.feld});
     umfang_ = new QLabel(seite);
     umfang_->setObjectName(QStringLiteral("LUmfang"));
@@ -202,14 +202,12 @@ void Parameterdialog::SeiteZylinder(QWidget* seite) {
         umfang_->setText(QStringLiteral(" = ") + Qs(Str(2 * std::numbers::pi * k_.Zylinderradius, 5, 1)));
     });
     Bindung& dekl = Feld(Zylinder, s.gitter, 2, 0, "EDekl", 518);
-    Dezimal(
-        dekl, [this]() -> double& { return k_.Wandabweichung; }, -180, 180, 7, 2,
-        [this] { SetzeWandabweichung(k_, k_.Wandabweichung); });
+    Tabellenfeld(dekl, "Wandabweichung", Uhrart::Zylinder, 7, 2);
     polstabTeil_.insert(polstabTeil_.end(), {dekl.name, dekl.feld});
 
     // Shepherd's dial.
     Bindung& laenge = Feld(Zylinder, s.gitter, 3, 0, "Edit1z", 515, Zahlenfeld::Art::Ganzzahl);
-    Ganz(laenge, &Konfig::ZylZeigerlaenge, 4, 110, 4, 110, [this] {
+    Tabellenfeld(laenge, "ZylZeigerlaenge", Uhrart::Zylinder, 0, 0, [this] {
         const double b = std::fabs(k_.Breite);
         if (b > 23.46) {
             k_.MaxSchattenlaenge =
@@ -218,10 +216,10 @@ void Parameterdialog::SeiteZylinder(QWidget* seite) {
     });
     hirtenTeil_ = {laenge.name, laenge.feld};
     Bindung& skala = Feld(Zylinder, s.gitter, 4, 0, "EdSkala", 519, Zahlenfeld::Art::Ganzzahl);
-    Ganz(skala, &Konfig::ZylSkalenlaenge, 0, 400, 0, 400);
+    Tabellenfeld(skala, "ZylSkalenlaenge", Uhrart::Zylinder, 0, 0);
     hirtenTeil_.insert(hirtenTeil_.end(), {skala.name, skala.feld});
     Bindung& schatten = Feld(Zylinder, s.gitter, 5, 0, "EdSkalaS", 520, Zahlenfeld::Art::Ganzzahl);
-    Ganz(schatten, &Konfig::MaxSchattenlaenge, 0, 200, 0, 200);
+    Tabellenfeld(schatten, "MaxSchattenlaenge", Uhrart::Zylinder, 0, 0);
 
     auto* gruppen = new QHBoxLayout;
     s.spalte->addLayout(gruppen);
@@ -244,11 +242,11 @@ void Parameterdialog::SeiteZylinder(QWidget* seite) {
 void Parameterdialog::SeiteHoehenuhr(QWidget* seite) {
     Seitenbau s(seite);
     Bindung& zeiger = Feld(Hoehenuhr, s.gitter, 0, 0, "hEdit1", 528, Zahlenfeld::Art::Ganzzahl);
-    Ganz(zeiger, &Konfig::HoehenZeigerhoehe, 4, 110, 4, 110);
+    Tabellenfeld(zeiger, "HoehenZeigerhoehe", Uhrart::Hoehenuhr, 0, 0);
     Bindung& monate = Feld(Hoehenuhr, s.gitter, 1, 0, "hEdSkala", 529, Zahlenfeld::Art::Ganzzahl);
-    Ganz(monate, &Konfig::HoehenMonatsskala, 0, 180, 0, 180);
+    Tabellenfeld(monate, "HoehenMonatsskala", Uhrart::Hoehenuhr, 0, 0);
     Bindung& skala = Feld(Hoehenuhr, s.gitter, 2, 0, "hEdSkalaS", 530, Zahlenfeld::Art::Ganzzahl);
-    Ganz(skala, &Konfig::HoehenSkala, 0, 260, 0, 260);
+    Tabellenfeld(skala, "HoehenSkala", Uhrart::Hoehenuhr, 0, 0);
     s.spalte->addWidget(Haken(seite, "hChBZ2", 531, &Konfig::VertikalErgaenzen));
     auto* gruppen = new QHBoxLayout;
     s.spalte->addLayout(gruppen);
@@ -271,14 +269,11 @@ void Parameterdialog::SeiteHoehenuhr(QWidget* seite) {
 void Parameterdialog::SeiteRing(QWidget* seite) {
     Seitenbau s(seite);
     Bindung& durchmesser = Feld(Ring, s.gitter, 0, 0, "rDurchEdit", 542);
-    Dezimal(
-        durchmesser, [this]() -> double& { return k_.Ringdurchmesser; }, 10, 300, 6, 2);
+    Tabellenfeld(durchmesser, "Ringdurchmesser", Uhrart::Ring, 6, 2);
     Bindung& breite = Feld(Ring, s.gitter, 1, 0, "rBreitEdit", 543);
-    Dezimal(
-        breite, [this]() -> double& { return k_.Ringbreite; }, 4.5, 190, 6, 2, 4.5, 300);
+    Tabellenfeld(breite, "Ringbreite", Uhrart::Ring, 6, 2);
     Bindung& lage = Feld(Ring, s.gitter, 2, 0, "rAlphEdit", 544);
-    Dezimal(
-        lage, [this]() -> double& { return k_.Lochposition; }, 10, 90, 7, 2);
+    Tabellenfeld(lage, "Lochposition", Uhrart::Ring, 7, 2);
     Bindung& versatz = Feld(Ring, s.gitter, 3, 0, "rOff2", 584);
     const std::size_t i = felder_.size() - 1;
     // One hour band uses the signed offset, two bands the offset of the upper band.
@@ -313,11 +308,9 @@ void Parameterdialog::SeiteRing(QWidget* seite) {
 void Parameterdialog::SeiteAzimut(QWidget* seite) {
     Seitenbau s(seite);
     Bindung& abstand = Feld(Azimut, s.gitter, 0, 0, "EdAz1", 556);
-    Dezimal(
-        abstand, [this]() -> double& { return k_.Beobachterabstand; }, 10, 400, 6, 2);
+    Tabellenfeld(abstand, "Beobachterabstand", Uhrart::Azimut, 6, 2);
     Bindung& platte = Feld(Azimut, s.gitter, 1, 0, "EdAz2", 557);
-    Dezimal(
-        platte, [this]() -> double& { return k_.Grundplatte; }, 3, 200, 5, 1);
+    Tabellenfeld(platte, "Grundplatte", Uhrart::Azimut, 5, 1);
     auto* gruppen = new QGridLayout;
     s.spalte->addLayout(gruppen);
     gruppen->addWidget(

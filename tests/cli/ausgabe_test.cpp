@@ -143,7 +143,8 @@ TEST(UmbrixCliAusgabe, AnOutputNeverReplacesAnInput) {
          {"--set", "Uhrtyp=h", "plot", "--out", p + "/a.plt", "--table", p + "/b.plt"},
          "--table and --out name the same file"},
         {"the cone onto the drawing",
-         {"--set", "Uhrtyp=m", "plot", "--out", p + "/m.plt", "--points", p + "/mCone.plt"},
+         {"--set", "Uhrtyp=m", "--set", "Expertenmodus=j", "plot", "--out", p + "/m.plt", "--points",
+          p + "/mCone.plt"},
          "--points and the cone file name the same file"},
     };
     const std::string gitterVorher = Bytes(gitter);
@@ -181,8 +182,8 @@ TEST(UmbrixCliAusgabe, DialAndConeAreWrittenBothOrNeither) {
         const auto uhr = ordner / (std::string("uhr") + endung);
         Schreiben(uhr, "alt");
         std::filesystem::create_directory(ordner / (std::string("uhrCone") + endung));
-        const auto lauf = Starte({"--set", "Uhrtyp=m", "--set", "Breite=50", "--set", "Kegelneigung=50",
-                                  "plot", "--out", uhr.string()});
+        const auto lauf = Starte({"--set", "Uhrtyp=m", "--set", "Expertenmodus=j", "--set", "Breite=50",
+                                  "--set", "Kegelneigung=50", "plot", "--out", uhr.string()});
         EXPECT_EQ(lauf.status, 1);
         EXPECT_EQ(Bytes(uhr), "alt");
         EXPECT_NE(lauf.fehler.find("not a regular file"), std::string::npos) << lauf.fehler;

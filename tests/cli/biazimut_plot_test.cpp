@@ -81,8 +81,9 @@ TEST(UmbrixCliBiazimut, RealReadersOpenThePlotFiles) {
 TEST(UmbrixCliBiazimut, PlacesTooFarApartWriteNoFile) {
     test::TempOrdner ordner;
     const std::string plt = (ordner / "weit.plt").string();
-    const auto lauf = Starte({"--set", "Uhrtyp=c", "--set", "Breite=0", "--set", "Laenge=0", "--set",
-                              "BreiteB=0", "--set", "LaengeB=160.02", "plot", "--out", plt});
+    const auto lauf =
+        Starte({"--set", "Uhrtyp=c", "--set", "Expertenmodus=j", "--set", "Breite=0", "--set", "Laenge=0",
+                "--set", "BreiteB=0", "--set", "LaengeB=160.02", "plot", "--out", plt});
     EXPECT_EQ(lauf.status, 1);
     EXPECT_NE(lauf.fehler.find("Der Abstand der Punkte ist zu gro"), std::string::npos) << lauf.fehler;
     EXPECT_NE(lauf.fehler.find("Zentrum der Projektion ist falsch!"), std::string::npos) << lauf.fehler;

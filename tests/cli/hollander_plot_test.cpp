@@ -18,8 +18,8 @@ TEST(UmbrixCliPlot, MeanTimeDialWritesItsConeBesideThePlotFile) {
     for (const char* endung : {"plt", "dxf"}) {
         const std::string uhr = (ordner / (std::string("uhr.") + endung)).string();
         const std::string kegel = (ordner / (std::string("uhrCone.") + endung)).string();
-        const auto lauf = Starte(
-            {"--set", "Uhrtyp=m", "--set", "Breite=50", "--set", "Kegelneigung=50", "plot", "--out", uhr});
+        const auto lauf = Starte({"--set", "Uhrtyp=m", "--set", "Expertenmodus=j", "--set", "Breite=50",
+                                  "--set", "Kegelneigung=50", "plot", "--out", uhr});
         EXPECT_EQ(lauf.status, 0) << lauf.fehler;
         EXPECT_EQ(lauf.aus, uhr + "\n" + kegel + "\n");
         EXPECT_NE(lauf.fehler.find("\"uhrCone." + std::string(endung) + "\" !!!"), std::string::npos)
@@ -32,8 +32,8 @@ TEST(UmbrixCliPlot, MeanTimeDialWritesItsConeBesideThePlotFile) {
     }
     // A cone that cannot stand writes no file and fails.
     const std::string nichts = (ordner / "nichts.plt").string();
-    const auto lauf = Starte({"--set", "Uhrtyp=m", "--set", "Kegelneigung=30", "--set", "Kegeloeffnung=40",
-                              "plot", "--out", nichts});
+    const auto lauf = Starte({"--set", "Uhrtyp=m", "--set", "Expertenmodus=j", "--set", "Kegelneigung=30",
+                              "--set", "Kegeloeffnung=40", "plot", "--out", nichts});
     EXPECT_EQ(lauf.status, 1);
     EXPECT_NE(lauf.fehler.find("Eingabefehler!"), std::string::npos) << lauf.fehler;
     EXPECT_FALSE(std::filesystem::exists(nichts));

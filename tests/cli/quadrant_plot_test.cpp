@@ -110,8 +110,8 @@ TEST(UmbrixCliQuadrant, EverySiteAndRangeEndDrawsOrSaysWhy) {
         return e;
     };
     std::vector<std::vector<std::string>> sawyer = breiten;
-    for (auto& e : enden({"Gnomonhoehe=0.01", "Gnomonhoehe=500", "StundenlinienWinkel=1",
-                          "StundenlinienWinkel=11", "DatumslinienZentrum=0", "DatumslinienZentrum=900",
+    for (auto& e : enden({"Gnomonhoehe=5", "Gnomonhoehe=200", "StundenlinienWinkel=1",
+                          "StundenlinienWinkel=15", "DatumslinienZentrum=0", "DatumslinienZentrum=900",
                           "SawyerArt=1", "SawyerArt=2", "SawyerArt=4", "SawyerDatumslinien=3", "Zoom=0.001",
                           "Zoom=1000", "ZylStundenTakt=3", "Laenge=-180", "Jahr=1500", "Jahr=2500"},
                          "Breite=52")) {
@@ -154,6 +154,9 @@ TEST(UmbrixCliQuadrant, EverySiteAndRangeEndDrawsOrSaysWhy) {
             argumente.insert(argumente.end(), e.begin(), e.end());
             argumente.insert(argumente.end(), {"plot", "--out", plt, "--points", csv});
             const auto lauf = Starte(argumente);
+            if (lauf.status == 2 && lauf.fehler.find("on the page of this dial kind") != std::string::npos) {
+                continue; // refused as the parameter page refuses it
+            }
             if (lauf.status == 1) {
                 // No dial at this latitude: the message, and no point list.
                 EXPECT_NE(lauf.fehler.find("not constructed"), std::string::npos) << name << lauf.fehler;

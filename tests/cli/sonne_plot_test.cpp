@@ -237,7 +237,7 @@ TEST(UmbrixCliPlot, RefusesWhatTheDrawingWindowRefuses) {
         int status;
     } const faelle[] = {
         {"a desk umbrella dial too steep for its disk",
-         {"--set", "Uhrtyp=i", "--set", "Schirmuhr=j", "--set", "Scheibenradius=300", "--set",
+         {"--set", "Uhrtyp=i", "--set", "Schirmuhr=j", "--set", "Scheibenradius=200", "--set",
           "Inklination=30", "plot", "--out", plt},
          1},
         {"a foot point far off the image", {"plot", "--out", plt, "--grid", "10", "--foot", "1e19,500"}, 2},

@@ -1,5 +1,6 @@
 // The dial parameter dialog: field checks, the own date lines, the page checks, saving and loading.
 #include "config/einstellungen.h"
+#include "config/feldbereiche.h"
 #include "config/uhrtypwahl.h"
 #include "lang/sprache.h"
 #include "lang/zahltext.h"
@@ -8,6 +9,7 @@
 #include "ui/parameterdialog.h"
 #include "ui/zahlenfeld.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -394,6 +396,42 @@ TEST_F(ParameterdialogTest, ATypedValueReplacesTheFullOne) {
     EXPECT_EQ(k.Breite, 46.5);
     ASSERT_TRUE(dialog->Uebertragen());
     EXPECT_EQ(k.Breite, 46.5);
+}
+
+} // namespace
+} // namespace umbrix
+
+namespace umbrix {
+namespace {
+
+// The range table and the pages agree: every field the table gives a kind is a number field of that
+// kind's page bound through the table; the few fields a page still checks by hand are listed here.
+TEST_F(ParameterdialogTest, PagesBindEveryFieldOfTheRangeTable) {
+    const std::vector<QString> vonHand = {
+        QStringLiteral("rOff2"), // the ring's hole offset, within the obliquity
+    };
+    for (int i = 0; i < kUhrarten; ++i) {
+        const Uhrart art = static_cast<Uhrart>(i);
+        k = KonfigStart();
+        k.Expertenmodus = true;
+        UhrartSetzen(k, art);
+        dialog = std::make_unique<Parameterdialog>(k, antworten, ordner / "umx.ini", ordner / "umx_days.ini",
+                                                   false);
+        const Parameterdialog::Seite seite = Parameterdialog::SeiteVon(k);
+        const std::vector<std::string> gebunden = dialog->Tabellenfelder(seite);
+        for (const Feldbereich& b : Feldbereiche()) {
+            if ((b.arten >> i) & 1U) {
+                EXPECT_NE(std::find(gebunden.begin(), gebunden.end(), b.feld), gebunden.end())
+                    << Buchstabe(art) << " (kind " << i << "): " << b.feld;
+            }
+        }
+        for (const QString& name : dialog->FelderOhneTabelle(seite)) {
+            // The bifilar thread ends "ed1x" .. "ed4z" keep the ranges of their point table.
+            const bool faden = name.size() == 4 && name.startsWith(QStringLiteral("ed"));
+            EXPECT_TRUE(faden || std::find(vonHand.begin(), vonHand.end(), name) != vonHand.end())
+                << Buchstabe(art) << ": " << name.toStdString();
+        }
+    }
 }
 
 } // namespace
