@@ -4,7 +4,6 @@
 #include "cli/optionen.h"
 #include "cli/qt_anwendung.h"
 #include "config/textdatei.h"
-#include "dials/datumslinien.h"
 #include "dials/karte/weltkarte.h"
 #include "dials/uhrarten.h"
 #include "lang/meldungen.h"
@@ -294,9 +293,7 @@ int PlotBefehl(std::span<const std::string> argumente, Konfig k, Rueckfragen& ru
     if (text) {
         lage.text = Punkt{text->first, text->second};
     }
-    BildpunkteSetzen(k, lage);
-    DatumslinienBilden(k, rueckfragen);
-    KonstruktionVorbereiten(k, rueckfragen);
+    KonstruktionAnsetzen(k, lage, rueckfragen);
 
     if (!punkte.empty()) {
         const Konstruktion* c = KonstruktionFuer(k);

@@ -1,6 +1,7 @@
 #include "dials/konstruktionen.h"
 
 #include "dials/bifilar/bifilar_linien.h"
+#include "dials/datumslinien.h"
 #include "dials/uhrarten.h"
 #include "plot/plotdatei.h"
 
@@ -20,6 +21,12 @@ void KonstruktionVorbereiten(Konfig& k, Rueckfragen& rueckfragen) {
     if (UhrartVon(k) == Uhrart::Bifilar) {
         Faden1Ausrichten(k, rueckfragen);
     }
+}
+
+void KonstruktionAnsetzen(Konfig& k, const Bildlage& lage, Rueckfragen& rueckfragen) {
+    BildpunkteSetzen(k, lage);
+    DatumslinienBilden(k, rueckfragen);
+    KonstruktionVorbereiten(k, rueckfragen);
 }
 
 void BildpunkteSetzen(Konfig& k, const Bildlage& lage) {

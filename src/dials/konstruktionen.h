@@ -76,6 +76,11 @@ inline bool Zeichenbar(const Konfig& k) {
 /// bifilar dial brings its first thread into the plane x = 0).
 void KonstruktionVorbereiten(Konfig& k, Rueckfragen& rueckfragen);
 
+/// Everything a construction needs before it draws, plots or lists its points: the foot and text points
+/// on the image `lage` (BildpunkteSetzen), the date-line table, and the kind's own corrections
+/// (KonstruktionVorbereiten), each told through `rueckfragen`.
+void KonstruktionAnsetzen(Konfig& k, const Bildlage& lage, Rueckfragen& rueckfragen);
+
 /// The record as the screen image shows it: foot and text points where the user placed them or at
 /// their default places on an image of the given size.
 void BildpunkteSetzen(Konfig& k, const Bildlage& lage);

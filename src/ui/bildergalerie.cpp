@@ -1,7 +1,6 @@
 #include "ui/bildergalerie.h"
 
 #include "config/uhrtypwahl.h"
-#include "dials/datumslinien.h"
 #include "dials/uhrarten.h"
 #include "lang/rueckfragen.h"
 #include "lang/texttabellen.h"
@@ -176,7 +175,6 @@ Konfig Bildergalerie::Beispielkonfig(int nummer) const {
     b.TextGesetzt = false;
     b.Bildbreite = kZeichengroesse;
     b.Bildhoehe = kZeichengroesse;
-    BildpunkteSetzen(b, Bildlage{kZeichengroesse, kZeichengroesse, std::nullopt, std::nullopt});
     return b;
 }
 
@@ -191,7 +189,7 @@ const QImage& Bildergalerie::Bild(int nummer) {
     }
     StilleRueckfragen stumm;
     Konfig b = Beispielkonfig(nummer);
-    DatumslinienBilden(b, stumm);
+    KonstruktionAnsetzen(b, Bildlage{kZeichengroesse, kZeichengroesse, std::nullopt, std::nullopt}, stumm);
     QImage bild(kZeichengroesse, kZeichengroesse, QImage::Format_RGB32);
     KonstruktionInBild(bild, b, stumm);
     QImage klein = bild.scaled(kBildgroesse, kBildgroesse, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -2,7 +2,6 @@
 
 #include "config/eingabepruefung.h"
 #include "config/uhrtypwahl.h"
-#include "dials/datumslinien.h"
 #include "dials/uhrarten.h"
 #include "lang/meldungen.h"
 #include "lang/ressourcen.h"
@@ -281,10 +280,9 @@ void Typdialog::BildZeigen() {
     if (c) {
         StilleRueckfragen still;
         const Bildlage lage{bild.width(), bild.height(), std::nullopt, std::nullopt};
-        BildpunkteSetzen(kopie, lage);
         kopie.Zoom = 1;
         kopie.Gitter = false;
-        DatumslinienBilden(kopie, still);
+        KonstruktionAnsetzen(kopie, lage, still);
         KonstruktionInBild(bild, kopie, still);
         AvxZustandBereinigen();
     } else {
