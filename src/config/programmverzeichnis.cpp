@@ -35,9 +35,14 @@ Programmverzeichnis(const std::filesystem::path& programmordner, const std::file
                     std::string* fehler,
                     const std::function<bool(const std::filesystem::path&)>& beschreibbar) {
     std::error_code ec;
+    // An installed program (its bin folder beside share/umbrix) keeps the settings of each user in the
+    // user's folder, even where root may write into the system's bin folder.
+    const bool installiert =
+        programmordner.filename() == "bin" &&
+        std::filesystem::is_directory(programmordner.parent_path() / "share" / "umbrix", ec);
     // An unknown program folder (empty) must not turn into the working directory.
-    if (!programmordner.empty() &&
-        (std::filesystem::exists(programmordner / kEinstellungsdatei, ec) || beschreibbar(programmordner))) {
+    if (!programmordner.empty() && (std::filesystem::exists(programmordner / kEinstellungsdatei, ec) ||
+                                    (!installiert && beschreibbar(programmordner)))) {
         return programmordner;
     }
     if (benutzerordner.empty()) {

@@ -48,6 +48,21 @@ TEST(Programmverzeichnis, ProgramFolderWhenUmxIniIsThereOrItIsWritable) {
     }
 }
 
+// A program installed from the package (bin/ beside share/umbrix) never writes its settings into the
+// system's bin folder, even as root.
+TEST(Programmverzeichnis, InstalledProgramKeepsSettingsPerUser) {
+    TempOrdner ordner;
+    const auto programm = ordner / "usr" / "bin";
+    const auto benutzer = ordner / "home" / ".config" / "umbrix";
+    std::filesystem::create_directories(programm);
+    std::filesystem::create_directories(ordner / "usr" / "share" / "umbrix");
+    std::string fehler;
+    EXPECT_EQ(Programmverzeichnis(programm, benutzer, &fehler, [](const auto&) { return true; }), benutzer);
+    std::ofstream(programm / "umx.ini") << "2020\r\n";
+    EXPECT_EQ(Programmverzeichnis(programm, benutzer, &fehler, [](const auto&) { return true; }), programm)
+        << "a settings file put there on purpose is still used";
+}
+
 TEST(Programmverzeichnis, PerUserFolderThatCannotBeCreatedIsReported) {
     TempOrdner ordner;
     std::ofstream(ordner / "datei") << "x";
