@@ -7,6 +7,7 @@
 #include "plot/aufzeichnung.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/schattenorakel.h"
+#include "support/sphaere.h"
 
 #include <cmath>
 #include <functional>
@@ -21,7 +22,7 @@ namespace {
 
 using test::RueckfragenAttrappe;
 
-constexpr double kRad = std::numbers::pi / 180;
+using test::kRad;
 
 struct Punktzeile {
     double deklination;

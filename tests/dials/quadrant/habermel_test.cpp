@@ -15,6 +15,7 @@
 #include "plot/aufzeichnung.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/schattenorakel.h"
+#include "support/sphaere.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -27,12 +28,9 @@ namespace {
 
 using test::RueckfragenAttrappe;
 
-constexpr double kRad = std::numbers::pi / 180;
+using test::kRad;
 
-double Hoehe(double phi, double delta, double stundenwinkel) {
-    const double p = phi * kRad, d = delta * kRad, h = stundenwinkel * kRad;
-    return std::asin(std::sin(p) * std::sin(d) + std::cos(p) * std::cos(d) * std::cos(h)) / kRad;
-}
+using test::Hoehe;
 
 struct Fall {
     const char* name;

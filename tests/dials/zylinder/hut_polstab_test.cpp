@@ -11,6 +11,7 @@
 #include "plot/hpgl.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/schattenorakel.h"
+#include "support/sphaere.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@
 namespace umbrix {
 namespace {
 
-constexpr double kRad = 3.14159265358979323846 / 180;
+using test::kRad;
 
 using Zeile = orakel::Listenzeile;
 
