@@ -3,6 +3,7 @@
 #include "config/textdatei.h"
 #include "dials/hollander/hollanderuhr.h"
 #include "dials/hollander/kegelmantel.h"
+#include "lang/sprachnamen.h"
 #include "plot/plotdatei.h"
 
 namespace umbrix {
@@ -28,9 +29,7 @@ Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool h
     kegelziel.datei = datei.parent_path() / KegeldateiName(datei.filename().string());
     if (DieselbeDatei(ziel.datei, kegelziel.datei)) {
         rueckfragen.Hinweis(Titel::Fehler,
-                            (k.Sprache == 2 ? "The cone's file is the dial's file: "
-                                            : "Die Datei des Kegels ist die Datei der Uhr: ") +
-                                kegelziel.datei.string(),
+                            (Text(Hollandertext::TheConeSFile, k.Sprache)) + kegelziel.datei.string(),
                             Symbol::Fehler);
         return ergebnis;
     }
@@ -55,9 +54,7 @@ Plotergebnis Plotten(const Konfig& k, const std::filesystem::path& datei, bool h
     if (ergebnis.gespeichert) {
         ergebnis.weitereDateien.push_back(kegelziel.datei);
         rueckfragen.Hinweis(Titel::Achtung,
-                            std::string("\n") +
-                                (k.Sprache == 2 ? "Cone cross section and unfolded cone in file "
-                                                : "Kegelkonstruktion (Querschnitt, Mantel) in Datei ") +
+                            std::string("\n") + (Text(Hollandertext::ConeCrossSectionAnd, k.Sprache)) +
                                 " \"" + kegelziel.datei.filename().string() + "\" !!!",
                             Symbol::Warnung);
     }

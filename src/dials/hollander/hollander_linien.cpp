@@ -3,6 +3,7 @@
 #include "astro/sonnenlage.h"
 #include "astro/zeitbasis.h"
 #include "dials/punktliste.h"
+#include "lang/sprachnamen.h"
 #include "lang/zahltext.h"
 
 #include <algorithm>
@@ -94,20 +95,18 @@ double Kegeloeffnung(const Konfig& k) {
 }
 
 std::string Kegelmeldung(const Konfig& k, Kegelfehler fehler) {
-    const bool en = k.Sprache == 2;
     if (fehler == Kegelfehler::Achse) {
-        return std::string(en ? "Input error!\nThe cone's axis L=" : "Eingabefehler!\nDie Kegelachse L=") +
-               Str(Endlich(k.Gnomonhoehe, 0), 1, 2) + (en ? " mm must lie between " : " mm muss zwischen ") +
-               Str(kKegelachseMin, 1, 0) + (en ? " and " : " und ") + Str(kKegelachseMax, 1, 0) +
-               (en ? " mm !" : " mm liegen !");
+        return std::string(Text(Hollandertext::InputErrorTheCone, k.Sprache)) +
+               Str(Endlich(k.Gnomonhoehe, 0), 1, 2) + (Text(Hollandertext::MmMustLieBetween, k.Sprache)) +
+               Str(kKegelachseMin, 1, 0) + (Text(Hollandertext::And, k.Sprache)) + Str(kKegelachseMax, 1, 0) +
+               (Text(Hollandertext::Mm, k.Sprache));
     }
     if (fehler == Kegelfehler::Eingabe) {
-        return std::string(en ? "Input error!\nThe angles alfa=" : "Eingabefehler!\nDie Winkel alfa=") +
-               Str(Kegeloeffnung(k), 4, 2) + (en ? " and psi=" : " und psi=") + Str(Kegelneigung(k), 5, 2) +
-               (en ? " are too small or psi>alfa does not hold !"
-                   : " sind zu klein oder es ist nicht psi>alfa !");
+        return std::string(Text(Hollandertext::InputErrorTheAngles, k.Sprache)) +
+               Str(Kegeloeffnung(k), 4, 2) + (Text(Hollandertext::AndPsi, k.Sprache)) +
+               Str(Kegelneigung(k), 5, 2) + (Text(Hollandertext::AreTooSmallOr, k.Sprache));
     }
-    return en ? "The angle at the apex of the cone is too large" : "Winkel an Kegelspitze ist zu groß";
+    return Text(Hollandertext::TheAngleAtThe, k.Sprache);
 }
 
 HollanderLinien HollanderVerfolgen(const Konfig& k) {

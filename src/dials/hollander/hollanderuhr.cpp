@@ -2,6 +2,7 @@
 
 #include "astro/zeitbasis.h"
 #include "dials/hpgl_flaeche.h"
+#include "lang/sprachnamen.h"
 #include "lang/texttabellen.h"
 #include "lang/zahltext.h"
 
@@ -41,39 +42,34 @@ void Stift(const Konfig& k, Zeichenflaeche& f, HpglFlaeche* hpgl, int n, int bre
 }
 
 std::string Ebenentext(const Konfig& k) {
-    const bool en = k.Sprache == 2;
     switch (std::clamp(k.HollanderArt, 0, 8) % 3) {
     case 1:
-        return (en ? "vertical plane, declination " : "vertikale Ebene, Abweichung ") +
+        return (Text(Hollandertext::VerticalPlaneDeclination, k.Sprache)) +
                Str(Endlich(k.Wandabweichung, 0), 1, 2);
     case 2:
-        return (en ? "inclining plane, inclination " : "inklinierende Ebene, Neigung ") +
-               Str(Endlich(k.Inklination, 0), 1, 2) + (en ? ", declination " : ", Abweichung ") +
+        return (Text(Hollandertext::IncliningPlaneInclination, k.Sprache)) +
+               Str(Endlich(k.Inklination, 0), 1, 2) + (Text(Hollandertext::Declination, k.Sprache)) +
                Str(Endlich(k.Wandabweichung, 0), 1, 2);
     default:
-        return en ? "horizontal plane" : "horizontale Ebene";
+        return Text(Hollandertext::HorizontalPlane, k.Sprache);
     }
 }
 
 std::vector<std::string> Legende(const Konfig& k, const HollanderLinien& L) {
-    const bool en = k.Sprache == 2;
     std::vector<std::string> z;
     z.emplace_back(std::string(Titeltabelle(23, k.Sprache)));
-    z.push_back((en ? "Latitude = " : "Geogr. Breite = ") + Str(Endlich(k.Breite, 0), 1, 2) +
-                (en ? ",  longitude = " : ",  Länge = ") + Str(Endlich(k.Laenge, 0), 1, 2) +
-                (en ? ",  zone meridian = " : ",  Zonenmeridian = ") +
-                Str(Endlich(k.Zonenmeridian, 0), 1, 2));
-    z.push_back(Ebenentext(k) + (k.Zonenzeit ? (en ? ";  zone time" : ";  Zonenzeit")
-                                             : (en ? ";  local mean time" : ";  mittlere Ortszeit")));
-    z.push_back((en ? "Cone: axis L = " : "Kegel: Achse L = ") + Str(L.kegel.l, 1, 2) +
+    z.push_back((Text(Hollandertext::Latitude, k.Sprache)) + Str(Endlich(k.Breite, 0), 1, 2) +
+                (Text(Hollandertext::Longitude, k.Sprache)) + Str(Endlich(k.Laenge, 0), 1, 2) +
+                (Text(Hollandertext::ZoneMeridian, k.Sprache)) + Str(Endlich(k.Zonenmeridian, 0), 1, 2));
+    z.push_back(Ebenentext(k) + (k.Zonenzeit ? (Text(Hollandertext::ZoneTime, k.Sprache))
+                                             : (Text(Hollandertext::LocalMeanTime, k.Sprache))));
+    z.push_back((Text(Hollandertext::ConeAxisL, k.Sprache)) + Str(L.kegel.l, 1, 2) +
                 " mm,  psi = " + Str(L.kegel.psi, 1, 2) + ",  alfa = " + Str(L.kegel.alpha, 1, 2));
-    z.push_back((en ? "Base ellipse 2a = " : "Grundellipse 2a = ") + Str(2 * L.kegel.ellipse.ae, 1, 2) +
+    z.push_back((Text(Hollandertext::BaseEllipse2a2, k.Sprache)) + Str(2 * L.kegel.ellipse.ae, 1, 2) +
                 " mm,  2b = " + Str(2 * L.kegel.ellipse.be, 1, 2) +
                 " mm,  S-A = " + Str(std::abs(L.kegel.SpitzeY() - L.kegel.AchseY()), 1, 2) + " mm");
-    z.push_back(
-        en ? "Time at the leading shadow edge on the day of a date pair with the lower EoT,"
-           : "Zeit an der vorauslaufenden Schattenkante am Tag eines Datumspaares mit kleinerer Zeitgl.,");
-    z.push_back(en ? "at the trailing edge on the other day" : "an der nachlaufenden Kante am anderen Tag");
+    z.push_back(Text(Hollandertext::TimeAtTheLeading, k.Sprache));
+    z.push_back(Text(Hollandertext::AtTheTrailingEdge, k.Sprache));
     return z;
 }
 

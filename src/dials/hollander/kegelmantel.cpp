@@ -3,6 +3,7 @@
 #include "astro/zeitbasis.h"
 #include "dials/hollander/hollander_linien.h"
 #include "dials/hpgl_flaeche.h"
+#include "lang/sprachnamen.h"
 #include "lang/zahltext.h"
 
 #include <algorithm>
@@ -43,7 +44,6 @@ void Beschriften(HpglFlaeche& f, Punkt p, const std::string& text, double hoehe 
 // Cross-section in the plane of the axis, with the base ellipse seen from above below it; the
 // apex's foot S at `o` on the ground line.
 void Querschnitt(const Konfig& k, const Kegel& kegel, HpglFlaeche& f, Punkt o) {
-    const bool en = k.Sprache == 2;
     const double h = kegel.Hoehe();
     const double sy = kegel.SpitzeY();
     // Along the ground line to the right = away from S towards the cone's far side.
@@ -74,21 +74,20 @@ void Querschnitt(const Konfig& k, const Kegel& kegel, HpglFlaeche& f, Punkt o) {
     f.Linie({G(e.ae).x, unten}, {G(-e.ae).x, unten});
     Beschriften(f, {o.x - 150, o.y + 60}, "S");
     Beschriften(f, {G(kegel.AchseY()).x - 60, o.y + 60}, "A");
-    Beschriften(f, {spitze.x - 150, spitze.y - 200}, en ? "apex" : "Spitze");
+    Beschriften(f, {spitze.x - 150, spitze.y - 200}, Text(Hollandertext::Apex, k.Sprache));
     const double x0 = std::min(G(e.ae).x, o.x) - 10 * kMm;
     double y = unten + (e.be + 12) * kMm;
     const std::vector<std::string> zeilen = {
-        en ? "Cross section through the cone axis" : "Querschnitt durch die Kegelachse",
-        (en ? "axis L = " : "Achse L = ") + Str(kegel.l, 1, 2) + " mm,  psi = " + Str(kegel.psi, 1, 2) +
-            (en ? " deg" : " Grad"),
-        (en ? "apex angle 2 alfa = " : "Winkel an der Spitze 2 alfa = ") + Str(2 * kegel.alpha, 1, 2) +
-            (en ? " deg" : " Grad"),
-        (en ? "height of the apex = " : "Hoehe der Spitze = ") + Str(h, 1, 2) +
+        Text(Hollandertext::CrossSectionThroughThe, k.Sprache),
+        (Text(Hollandertext::AxisL, k.Sprache)) + Str(kegel.l, 1, 2) + " mm,  psi = " + Str(kegel.psi, 1, 2) +
+            (Text(Hollandertext::Deg, k.Sprache)),
+        (Text(Hollandertext::ApexAngle2Alfa, k.Sprache)) + Str(2 * kegel.alpha, 1, 2) +
+            (Text(Hollandertext::Deg, k.Sprache)),
+        (Text(Hollandertext::HeightOfTheApex, k.Sprache)) + Str(h, 1, 2) +
             " mm,  S-A = " + Str(std::abs(sy - kegel.AchseY()), 1, 2) + " mm",
-        (en ? "base ellipse 2a = " : "Grundellipse 2a = ") + Str(2 * e.ae, 1, 2) +
+        (Text(Hollandertext::BaseEllipse2a, k.Sprache)) + Str(2 * e.ae, 1, 2) +
             " mm,  2b = " + Str(2 * e.be, 1, 2) + " mm",
-        (en ? "nearest generator end from S: " : "naechster Mantelfuss ab S: ") +
-            Str(std::abs(sy) - e.ae, 1, 2) + " mm",
+        (Text(Hollandertext::NearestGeneratorEndFrom, k.Sprache)) + Str(std::abs(sy) - e.ae, 1, 2) + " mm",
     };
     for (const std::string& z : zeilen) {
         Beschriften(f, {x0, y}, z);
@@ -99,7 +98,6 @@ void Querschnitt(const Konfig& k, const Kegel& kegel, HpglFlaeche& f, Punkt o) {
 // The unrolled surface with its apex at `o`, generators every 30 degrees with their lengths, the
 // seam and a glue flap.
 void Mantel(const Konfig& k, const Kegel& kegel, HpglFlaeche& f, Punkt o) {
-    const bool en = k.Sprache == 2;
     const auto P = [&](Ebenenpunkt q) { return Punkt{o.x + q.x * kMm, o.y + q.y * kMm}; };
     const std::vector<Ebenenpunkt> rand = Abwicklung(kegel, 360);
     std::vector<Punkt> linie;
@@ -121,7 +119,7 @@ void Mantel(const Konfig& k, const Kegel& kegel, HpglFlaeche& f, Punkt o) {
         f.Linie(P({0, 0}), P(a));
         f.Linie(P(a), P(b));
         f.Linie(P(b), P(e));
-        Beschriften(f, P({(a.x + b.x) / 2, (a.y + b.y) / 2}), en ? "glue" : "Klebelasche", 100);
+        Beschriften(f, P({(a.x + b.x) / 2, (a.y + b.y) / 2}), Text(Hollandertext::Glue, k.Sprache), 100);
     }
     f.Stiftnummer(4);
     for (int phi = -150; phi <= 150; phi += 30) {
@@ -139,14 +137,14 @@ void Mantel(const Konfig& k, const Kegel& kegel, HpglFlaeche& f, Punkt o) {
     }
     double y = o.y + (tief + 12) * kMm;
     const std::vector<std::string> zeilen = {
-        en ? "Unfolded cone surface, scale 1:1" : "Kegelmantel abgewickelt, Massstab 1:1",
-        en ? "(lengths of the generators in mm)" : "(Laengen der Mantellinien in mm)",
-        (en ? "longest generator (middle) = " : "laengste Mantellinie (Mitte) = ") + Str(r0, 1, 2),
-        (en ? "shortest (seam) = " : "kuerzeste (Naht) = ") + Str(r180, 1, 2),
-        (en ? "sector angle = " : "Sektorwinkel = ") + Str(360 * std::sin(kegel.alpha * kGrad), 1, 2) +
-            (en ? " deg" : " Grad"),
-        en ? "cut out, roll up, glue;" : "ausschneiden, rollen, kleben;",
-        en ? "seam on the side of S" : "Naht zur Seite von S",
+        Text(Hollandertext::UnfoldedConeSurfaceScale, k.Sprache),
+        Text(Hollandertext::LengthsOfTheGenerators, k.Sprache),
+        (Text(Hollandertext::LongestGeneratorMiddle, k.Sprache)) + Str(r0, 1, 2),
+        (Text(Hollandertext::ShortestSeam, k.Sprache)) + Str(r180, 1, 2),
+        (Text(Hollandertext::SectorAngle, k.Sprache)) + Str(360 * std::sin(kegel.alpha * kGrad), 1, 2) +
+            (Text(Hollandertext::Deg, k.Sprache)),
+        Text(Hollandertext::CutOutRollUp, k.Sprache),
+        Text(Hollandertext::SeamOnTheSide, k.Sprache),
     };
     for (const std::string& z : zeilen) {
         Beschriften(f, {o.x - 50 * kMm, y}, z);
@@ -191,46 +189,36 @@ std::vector<std::string> KegelInformation(const Konfig& k) {
     if (L.fehler != Kegelfehler::Keiner) {
         return {Kegelmeldung(k, L.fehler)};
     }
-    const bool en = k.Sprache == 2;
     const Kegel& c = L.kegel;
     const Kegelschnitt& e = c.ellipse;
-    const auto zeile = [](std::string name, double wert, const char* einheit) {
+    const auto zeile = [](std::string name, double wert, const std::string& einheit) {
         name.resize(std::max<std::size_t>(name.size(), 44), ' ');
         return " " + name + Str(wert, 10, 2) + " " + einheit;
     };
-    const char* grad = en ? "deg" : "Grad";
+    const std::string grad = Text(Hollandertext::Deg2, k.Sprache);
     std::vector<std::string> z{
-        en ? " Plane as an equivalent horizontal dial" : " Zifferblatt als Ersatz-Horizontaluhr",
-        zeile(en ? "latitude of the equivalent place" : "Breite des Ersatzortes", L.ebene.phiE, grad),
-        zeile(en ? "turn of its meridian in the plane" : "Drehung seines Meridians in der Ebene",
-              L.ebene.dreh, grad),
-        zeile(en ? "time shift" : "Zeitverschiebung", L.ebene.zeitV * 60, "min"),
+        Text(Hollandertext::PlaneAsAnEquivalent, k.Sprache),
+        zeile(Text(Hollandertext::LatitudeOfTheEquivalent, k.Sprache), L.ebene.phiE, grad),
+        zeile(Text(Hollandertext::TurnOfItsMeridian, k.Sprache), L.ebene.dreh, grad),
+        zeile(Text(Hollandertext::TimeShift, k.Sprache), L.ebene.zeitV * 60, "min"),
         " ",
-        en ? " Cone" : " Kegel",
-        zeile(en ? "axis length L" : "Achsenlaenge L", c.l, "mm"),
-        zeile(en ? "inclination of the axis psi" : "Neigung der Achse psi", c.psi, grad),
-        zeile(en ? "half opening alfa" : "halber Oeffnungswinkel alfa", c.alpha, grad),
-        zeile(en ? "height of the apex above the plane" : "Hoehe der Spitze ueber der Ebene", c.Hoehe(),
-              "mm"),
-        zeile(en ? "base ellipse, semi-major axis a" : "Grundellipse, grosse Halbachse a", e.ae, "mm"),
-        zeile(en ? "base ellipse, semi-minor axis b" : "Grundellipse, kleine Halbachse b", e.be, "mm"),
-        zeile(en ? "centre of the ellipse to the axis foot A" : "Ellipsenmitte bis Achsenfusspunkt A",
-              std::abs(e.ce), "mm"),
-        zeile(en ? "centre of the ellipse to the apex foot S" : "Ellipsenmitte bis Spitzenfusspunkt S",
-              std::abs(c.SpitzeY()), "mm"),
-        zeile(en ? "longest generator" : "laengste Mantellinie", Mantellinie(c, 0), "mm"),
-        zeile(en ? "shortest generator" : "kuerzeste Mantellinie", Mantellinie(c, 180), "mm"),
-        zeile(en ? "sector angle of the unrolled surface" : "Sektorwinkel des Mantels",
-              360 * std::sin(c.alpha * kGrad), grad),
+        Text(Hollandertext::Cone, k.Sprache),
+        zeile(Text(Hollandertext::AxisLengthL, k.Sprache), c.l, "mm"),
+        zeile(Text(Hollandertext::InclinationOfTheAxis, k.Sprache), c.psi, grad),
+        zeile(Text(Hollandertext::HalfOpeningAlfa, k.Sprache), c.alpha, grad),
+        zeile(Text(Hollandertext::HeightOfTheApex2, k.Sprache), c.Hoehe(), "mm"),
+        zeile(Text(Hollandertext::BaseEllipseSemiMajor, k.Sprache), e.ae, "mm"),
+        zeile(Text(Hollandertext::BaseEllipseSemiMinor, k.Sprache), e.be, "mm"),
+        zeile(Text(Hollandertext::CentreOfTheEllipse, k.Sprache), std::abs(e.ce), "mm"),
+        zeile(Text(Hollandertext::CentreOfTheEllipse2, k.Sprache), std::abs(c.SpitzeY()), "mm"),
+        zeile(Text(Hollandertext::LongestGenerator, k.Sprache), Mantellinie(c, 0), "mm"),
+        zeile(Text(Hollandertext::ShortestGenerator, k.Sprache), Mantellinie(c, 180), "mm"),
+        zeile(Text(Hollandertext::SectorAngleOfThe, k.Sprache), 360 * std::sin(c.alpha * kGrad), grad),
         " ",
-        en ? " The axis stands over the line S-A, the apex above S."
-           : " Die Achse steht ueber der Linie S-A, die Spitze ueber S.",
-        en ? " Read the time where the shadow edge meets today's date line:"
-           : " Abgelesen wird, wo die Schattenkante die heutige Datumslinie trifft:",
-        en ? " the leading edge on the day of a date pair with the lower equation"
-           : " die vorauslaufende Kante am Tag eines Datumspaares mit der kleineren",
-        en ? " of time, the trailing edge on the other day."
-           : " Zeitgleichung, die nachlaufende am anderen Tag.",
+        Text(Hollandertext::TheAxisStandsOver, k.Sprache),
+        Text(Hollandertext::ReadTheTimeWhere, k.Sprache),
+        Text(Hollandertext::TheLeadingEdgeOn, k.Sprache),
+        Text(Hollandertext::OfTimeTheTrailing, k.Sprache),
     };
     return z;
 }
