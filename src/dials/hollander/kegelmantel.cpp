@@ -122,12 +122,33 @@ void Mantel(const Konfig& k, const Kegel& kegel, HpglFlaeche& f, Punkt o) {
         Beschriften(f, P({(a.x + b.x) / 2, (a.y + b.y) / 2}), Text(Hollandertext::Glue, k.Sprache), 100);
     }
     f.Stiftnummer(4);
+    // Neighbouring lengths a text height apart at least: on a narrow sector only every n-th generator
+    // (from the middle one outwards) gets its length.
+    const double schritt = 30 * std::sin(kegel.alpha * kGrad) * kGrad;
+    double kuerzeste = Mantellinie(kegel, 0);
+    for (int phi = -150; phi <= 150; phi += 30) {
+        kuerzeste = std::min(kuerzeste, Mantellinie(kegel, phi));
+    }
+    const double texthoehe = 90.0 / kMm;
+    const int jede =
+        std::clamp(static_cast<int>(std::ceil(1.4 * texthoehe / std::max(kuerzeste * schritt, 1e-9))), 1, 6);
     for (int phi = -150; phi <= 150; phi += 30) {
         const double w = phi * std::sin(kegel.alpha * kGrad) * kGrad;
         const double r = Mantellinie(kegel, phi);
         const Ebenenpunkt ende{r * std::sin(w), r * std::cos(w)};
         f.Linie(P({0, 0}), P(ende));
-        Beschriften(f, P({ende.x * 1.03, ende.y * 1.03 + 3}), Str(r, 1, 1), 90);
+        // The length stands on the generator's prolongation, read from below or from the right.
+        if ((std::abs(phi) / 30) % jede != 0) {
+            continue;
+        }
+        const std::string text = Str(r, 1, 1);
+        f.SetzeSchrift({"Arial", 90, kSchriftNormal, kSchwarz});
+        const double breite = f.Textausdehnung(text).breite / kMm;
+        const double winkel = std::atan2(-ende.y, ende.x) / kGrad;
+        const bool umgekehrt = std::fabs(winkel) > 90;
+        const double abstand = r + 2 + (umgekehrt ? breite : 0);
+        f.TextGedreht(P({ende.x / r * abstand, ende.y / r * abstand}), text, kSchriftNormal, 90,
+                      umgekehrt ? winkel + 180 : winkel);
     }
     const double r0 = Mantellinie(kegel, 0);
     const double r180 = Mantellinie(kegel, 180);
@@ -135,7 +156,8 @@ void Mantel(const Konfig& k, const Kegel& kegel, HpglFlaeche& f, Punkt o) {
     for (const Ebenenpunkt& q : rand) {
         tief = std::max(tief, q.y);
     }
-    double y = o.y + (tief + 12) * kMm;
+    // Below the lengths that stand beyond the generators' ends.
+    double y = o.y + (tief + 18) * kMm;
     const std::vector<std::string> zeilen = {
         Text(Hollandertext::UnfoldedConeSurfaceScale, k.Sprache),
         Text(Hollandertext::LengthsOfTheGenerators, k.Sprache),

@@ -7,14 +7,19 @@
 #include "dials/hollander/hollander_linien.h"
 #include "dials/hollander/kegelmantel.h"
 #include "dials/konstruktionen.h"
+#include "plot/hpgl.h"
 #include "support/rueckfragen_attrappe.h"
 #include "support/temp_ordner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace umbrix {
 namespace {
@@ -124,6 +129,56 @@ TEST(Kegeldatei, NamedWithConeBeforeTheExtensionAndWrittenBesideTheDial) {
                   std::string("\nKegelkonstruktion (Querschnitt, Mantel) in Datei  \"uhrCone.") +
                       (hpgl ? "plt" : "dxf") + "\" !!!");
         EXPECT_EQ(r.meldungen.back().symbol, Symbol::Warnung);
+    }
+}
+
+// The lengths written beside the unrolled generators never print over each other, however narrow the
+// cone's sector.
+TEST(Kegeldatei, GeneratorLengthsStandApart) {
+    for (const double oeffnung : {5.0, 12.0, 30.0}) {
+        Konfig k = KonfigStart();
+        k.Uhrtyp = 'm';
+        k.Kegeloeffnung = oeffnung;
+        std::ostringstream puffer;
+        HpglStrom strom(puffer, 1);
+        ASSERT_TRUE(KegelDatei(k, strom)) << oeffnung;
+        const std::string hpgl = puffer.str();
+        // Label midpoints: where the pen stood, along the direction of DI, half the label's length on.
+        struct Mitte {
+            double x, y, h;
+        };
+        std::vector<Mitte> mitten;
+        double x = 0, y = 0, w = 0.19 * 400, h = 0.27 * 400, lauf = 1, steig = 0;
+        const std::regex befehl(R"(([A-Z]{2})([^;\x03]*)[;\x03])");
+        for (auto it = std::sregex_iterator(hpgl.begin(), hpgl.end(), befehl); it != std::sregex_iterator();
+             ++it) {
+            const std::string name = (*it)[1];
+            std::string werte = (*it)[2];
+            std::replace(werte.begin(), werte.end(), ',', ' ');
+            std::istringstream ein(werte);
+            std::vector<double> z;
+            for (double v = 0; name != "LB" && ein >> v;) {
+                z.push_back(v);
+            }
+            if (name == "SI" && z.size() == 2) {
+                w = z[0] * 400, h = z[1] * 400;
+            } else if ((name == "PU" || name == "PD" || name == "PA") && z.size() >= 2) {
+                x = z[z.size() - 2], y = z.back();
+            } else if (name == "DI" && z.size() == 2) {
+                const double n = std::hypot(z[0], z[1]);
+                lauf = z[0] / n, steig = z[1] / n;
+            } else if (name == "LB" && std::regex_match(werte, std::regex(R"(\d+\.\d)"))) {
+                const double halb = (1.5 * static_cast<double>(werte.size()) - 0.5) * w / 2;
+                mitten.push_back({x + lauf * halb, y + steig * halb, h});
+            }
+        }
+        ASSERT_GE(mitten.size(), 3u) << oeffnung;
+        for (std::size_t i = 0; i < mitten.size(); ++i) {
+            for (std::size_t j = i + 1; j < mitten.size(); ++j) {
+                EXPECT_GE(std::hypot(mitten[i].x - mitten[j].x, mitten[i].y - mitten[j].y), mitten[i].h)
+                    << "opening " << oeffnung << ": lengths " << i << " and " << j;
+            }
+        }
     }
 }
 
