@@ -1,6 +1,7 @@
 #include "cli/wand_befehl.h"
 
 #include "cli/heute_befehl.h"
+#include "cli/qt_anwendung.h"
 #include "config/textdatei.h"
 #include "plot/winkelschablone.h"
 #include "render/svg_pdf.h"
@@ -133,6 +134,7 @@ int WandBefehl(std::span<const std::string> argumente, const Konfig& k, std::ost
     }
     if (!schablone.empty()) {
         const std::string svg = WinkelschabloneSvg(k.Sprache);
+        const auto app = schablone.ends_with(".pdf") ? QtAnwendung() : nullptr;
         const std::string inhalt = schablone.ends_with(".pdf") ? SvgAlsPdf(svg) : svg;
         std::string grund;
         if (inhalt.empty() || !DateiErsetzen(schablone, inhalt, &grund)) {

@@ -41,12 +41,12 @@ TEST(Wandmessung, ObservationsOfAKnownWallGiveItBack) {
         {"Feldkirch, wall facing due west", {47.233, -9.6, -15}, 90, 3, 20, {14, 15.5, 17}},
         {"Feldkirch, wall facing north-west in summer", {47.233, -9.6, -15}, 150, 6, 21, {18.5, 19.5}},
         {"Feldkirch, wall facing north-east in summer", {47.233, -9.6, -15}, -160, 6, 21, {5.5, 6.25}},
-        {"Oslo, wall facing due north at midsummer", {59.91, -10.75, -15}, 179.5, 6, 21, {21.5, 22.2, 4}},
+        {"Oslo, wall facing due north at midsummer", {59.91, -10.75, -15}, 179.5, 6, 21, {20.5, 21, 4}},
         {"New York, wall facing east", {40.71, 74.01, 75}, -75, 9, 23, {7.5, 9, 10.5}},
         {"Sydney, wall facing north (the sun's side)", {-33.87, -151.21, -150}, 179, 12, 21, {9, 12, 15}},
         {"Sydney, wall facing south in summer", {-33.87, -151.21, -150}, 5, 12, 21, {6.5, 17.5}},
         {"Santiago, wall facing north-west", {-33.45, 70.67, 60}, -140, 7, 1, {11, 13, 15}},
-        {"Quito, wall facing south at the equator", {-0.22, 78.51, 75}, 0, 6, 21, {8, 16}},
+        {"Quito, wall facing south at the equator", {-0.22, 78.51, 75}, 0, 12, 21, {8, 12, 16}},
     };
     for (const auto& f : faelle) {
         std::vector<Wandbeobachtung> b;

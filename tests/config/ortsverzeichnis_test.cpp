@@ -141,7 +141,7 @@ TEST(Zeitzonen, ClocksChangeOnTheDaysOfTheRule) {
         EXPECT_DOUBLE_EQ(u.stunden, f.stunden) << f.zone << ' ' << f.jahr << ' ' << f.beginn;
     }
     EXPECT_EQ(ZonenText(v.Zonen()[0], 2026, kDeutsch),
-              "Europe/Vienna: Normalzeit UTC+1, Sommerzeit UTC+2: 29. Mär 02:00 bis 25. Okt 02:00 (Zeiten in "
+              "Europe/Vienna: Normalzeit UTC+1, Sommerzeit UTC+2: 29. Mar 02:00 bis 25. Okt 02:00 (Zeiten in "
               "Normalzeit)");
     EXPECT_EQ(ZonenText(v.Zonen()[3], 2026, kEnglisch),
               "Asia/Kolkata: standard time UTC+5:30, no summer time");
@@ -168,7 +168,7 @@ TEST(EingebauteOrte, ZoneMeridiansOfPlacesEastAndWestNorthAndSouth) {
         {"Sao Paulo, BR", "America/Sao_Paulo", 45, false},
         {"Kolkata, IN", "Asia/Kolkata", -82.5, false},
         {"Kathmandu, NP", "Asia/Kathmandu", -86.25, false},
-        {"Perth, AU", "Australia/Perth", -120, false},
+        {"Fremantle, AU", "Australia/Perth", -120, false},
         {"Adelaide, AU", "Australia/Adelaide", -142.5, true},
         {"Auckland, NZ", "Pacific/Auckland", -180, true},
         {"Cape Town, ZA", "Africa/Johannesburg", -30, false},

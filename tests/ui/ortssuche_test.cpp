@@ -32,7 +32,8 @@ TEST_F(OrtssucheTest, TypingListsPlacesAndChoosingOneFillsTheSite) {
     QTest::keyClicks(dialog.Suchfeld(), QStringLiteral("Sydney"));
     QListWidget* liste = dialog.Trefferliste();
     ASSERT_GT(liste->count(), 1);
-    EXPECT_TRUE(liste->item(0)->text().startsWith(QStringLiteral("Sydney, AU ("))) << liste->item(0)->text();
+    EXPECT_TRUE(liste->item(0)->text().startsWith(QStringLiteral("Sydney, AU (")))
+        << liste->item(0)->text().toStdString();
     dialog.OrtWaehlen(0);
     EXPECT_NEAR(k.Breite, -33.868, 0.01);
     EXPECT_NEAR(k.Laenge, -151.207, 0.01);
@@ -40,7 +41,7 @@ TEST_F(OrtssucheTest, TypingListsPlacesAndChoosingOneFillsTheSite) {
     EXPECT_EQ(dialog.Dezimalfeld(2)->text().trimmed(), QStringLiteral("-150.000000"));
     EXPECT_TRUE(dialog.Ortsangabe()->text().contains(
         QStringLiteral("Australia/Sydney: Normalzeit UTC+10, Sommerzeit UTC+11")))
-        << dialog.Ortsangabe()->text();
+        << dialog.Ortsangabe()->text().toStdString();
     EXPECT_TRUE(dialog.Schliesspruefung());
     EXPECT_TRUE(antworten.meldungen.empty());
 
@@ -66,7 +67,7 @@ TEST(Wanddialog, ObservationsGiveTheDeclinationAndBadOnesAreRefused) {
     }
     EXPECT_EQ(dialog.Tabelle()->rowCount(), 3);
     EXPECT_TRUE(dialog.Ergebnis()->text().contains(QStringLiteral("Wandabweichung: -25.00°")))
-        << dialog.Ergebnis()->text();
+        << dialog.Ergebnis()->text().toStdString();
 
     dialog.Winkelfeld()->setText(QStringLiteral("95"));
     EXPECT_FALSE(dialog.Hinzufuegen());
@@ -82,7 +83,7 @@ TEST(Wanddialog, ObservationsGiveTheDeclinationAndBadOnesAreRefused) {
     EXPECT_DOUBLE_EQ(k.Wandabweichung, -11.7);
 
     dialog.Uebernehmen();
-    EXPECT_NEAR(k.Wandabweichung, -25, 1e-6);
+    EXPECT_NEAR(k.Wandabweichung, -25, 1e-4); // the angles were typed with four decimals
     dialog.Entfernen(0);
     EXPECT_EQ(dialog.Tabelle()->rowCount(), 2);
 }

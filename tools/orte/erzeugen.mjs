@@ -67,6 +67,7 @@ function zeitText(at) {
 function tzdataLesen() {
   const regeln = new Map();
   const zonen = new Map();
+  const verweise = new Map();
   let zone = null;
   for (const zeile of readFileSync(`${tzOrdner}/tzdata.zi`, "utf8").split("\n")) {
     if (!zeile || zeile.startsWith("#")) continue;
@@ -81,19 +82,20 @@ function tzdataLesen() {
       zonen.set(zone.name, zone);
     } else if (f[0] === "L") {
       zone = null;
+      verweise.set(f[2], f[1]);
     } else if (zone) {
       zone.zeilen.push(f);
     }
   }
-  return { regeln, zonen };
+  return { regeln, zonen, verweise };
 }
 
 // Standard offset and present rule of a zone: the line without an end date; its rules that run on
 // without an end year. A rule set whose savings go below zero (winter time as the rule's exception)
 // is turned round so that the smaller offset counts as standard time.
 function zonenregel(tz, name) {
-  const zone = tz.zonen.get(name);
-  if (!zone) throw new Error(`zone ${name} missing in tzdata.zi`);
+  const zone = tz.zonen.get(name) ?? tz.zonen.get(tz.verweise.get(name));
+  if (!zone) throw new Error(`zone ${name} missing in tzdata.zi`); // links lead to zones in one step
   const [std, regelname] = zone.zeilen[zone.zeilen.length - 1];
   let basis = minuten(std);
   if (regelname === "-") return { std: basis };
@@ -138,11 +140,12 @@ function winkelabstand(b1, l1, b2, l2) {
   return Math.acos(Math.max(-1, Math.min(1, c)));
 }
 
-// The zone of a place: among the zones listed for its country in zone1970.tab (else zone.tab, else
-// all of them) the one whose main location is nearest.
+// The zone of a place: among the zones that zone.tab lists for its country (the names its people
+// know, such as Atlantic/Reykjavik, which tzdata keeps as a link to the zone with the same clocks),
+// else those of zone1970.tab, else all of them, the one whose main location is nearest.
 function zoneDesOrts(land, breite, laenge) {
-  let kandidaten = zonen1970.filter((z) => z.laender.includes(land));
-  if (!kandidaten.length) kandidaten = zonenAlt.filter((z) => z.laender.includes(land));
+  let kandidaten = zonenAlt.filter((z) => z.laender.includes(land));
+  if (!kandidaten.length) kandidaten = zonen1970.filter((z) => z.laender.includes(land));
   if (!kandidaten.length) kandidaten = zonen1970;
   let beste = kandidaten[0];
   let abstand = Infinity;
@@ -150,8 +153,7 @@ function zoneDesOrts(land, breite, laenge) {
     const a = winkelabstand(breite, laenge, z.breite, z.laenge);
     if (a < abstand) [beste, abstand] = [z, a];
   }
-  // zone.tab may name a link (an older name); tzdata.zi knows it as a link only.
-  return tz.zonen.has(beste.name) ? beste.name : zoneDesOrts("", breite, laenge);
+  return tz.zonen.has(beste.name) || tz.verweise.has(beste.name) ? beste.name : zoneDesOrts("", breite, laenge);
 }
 
 // --- places ---------------------------------------------------------------------------------------
