@@ -114,6 +114,9 @@ std::pair<std::string_view, std::string> Landteil(std::string_view anfrage) {
     return {anfrage.substr(0, komma), code};
 }
 
+// Marks the search keys of alternate names (the index of the place in the lower bits).
+constexpr std::uint32_t kAndererName = 1U << 31;
+
 } // namespace
 
 std::string Suchform(std::string_view text, bool umlautE) {
@@ -235,18 +238,18 @@ std::optional<Ortsverzeichnis> Ortsverzeichnis::Lesen(std::string_view text, std
     }
     for (std::uint32_t i = 0; i < v.orte_.size(); ++i) {
         const Ort& o = v.orte_[i];
-        auto hinzu = [&](const std::string& name) {
+        auto hinzu = [&](const std::string& name, std::uint32_t markiert) {
             for (const bool umlautE : {false, true}) {
                 std::string s = Suchform(name, umlautE);
-                if (v.schluessel_.empty() || v.schluessel_.back().second != i ||
+                if (v.schluessel_.empty() || v.schluessel_.back().second != markiert ||
                     v.schluessel_.back().first != s) {
-                    v.schluessel_.emplace_back(std::move(s), i);
+                    v.schluessel_.emplace_back(std::move(s), markiert);
                 }
             }
         };
-        hinzu(o.name);
+        hinzu(o.name, i);
         for (const std::string& n : o.andereNamen) {
-            hinzu(n);
+            hinzu(n, i | kAndererName);
         }
     }
     std::sort(v.schluessel_.begin(), v.schluessel_.end());
@@ -254,7 +257,7 @@ std::optional<Ortsverzeichnis> Ortsverzeichnis::Lesen(std::string_view text, std
     return v;
 }
 
-std::vector<const Ort*> Ortsverzeichnis::Treffer(std::string_view anfrage, bool nurGleich,
+std::vector<const Ort*> Ortsverzeichnis::Treffer(std::string_view anfrage, Auswahl auswahl,
                                                  std::size_t hoechstens) const {
     const auto [name, land] = Landteil(anfrage);
     std::string form = Suchform(name);
@@ -272,12 +275,15 @@ std::vector<const Ort*> Ortsverzeichnis::Treffer(std::string_view anfrage, bool 
     auto it = std::lower_bound(schluessel_.begin(), schluessel_.end(), form,
                                [](const auto& s, const std::string& f) { return s.first < f; });
     for (; it != schluessel_.end() && it->first.starts_with(form); ++it) {
-        const Ort& o = orte_[it->second];
+        const std::uint32_t nr = it->second & ~kAndererName;
+        const Ort& o = orte_[nr];
         const bool gleich = it->first.size() == form.size();
-        if ((nurGleich && !gleich) || (!land.empty() && o.land != land)) {
+        const bool haupt = (it->second & kAndererName) == 0;
+        if ((auswahl != Auswahl::Anfang && !gleich) || (auswahl == Auswahl::Hauptname && !haupt) ||
+            (!land.empty() && o.land != land)) {
             continue;
         }
-        gefunden.emplace_back(!gleich, -o.einwohner, it->second);
+        gefunden.emplace_back(!gleich, -o.einwohner, nr);
     }
     std::sort(gefunden.begin(), gefunden.end());
     std::vector<const Ort*> orte;
@@ -296,15 +302,17 @@ std::vector<const Ort*> Ortsverzeichnis::Treffer(std::string_view anfrage, bool 
 }
 
 std::vector<const Ort*> Ortsverzeichnis::Suchen(std::string_view anfrage, std::size_t hoechstens) const {
-    return Treffer(anfrage, false, hoechstens);
+    return Treffer(anfrage, Auswahl::Anfang, hoechstens);
 }
 
 Ortswahl Ortsverzeichnis::Bestimmen(std::string_view anfrage) const {
     constexpr std::size_t kListe = 20;
     Ortswahl w;
-    w.kandidaten = Treffer(anfrage, true, kListe);
-    if (w.kandidaten.empty()) {
-        w.kandidaten = Treffer(anfrage, false, kListe);
+    for (const Auswahl a : {Auswahl::Hauptname, Auswahl::Name, Auswahl::Anfang}) {
+        w.kandidaten = Treffer(anfrage, a, kListe);
+        if (!w.kandidaten.empty()) {
+            break;
+        }
     }
     if (w.kandidaten.size() == 1) {
         w.ort = w.kandidaten.front();

@@ -74,16 +74,19 @@ public:
     /// restricts the search to the country CC.
     std::vector<const Ort*> Suchen(std::string_view anfrage, std::size_t hoechstens) const;
 
-    /// The place meant by `anfrage` ("NAME" or "NAME, CC"): the one place whose name is exactly that,
-    /// else the one place whose name begins with it.
+    /// The place meant by `anfrage` ("NAME" or "NAME, CC"): the one place whose name is exactly that;
+    /// when none is, the one place with exactly that alternate name; when none has, the one place one
+    /// of whose names begins with it.
     Ortswahl Bestimmen(std::string_view anfrage) const;
 
 private:
-    std::vector<const Ort*> Treffer(std::string_view anfrage, bool nurGleich, std::size_t hoechstens) const;
+    /// Which names fit: exactly the main name, exactly any name, or any name that begins alike.
+    enum class Auswahl { Hauptname, Name, Anfang };
+    std::vector<const Ort*> Treffer(std::string_view anfrage, Auswahl auswahl, std::size_t hoechstens) const;
 
     std::vector<Ort> orte_;
     std::vector<Zeitzone> zonen_;
-    /// Search keys (folded names) with the index of their place, sorted.
+    /// Search keys (folded names) with the index of their place, marked for alternate names; sorted.
     std::vector<std::pair<std::string, std::uint32_t>> schluessel_;
 };
 

@@ -28,6 +28,7 @@ constexpr std::string_view kKlein = "; test\n"
                                     "Paris\t2138551\t48853\t2349\t0\n"
                                     "=IN\n"
                                     "Kolkata|Calcutta\t4631392\t22563\t88363\t3\n"
+                                    "Kalkatta|Kolkata\t1500\t22000\t88000\n"
                                     "=US\n"
                                     "Paris\t25171\t33661\t-95556\t1\n"
                                     "Paris\t8800\t38210\t-84253\n";
@@ -60,6 +61,7 @@ TEST(Ortsverzeichnis, SearchFindsByNamePrefixAlternateNameAndWithoutAccents) {
         {"zurich", {"Zürich,CH,341730"}},
         {"Zür", {"Zürich,CH,341730"}},
         {"Calc", {"Kolkata,IN,4631392"}},
+        {"Kolkata", {"Kolkata,IN,4631392", "Kalkatta,IN,1500"}},
         {"  paris , us ", {"Paris,US,25171", "Paris,US,8800"}},
         {"Paris", {"Paris,FR,2138551", "Paris,US,25171", "Paris,US,8800", "Paris,AU,1200"}},
         {"Xanadu", {}},
@@ -81,6 +83,9 @@ TEST(Ortsverzeichnis, DeterminingAPlaceNeedsExactlyOneFit) {
     } faelle[] = {
         {"Feldkirch, AT", "Feldkirch", 1}, // exact wins over the longer name it begins
         {"Feldkirchen", "Feldkirchen in Kärnten", 1},
+        {"Kolkata", "Kolkata", 1}, // the main name before another's alternate name
+        {"Kalkatta", "Kalkatta", 1},
+        {"Calcutta", "Kolkata", 1}, // an alternate name alone
         {"Paris, FR", "Paris", 1},
         {"Paris", nullptr, 4},
         {"Paris, US", nullptr, 2},
@@ -165,7 +170,10 @@ TEST(EingebauteOrte, ZoneMeridiansOfPlacesEastAndWestNorthAndSouth) {
         {"Los Angeles, US", "America/Los_Angeles", 120, true},
         {"Honolulu, US", "Pacific/Honolulu", 150, false},
         {"Santiago, CL", "America/Santiago", 60, true},
-        {"Sao Paulo, BR", "America/Sao_Paulo", 45, false},
+        {"Sao Paulo, BR", "America/Sao_Paulo", 45, false}, // the main name before a namesake's other name
+        {"Wien", "Europe/Vienna", -15, true},              // an alternate name
+        {"Amarillo, US", "America/Chicago", 90, true},
+        {"Indianapolis, US", "America/Indiana/Indianapolis", 75, true},
         {"Kolkata, IN", "Asia/Kolkata", -82.5, false},
         {"Kathmandu, NP", "Asia/Kathmandu", -86.25, false},
         {"Fremantle, AU", "Australia/Perth", -120, false},
