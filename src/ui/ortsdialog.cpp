@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -257,6 +258,15 @@ void Ortsdialog::OrtSuchen(const QString& text) {
     if (gefunden_.empty()) {
         ortsangabe_->setText(Qs(Ressourcentext(978, k_.Sprache)));
     }
+    Wachsen();
+}
+
+void Ortsdialog::Wachsen() {
+    // The list and the place's lines need room: the window grows rather than squeeze the fields.
+    QWidget* fenster = qobject_cast<QMdiSubWindow*>(parentWidget()) != nullptr ? parentWidget() : this;
+    if (fenster->height() < fenster->sizeHint().height() && !fenster->isMaximized()) {
+        fenster->resize(fenster->width(), fenster->sizeHint().height());
+    }
 }
 
 void Ortsdialog::OrtWaehlen(int i) {
@@ -276,6 +286,7 @@ void Ortsdialog::OrtWaehlen(int i) {
     treffer_->hide();
     ortsangabe_->setText(Qs(OrtZeile(o, k_.Sprache) + "\n" + ZonenText(zone, k_.Jahr, k_.Sprache)));
     ortsangabe_->show();
+    Wachsen();
     emit zonenmeridianVerlassen();
 }
 

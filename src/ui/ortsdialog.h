@@ -61,6 +61,7 @@ signals:
 
 private:
     void Anzeigen();
+    void Wachsen();
     void DezimalVerlassen(int i);
     bool GradfelderUebernehmen();
     double& Wert(int i);
