@@ -270,8 +270,7 @@ std::vector<const Ort*> Ortsverzeichnis::Treffer(std::string_view anfrage, Auswa
     if (form.empty() || hoechstens == 0) {
         return {};
     }
-    // (not exact, minus population, index): sorting these puts exact names and large places first.
-    std::vector<std::tuple<bool, std::int64_t, std::uint32_t>> gefunden;
+    std::vector<Fund> gefunden;
     auto it = std::lower_bound(schluessel_.begin(), schluessel_.end(), form,
                                [](const auto& s, const std::string& f) { return s.first < f; });
     for (; it != schluessel_.end() && it->first.starts_with(form); ++it) {
@@ -285,10 +284,23 @@ std::vector<const Ort*> Ortsverzeichnis::Treffer(std::string_view anfrage, Auswa
         }
         gefunden.emplace_back(!gleich, -o.einwohner, nr);
     }
-    std::sort(gefunden.begin(), gefunden.end());
+    // Only the first few count: sort those, and all only when names found twice leave too few.
+    const std::size_t vorn = std::min(gefunden.size(), 4 * hoechstens);
+    std::partial_sort(gefunden.begin(), gefunden.begin() + static_cast<std::ptrdiff_t>(vorn), gefunden.end());
+    std::vector<const Ort*> orte = Verschieden(gefunden, vorn, hoechstens);
+    if (orte.size() < hoechstens && vorn < gefunden.size()) {
+        std::sort(gefunden.begin(), gefunden.end());
+        orte = Verschieden(gefunden, gefunden.size(), hoechstens);
+    }
+    return orte;
+}
+
+std::vector<const Ort*> Ortsverzeichnis::Verschieden(const std::vector<Fund>& gefunden, std::size_t bis,
+                                                     std::size_t hoechstens) const {
     std::vector<const Ort*> orte;
     std::vector<std::uint32_t> gesehen;
-    for (const auto& [ungleich, einwohner, i] : gefunden) {
+    for (std::size_t k = 0; k < bis; ++k) {
+        const std::uint32_t i = std::get<2>(gefunden[k]);
         if (std::find(gesehen.begin(), gesehen.end(), i) != gesehen.end()) {
             continue; // a place found by two of its names
         }

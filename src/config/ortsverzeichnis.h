@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,12 @@ private:
     /// Which names fit: exactly the main name, exactly any name, or any name that begins alike.
     enum class Auswahl { Hauptname, Name, Anfang };
     std::vector<const Ort*> Treffer(std::string_view anfrage, Auswahl auswahl, std::size_t hoechstens) const;
+    /// A found key: (not the whole name, minus population, place); sorted, exact names and large
+    /// places come first.
+    using Fund = std::tuple<bool, std::int64_t, std::uint32_t>;
+    /// The different places among the first `bis` of `gefunden`, at most `hoechstens`.
+    std::vector<const Ort*> Verschieden(const std::vector<Fund>& gefunden, std::size_t bis,
+                                        std::size_t hoechstens) const;
 
     std::vector<Ort> orte_;
     std::vector<Zeitzone> zonen_;
