@@ -35,6 +35,7 @@ std::optional<std::string> OptionenLesen(std::span<const std::string_view> woert
     constexpr std::string_view kSetGleich = "--set=";
     constexpr std::string_view kConfigGleich = "--config=";
     constexpr std::string_view kLangGleich = "--lang=";
+    constexpr std::string_view kPlaceGleich = "--place=";
     for (std::size_t i = 0; i < woerter.size(); ++i) {
         const std::string_view w = woerter[i];
         if (w == "--config" || w.starts_with(kConfigGleich)) {
@@ -54,6 +55,15 @@ std::optional<std::string> OptionenLesen(std::span<const std::string_view> woert
             if (auto fehler =
                     SpracheLesen(getrennt ? woerter[++i] : w.substr(kLangGleich.size()), optionen)) {
                 return fehler;
+            }
+        } else if (w == "--place" || w.starts_with(kPlaceGleich)) {
+            const bool getrennt = w == "--place";
+            if (getrennt && i + 1 == woerter.size()) {
+                return "--place expects a place name";
+            }
+            optionen.ort = getrennt ? woerter[++i] : w.substr(kPlaceGleich.size());
+            if (optionen.ort.empty()) {
+                return "--place expects a place name";
             }
         } else if (w == "--set") {
             if (i + 1 == woerter.size()) {
@@ -133,11 +143,16 @@ std::string Hilfe() {
         "Sun positions and sundial calculations without a window.\n"
         "\n"
         "Options, given before the command. The configuration starts from the defaults; --config\n"
-        "is applied first, then every --set in order, then --lang:\n"
+        "is applied first, then --place, then every --set in order, then --lang:\n"
         "  --config FILE      read a settings file (umx.ini) or dial data file (*.umx), colours and\n"
         "                     own date lines included. Its messages and questions go to standard\n"
         "                     error as \"caption: text\"; a faulty file is offered for correction\n"
         "                     (answered by --yes/--no).\n"
+        "  --place NAME[, CC] the site by name from the built-in gazetteer (places of at least 1,000\n"
+        "                     inhabitants, GeoNames): sets Breite, Laenge and Zonenmeridian from the\n"
+        "                     place and its time zone's standard time, and tells the zone's summer-time\n"
+        "                     rule on standard error. CC, the country code, tells namesakes apart; an\n"
+        "                     ambiguous name lists the candidates, and like an unknown one exits 2.\n"
         "  --set FIELD=VALUE  set a field of the configuration; may be repeated. Numbers take a\n"
         "                     decimal point, booleans j/n/true/false/1/0, characters one character.\n"
         "                     Setting Jahr also recomputes the year tables (Ekliptikschiefe, ...).\n"
@@ -165,6 +180,9 @@ std::string Hilfe() {
         "                     the horizon profile of the configured site from elevation grids\n"
         "  plot --out FILE.png|.svg|.pdf|.plt|.dxf ...\n"
         "                     draw the configured planar dial as a picture, a page or a plot file\n"
+        "  wall --observe \"YYYY-MM-DD HH:MM[:SS] ANGLE\"... [--template FILE.svg|.pdf]\n"
+        "                     the wall's declination from readings of the sun's direction, and the\n"
+        "                     protractor template for the board\n"
         "  convert IN.plt OUT.dxf [--divisor D]\n"
         "                     convert any HP-GL file into a DXF drawing\n"
         "  Each command shows its own options with --help, e.g. \"umbrix-cli sun --help\".\n"

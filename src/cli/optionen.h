@@ -18,6 +18,7 @@ struct Optionen {
     std::string konfigdatei;                                 ///< --config FILE; empty when none
     std::vector<std::pair<std::string, std::string>> setzen; ///< --set FIELD=VALUE, in order
     std::optional<int> sprache;                              ///< --lang de|en as 1 or 2
+    std::string ort;                                         ///< --place NAME; empty when none
     Antwortwahl antworten = Antwortwahl::Vorgabe;
     bool hilfe = false;
     std::string befehl;                 ///< empty when none was given

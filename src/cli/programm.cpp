@@ -9,11 +9,16 @@
 #include "cli/optionen.h"
 #include "cli/plot_befehl.h"
 #include "cli/sonne_befehl.h"
+#include "cli/wand_befehl.h"
 #include "config/einstellungen.h"
 #include "config/feldbereiche.h"
 #include "config/konfig.h"
+#include "config/ortstexte.h"
+#include "lang/sprache.h"
+#include "render/ortsdaten.h"
 
 #include <iostream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <unistd.h>
@@ -30,6 +35,36 @@ int Aufruffehler(std::ostream& fehler, const std::string& text) {
     return kAufrufFehler;
 }
 
+// --place: the site of the one place the name fits; else the candidates or a message, and exit 2.
+std::optional<int> OrtSetzen(const std::string& name, Konfig& k, std::ostream& fehler) {
+    const Ortsverzeichnis* orte = EingebauteOrte();
+    if (orte == nullptr) {
+        fehler << "umbrix-cli: --place: the built-in gazetteer cannot be read\n";
+        return 1;
+    }
+    const Ortswahl wahl = orte->Bestimmen(name);
+    if (wahl.ort == nullptr) {
+        if (wahl.kandidaten.empty()) {
+            return Aufruffehler(fehler, "--place \"" + name + "\": no place of that name");
+        }
+        fehler
+            << "umbrix-cli: --place \"" << name << "\" is ambiguous"
+            << (wahl.kandidaten.size() >= 20 ? " (the 20 largest places shown)" : "")
+            << "; give \"NAME, CC\" with the country code, or the site with --set Breite=... Laenge=...:\n";
+        for (const Ort* o : wahl.kandidaten) {
+            fehler << "  " << OrtZeile(*o, kEnglisch) << "  " << orte->ZoneVon(*o).name << '\n';
+        }
+        return kAufrufFehler;
+    }
+    const Ort& o = *wahl.ort;
+    k.Breite = o.breite;
+    k.Laenge = o.laenge;
+    k.Zonenmeridian = Zonenmeridian(orte->ZoneVon(o));
+    fehler << "umbrix-cli: place " << OrtZeile(o, kEnglisch) << "; "
+           << ZonenText(orte->ZoneVon(o), k.Jahr, kEnglisch) << '\n';
+    return std::nullopt;
+}
+
 } // namespace
 
 std::span<const Befehlshilfe> Befehle() {
@@ -37,6 +72,7 @@ std::span<const Befehlshilfe> Befehle() {
         {"astro", AstroHilfe},      {"today", HeuteHilfe},   {"config", ConfigHilfe},
         {"sun", SonneHilfe},        {"table", TabelleHilfe}, {"graph", GraphHilfe},
         {"horizon", HorizontHilfe}, {"plot", PlotHilfe},     {"convert", KonvertierenHilfe},
+        {"wall", WandHilfe},
     };
     return kBefehle;
 }
@@ -59,6 +95,11 @@ int UmbrixCli(std::span<const std::string_view> woerter, std::istream& ein, std:
         const Leseresultat gelesen = EinstellungenLesen(k, optionen.konfigdatei, true, true, rueckfragen);
         if (gelesen.ergebnis == Leseergebnis::NichtLesbar) {
             return Aufruffehler(fehler, "--config: cannot read " + gelesen.fehler);
+        }
+    }
+    if (!optionen.ort.empty()) {
+        if (const auto status = OrtSetzen(optionen.ort, k, fehler)) {
+            return *status;
         }
     }
     if (auto text = OptionenAnwenden(optionen, k)) {
@@ -89,6 +130,9 @@ int UmbrixCli(std::span<const std::string_view> woerter, std::istream& ein, std:
         }
         KonsolenRueckfragen rueckfragen(fehler, k.Sprache, optionen.antworten);
         return AstroBefehl(ein, aus, k, rueckfragen);
+    }
+    if (optionen.befehl == "wall") {
+        return WandBefehl(argumente, k, aus, fehler);
     }
     if (optionen.befehl == "today") {
         return HeuteBefehl(argumente, k, aus, fehler);

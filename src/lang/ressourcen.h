@@ -1,4 +1,4 @@
-// The numbered string resource: German texts under their numbers 1..954, English texts under the
+// The numbered string resource: German texts under their numbers 1..991, English texts under the
 // number plus 2000. Window controls find their texts here by number.
 #pragma once
 
@@ -12,7 +12,7 @@ namespace umbrix {
 /// Longest text a resource lookup returns, in bytes.
 inline constexpr std::size_t kRessourceHoechstlaenge = 255;
 
-/// Text of resource number `nummer` (1..954 German, 2001..2954 English), at most 255 bytes; empty
+/// Text of resource number `nummer` (1..991 German, 2001..2991 English), at most 255 bytes; empty
 /// for a number without entry.
 std::string_view Ressource(int nummer);
 

@@ -266,9 +266,9 @@ void Hauptfenster::FensterAusdrucken() {
 }
 
 void Hauptfenster::Ueber() {
-    QMessageBox::about(
-        this, Rtext(899, k_.Sprache).remove(QLatin1Char('&')),
-        QStringLiteral("<h3>Umbrix v.%1</h3><p>%2</p>").arg(QLatin1String(kVersion), Rtext(893, k_.Sprache)));
+    QMessageBox::about(this, Rtext(899, k_.Sprache).remove(QLatin1Char('&')),
+                       QStringLiteral("<h3>Umbrix v.%1</h3><p>%2</p><p>%3</p>")
+                           .arg(QLatin1String(kVersion), Rtext(893, k_.Sprache), Rtext(982, k_.Sprache)));
 }
 
 void Hauptfenster::StandardwerteLaden() {

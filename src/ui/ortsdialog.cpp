@@ -1,9 +1,13 @@
 #include "ui/ortsdialog.h"
 
 #include "config/eingabepruefung.h"
+#include "config/ortstexte.h"
+#include "lang/ressourcen.h"
 #include "lang/texttabellen.h"
 #include "lang/zahltext.h"
+#include "render/ortsdaten.h"
 #include "ui/qtext.h"
+#include "ui/wanddialog.h"
 #include "ui/zahlenfeld.h"
 
 #include <QApplication>
@@ -11,6 +15,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,14 +27,40 @@ namespace {
 
 constexpr int kNamen[3] = {301, 302, 303};
 constexpr double kGrenze[3] = {90, 180, 180};
+constexpr std::size_t kTrefferzahl = 12;
 
 } // namespace
 
 Ortsdialog::Ortsdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, QWidget* eltern)
     : Eingabedialog(imAssistenten, eltern), k_(k), rueckfragen_(rueckfragen), RGinput_(new Radiogruppe(this)),
-      jahrName_(new QLabel(this)), jahr_(new Zahlenfeld(Zahlenfeld::Art::Ganzzahl, this)) {
+      jahrName_(new QLabel(this)), jahr_(new Zahlenfeld(Zahlenfeld::Art::Ganzzahl, this)),
+      suche_(new QLineEdit(this)), treffer_(new QListWidget(this)), ortsangabe_(new QLabel(this)) {
     setObjectName(QStringLiteral("Ortsdialog"));
     auto* spalte = new QVBoxLayout(this);
+    auto* suchzeile = new QHBoxLayout;
+    auto* suchname = new QLabel(this);
+    TagSetzen(suchname, 956);
+    suchname->setBuddy(suche_);
+    suche_->setClearButtonEnabled(true);
+    suchzeile->addWidget(suchname);
+    suchzeile->addWidget(suche_, 1);
+    spalte->addLayout(suchzeile);
+    treffer_->setMaximumHeight(150);
+    treffer_->hide();
+    spalte->addWidget(treffer_);
+    ortsangabe_->setWordWrap(true);
+    ortsangabe_->hide();
+    spalte->addWidget(ortsangabe_);
+    connect(suche_, &QLineEdit::textEdited, this, &Ortsdialog::OrtSuchen);
+    connect(suche_, &QLineEdit::returnPressed, this, [this] {
+        if (!gefunden_.empty()) {
+            OrtWaehlen(treffer_->currentRow() < 0 ? 0 : treffer_->currentRow());
+        }
+    });
+    connect(treffer_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* eintrag) { OrtWaehlen(treffer_->row(eintrag)); });
+    connect(treffer_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* eintrag) { OrtWaehlen(treffer_->row(eintrag)); });
     TagSetzen(RGinput_, 357);
     spalte->addWidget(RGinput_);
     auto* gitter = new QGridLayout;
@@ -93,6 +126,10 @@ Ortsdialog::Ortsdialog(Konfig& k, Rueckfragen& rueckfragen, bool imAssistenten, 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(abbruch_);
     knoepfe->addStretch();
+    auto* wand = new QPushButton(this);
+    TagSetzen(wand, 963);
+    connect(wand, &QPushButton::clicked, this, &Ortsdialog::WandMessen);
+    knoepfe->addWidget(wand);
     knoepfe->addWidget(schliessen_);
     spalte->addLayout(knoepfe);
     connect(RGinput_, &Radiogruppe::gewaehlt, this, [this](int i) { DezimalSetzen(i == 0); });
@@ -204,6 +241,58 @@ bool Ortsdialog::Schliesspruefung() {
     Anzeigen();
     DezimalSetzen(merken);
     return true;
+}
+
+void Ortsdialog::OrtSuchen(const QString& text) {
+    const Ortsverzeichnis* orte = EingebauteOrte();
+    gefunden_ = orte != nullptr ? orte->Suchen(Ss(text), kTrefferzahl) : std::vector<const Ort*>{};
+    treffer_->clear();
+    for (const Ort* o : gefunden_) {
+        treffer_->addItem(Qs(OrtZeile(*o, k_.Sprache)));
+    }
+    treffer_->setVisible(!gefunden_.empty());
+    if (!gefunden_.empty()) {
+        treffer_->setCurrentRow(0);
+    }
+    ortsangabe_->setVisible(gefunden_.empty() && !text.trimmed().isEmpty());
+    if (gefunden_.empty()) {
+        ortsangabe_->setText(Qs(Ressourcentext(978, k_.Sprache)));
+    }
+    Wachsen();
+}
+
+void Ortsdialog::Wachsen() {
+    // The list and the place's lines need room: the window grows rather than squeeze the fields.
+    QWidget* fenster = qobject_cast<QMdiSubWindow*>(parentWidget()) != nullptr ? parentWidget() : this;
+    if (fenster->height() < fenster->sizeHint().height() && !fenster->isMaximized()) {
+        fenster->resize(fenster->width(), fenster->sizeHint().height());
+    }
+}
+
+void Ortsdialog::OrtWaehlen(int i) {
+    const Ortsverzeichnis* orte = EingebauteOrte();
+    if (orte == nullptr || i < 0 || i >= static_cast<int>(gefunden_.size())) {
+        return;
+    }
+    const Ort& o = *gefunden_[static_cast<std::size_t>(i)];
+    const Zeitzone& zone = orte->ZoneVon(o);
+    k_.Breite = o.breite;
+    k_.Laenge = o.laenge;
+    k_.Zonenmeridian = Zonenmeridian(zone);
+    const bool merken = dezimalEingabe_;
+    Anzeigen();
+    DezimalSetzen(merken);
+    suche_->setText(Qs(o.name + ", " + o.land));
+    treffer_->hide();
+    ortsangabe_->setText(Qs(OrtZeile(o, k_.Sprache) + "\n" + ZonenText(zone, k_.Jahr, k_.Sprache)));
+    ortsangabe_->show();
+    Wachsen();
+    emit zonenmeridianVerlassen();
+}
+
+void Ortsdialog::WandMessen() {
+    Wanddialog dialog(k_, rueckfragen_, this);
+    dialog.exec();
 }
 
 void Ortsdialog::SpracheAnwenden(const Konfig& k) {

@@ -4,14 +4,18 @@
 
 #include "config/konfig.h"
 #include "config/ortseingabe.h"
+#include "config/ortsverzeichnis.h"
 #include "lang/rueckfragen.h"
 #include "ui/eingabedialog.h"
 
 #include <array>
+#include <vector>
 
 #include <QWidget>
 
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 namespace umbrix {
@@ -32,12 +36,22 @@ public:
     void DezimalSetzen(bool dezimal);
     static int Hilfekontext() { return 1; }
 
+    /// Lists the places of the gazetteer that fit `text` as the user types it.
+    void OrtSuchen(const QString& text);
+    /// Takes latitude, longitude and zone meridian from place `i` of the list and shows its time zone.
+    void OrtWaehlen(int i);
+    /// Opens the declinometer window, which may set `Wandabweichung`.
+    void WandMessen();
+
     // The fields, for tests: decimal latitude, longitude, zone meridian; degrees, minutes, seconds of
     // each; year.
     Zahlenfeld* Dezimalfeld(int i) const { return dezimal_[i]; }
     Zahlenfeld* Gradfeld(int i, int teil) const { return gms_[i][teil]; }
     Radiogruppe* Halbkugel(int i) const { return halbkugel_[i]; }
     Zahlenfeld* Jahrfeld() const { return jahr_; }
+    QLineEdit* Suchfeld() const { return suche_; }
+    QListWidget* Trefferliste() const { return treffer_; }
+    QLabel* Ortsangabe() const { return ortsangabe_; }
 
     void SpracheAnwenden(const Konfig& k) override;
 
@@ -47,6 +61,7 @@ signals:
 
 private:
     void Anzeigen();
+    void Wachsen();
     void DezimalVerlassen(int i);
     bool GradfelderUebernehmen();
     double& Wert(int i);
@@ -62,6 +77,10 @@ private:
     std::array<GradMinSek, 3> werte_{};
     QLabel* jahrName_;
     Zahlenfeld* jahr_;
+    QLineEdit* suche_;
+    QListWidget* treffer_;
+    QLabel* ortsangabe_;
+    std::vector<const Ort*> gefunden_;
     static inline bool dezimalEingabe_ = true;
 };
 

@@ -475,7 +475,7 @@ TEST(Sprachtabellen, EnglishColumnsHoldNoGerman) {
         {"colour legends", Quelle::Farblegende, 0, 96},
         {"months", Quelle::Monat, 1, 12},
         {"month heads", Quelle::Monatskopf, 7, 9},
-        {"string resource", Quelle::Ressource, 1, 954},
+        {"string resource", Quelle::Ressource, 1, 991},
     };
     for (const Bereich& b : tabellen) {
         for (int n = b.erste; n <= b.letzte; ++n) {
@@ -514,7 +514,7 @@ TEST(Sprachtabellen, MissingNumbersGiveEmptyTexts) {
         EXPECT_EQ(Nachschlagen(f.quelle, f.nummer, kDeutsch), "") << f.fall;
         EXPECT_EQ(Nachschlagen(f.quelle, f.nummer, kEnglisch), "") << f.fall;
     }
-    for (const int nummer : {-1, 0, 1, 956, 1999, 2000, 2001, 2956, 4183}) {
+    for (const int nummer : {-1, 0, 1, 992, 1999, 2000, 2001, 2992, 4183}) {
         EXPECT_EQ(Ressource(nummer), "") << "resource " << nummer;
     }
     EXPECT_EQ(Farblegende(97).stift, "");
@@ -572,7 +572,7 @@ TEST(Sprachtabellen, LongTextsAreCutAtACharacterBoundary) {
         EXPECT_EQ(gekuerzt, std::string_view(f.text).substr(0, f.erwartet)) << f.fall;
         EXPECT_TRUE(IstGueltigesUtf8(gekuerzt)) << f.fall;
     }
-    for (int nummer = 1; nummer <= 2954; ++nummer) {
+    for (int nummer = 1; nummer <= 2991; ++nummer) {
         const std::string_view text = Ressource(nummer);
         EXPECT_LE(text.size(), kRessourceHoechstlaenge) << "resource " << nummer;
         EXPECT_TRUE(IstGueltigesUtf8(text)) << "resource " << nummer;
