@@ -40,7 +40,9 @@ bool KonstruktionInBild(QImage& bild, const Konfig& k, Rueckfragen& rueckfragen,
         return false;
     }
     QPainter maler(&bild);
-    QtFlaeche flaeche(maler, bild.width(), bild.height(), false);
+    // The painter scales by the image's pixel ratio: the construction works in logical pixels.
+    const QSizeF logisch = bild.deviceIndependentSize();
+    QtFlaeche flaeche(maler, logisch.width(), logisch.height(), false);
     return Malen(k, flaeche, rueckfragen, stundenwinkel);
 }
 

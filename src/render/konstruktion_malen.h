@@ -14,7 +14,8 @@
 
 namespace umbrix {
 
-/// Fills `bild` white and draws the construction of `k` on it (foot and text points in pixels), with
+/// Fills `bild` white and draws the construction of `k` on it (foot and text points in pixels of the
+/// image's device-independent size: an image with a pixel ratio of 2 shows the same, twice as fine), with
 /// the ham construction aid first when `Schinkenmodus` is on. Returns false when nothing can be drawn.
 bool KonstruktionInBild(QImage& bild, const Konfig& k, Rueckfragen& rueckfragen,
                         const Stundenwinkeltabelle* stundenwinkel = nullptr);

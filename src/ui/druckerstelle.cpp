@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace umbrix {
@@ -13,6 +14,7 @@ namespace {
 
 QPrinter* einziger = nullptr;
 std::function<bool(QPrinter&)> dialogersatz;
+std::function<void(QPrintPreviewDialog&)> vorschauersatz;
 
 void DruckerFreigeben() {
     delete einziger;
@@ -42,6 +44,32 @@ bool Druckdialog(QWidget* eltern, QPageLayout::Orientation ausrichtung) {
 
 void DruckdialogErsetzen(std::function<bool(QPrinter&)> antwort) {
     dialogersatz = std::move(antwort);
+}
+
+void Druckvorschau(QWidget* eltern, QPageLayout::Orientation ausrichtung, const QString& titel,
+                   std::function<void(QPrinter&)> ausgabe) {
+    QPrinter& p = Programmdrucker();
+    p.setPageOrientation(ausrichtung);
+    QPrintPreviewDialog vorschau(&p, eltern);
+    vorschau.setWindowTitle(titel);
+    QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
+                     [&ausgabe, ausrichtung](QPrinter* drucker) {
+                         // A printout may turn the printer back to portrait when it ends.
+                         drucker->setPageOrientation(ausrichtung);
+                         ausgabe(*drucker);
+                         drucker->setPageOrientation(ausrichtung);
+                     });
+    if (vorschauersatz) {
+        vorschauersatz(vorschau);
+    } else {
+        vorschau.resize(eltern ? eltern->window()->size() * 4 / 5 : QSize(900, 700));
+        vorschau.exec();
+    }
+    p.setPageOrientation(QPageLayout::Portrait);
+}
+
+void DruckvorschauErsetzen(std::function<void(QPrintPreviewDialog&)> ansehen) {
+    vorschauersatz = std::move(ansehen);
 }
 
 bool DruckBeginnen(QPainter& maler, QPrinter& drucker, Rueckfragen& rueckfragen, int sprache) {

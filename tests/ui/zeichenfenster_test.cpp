@@ -61,6 +61,49 @@ TEST_F(ZeichenfensterTest, OpensWithTheDefaultsOfTheImageAndDraws) {
     EXPECT_NE(bild.pixel(k.FussX, k.Bildhoehe / 2), bild.pixel(0, 0)) << "hour lines cross the middle";
 }
 
+// The extent of everything that is not white, in the image's pixels.
+QRect Umriss(const QImage& bild) {
+    int links = bild.width(), rechts = -1, oben = bild.height(), unten = -1;
+    for (int y = 0; y < bild.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        for (int x = 0; x < bild.width(); ++x) {
+            if ((zeile[x] & 0xffffff) != 0xffffff) {
+                links = std::min(links, x);
+                rechts = std::max(rechts, x);
+                oben = std::min(oben, y);
+                unten = std::max(unten, y);
+            }
+        }
+    }
+    return QRect(QPoint(links, oben), QPoint(rechts, unten));
+}
+
+TEST_F(ZeichenfensterTest, TheImageIsDrawnAtTheDevicePixelRatio) {
+    // The window's image has the screen's pixels (run with QT_SCALE_FACTOR=2 as well).
+    const qreal verhaeltnis = fenster->Bild()->devicePixelRatioF();
+    const QImage& bild = fenster->Bild()->Bild();
+    EXPECT_EQ(bild.devicePixelRatio(), verhaeltnis);
+    EXPECT_EQ(bild.size(), (QSizeF(fenster->Bild()->size()) * verhaeltnis).toSize());
+    EXPECT_EQ(fenster->Bild()->Flaeche().size(), fenster->Bild()->size());
+    EXPECT_EQ(k.Bildbreite, fenster->Bild()->width());
+
+    // An image of twice the pixels at ratio 2 shows the same construction, not its upper left quarter.
+    for (char art : {'v', 'h', 'r'}) {
+        k.Uhrtyp = art;
+        QImage einfach(k.Bildbreite, k.Bildhoehe, QImage::Format_RGB32);
+        ASSERT_TRUE(KonstruktionInBild(einfach, k, antworten));
+        QImage doppelt(2 * k.Bildbreite, 2 * k.Bildhoehe, QImage::Format_RGB32);
+        doppelt.setDevicePixelRatio(2);
+        ASSERT_TRUE(KonstruktionInBild(doppelt, k, antworten));
+        const QRect a = Umriss(einfach), b = Umriss(doppelt);
+        ASSERT_TRUE(a.isValid()) << art;
+        for (auto [ga, gb] : {std::pair{a.left(), b.left()}, std::pair{a.right(), b.right()},
+                              std::pair{a.top(), b.top()}, std::pair{a.bottom(), b.bottom()}}) {
+            EXPECT_NEAR(2 * ga, gb, 6) << art;
+        }
+    }
+}
+
 TEST_F(ZeichenfensterTest, TheExpertPanelDrawsTheWorldMap) {
     k.Expertenmodus = true;
     k.KartenOverlay = true;
@@ -355,6 +398,7 @@ TEST_F(ZeichenfensterTest, TheImageAsksForTheFootOnlyWhereAClickPlacesIt) {
         ASSERT_NE(c, nullptr);
         // Without the hint the window shows exactly the construction.
         QImage nurKonstruktion(fenster->Bild()->Bild().size(), fenster->Bild()->Bild().format());
+        nurKonstruktion.setDevicePixelRatio(fenster->Bild()->Bild().devicePixelRatio());
         test::RueckfragenAttrappe r;
         ASSERT_TRUE(KonstruktionInBild(nurKonstruktion, k, r));
         EXPECT_EQ(fenster->Bild()->Bild() != nurKonstruktion, c->fusspunkt);
