@@ -53,6 +53,8 @@ bool KonstruktionAufSeite(QPainter& maler, const QRectF& druckbereichMm, Konfig 
         return false;
     }
     const QSizeF seite = DruckseiteEinrichten(maler, druckbereichMm);
+    // Nothing runs off the printable area, as nothing runs off the window's image.
+    maler.setClipRect(QRectF(QPointF(0, 0), seite));
     SeitenpunkteSetzen(k, bildBreite, bildHoehe, seite.width(), seite.height());
     QtFlaeche flaeche(maler, seite.width(), seite.height(), true);
     return Malen(k, flaeche, rueckfragen, stundenwinkel);

@@ -175,6 +175,12 @@ Textmass QtFlaeche::Textausdehnung(std::string_view text) const {
     return t;
 }
 
+void QtFlaeche::Begrenzen(Punkt a, Punkt b) {
+    // Within what the painter may already be limited to (the printable area of a page).
+    maler_.setClipRect(QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized(),
+                       maler_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
 void QtFlaeche::TextAufGrundlinie(Punkt p, std::string_view text, double winkel) {
     maler_.save();
     maler_.setFont(Font());

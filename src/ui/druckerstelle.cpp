@@ -3,10 +3,12 @@
 #include "lang/meldungen.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 namespace umbrix {
 
@@ -62,7 +64,14 @@ void Druckvorschau(QWidget* eltern, QPageLayout::Orientation ausrichtung, const 
     if (vorschauersatz) {
         vorschauersatz(vorschau);
     } else {
-        vorschau.resize(eltern ? eltern->window()->size() * 4 / 5 : QSize(900, 700));
+        // Most of the screen, its frame included, so that a page is readable.
+        if (const QScreen* schirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen()) {
+            const QRect frei = schirm->availableGeometry();
+            const QSize groesse = frei.size() * 4 / 5;
+            vorschau.setGeometry(QRect(frei.topLeft() + QPoint((frei.width() - groesse.width()) / 2,
+                                                               (frei.height() - groesse.height()) / 2),
+                                       groesse));
+        }
         vorschau.exec();
     }
     p.setPageOrientation(QPageLayout::Portrait);

@@ -111,8 +111,9 @@ Hauptfenster::Hauptfenster(Konfig& k, Rueckfragen& rueckfragen, std::filesystem:
 }
 
 Hauptfenster::~Hauptfenster() {
-    // The child windows outlive this part of the window: they must not call back into it.
-    for (QMdiSubWindow* w : mdi_->subWindowList()) {
+    // The child windows outlive this part of the window: they must not call back into it, also those
+    // closed but not yet deleted.
+    for (QMdiSubWindow* w : mdi_->findChildren<QMdiSubWindow*>()) {
         if (w->widget()) {
             w->widget()->disconnect(this);
         }

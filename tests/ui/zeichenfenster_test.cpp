@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSlider>
@@ -102,6 +103,40 @@ TEST_F(ZeichenfensterTest, TheImageIsDrawnAtTheDevicePixelRatio) {
             EXPECT_NEAR(2 * ga, gb, 6) << art;
         }
     }
+}
+
+TEST_F(ZeichenfensterTest, ThePrintedBifilarDialEndsAtItsFrame) {
+    k.Uhrtyp = 'f';
+    fenster->Ursprung_zeigen();
+    // An A4 landscape page at 96 dots per inch.
+    QImage seite(1123, 794, QImage::Format_RGB32);
+    seite.setDotsPerMeterX(3780);
+    seite.setDotsPerMeterY(3780);
+    seite.fill(Qt::white);
+    {
+        QPainter maler(&seite);
+        ASSERT_TRUE(
+            KonstruktionAufSeite(maler, QRectF(0, 0, 297, 210), k, k.Bildbreite, k.Bildhoehe, antworten));
+    }
+    auto weiss = [&](QRect r) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if ((seite.pixel(x, y) & 0xffffff) != 0xffffff) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    // The frame runs 3 mm from the page's left and top edges and 6 mm from its right and bottom.
+    const double pixelProMm = 3780 / 1000.0;
+    const int rechts = static_cast<int>(std::ceil(291 * pixelProMm)) + 2;
+    const int unten = static_cast<int>(std::ceil(204 * pixelProMm)) + 2;
+    const int links = static_cast<int>(3 * pixelProMm) - 2;
+    EXPECT_FALSE(weiss(QRect(QPoint(links + 4, 0), QPoint(rechts - 4, unten - 4)))) << "the dial is drawn";
+    EXPECT_TRUE(weiss(QRect(QPoint(rechts, 0), QPoint(seite.width() - 1, seite.height() - 1))));
+    EXPECT_TRUE(weiss(QRect(QPoint(0, unten), QPoint(seite.width() - 1, seite.height() - 1))));
+    EXPECT_TRUE(weiss(QRect(QPoint(0, 0), QPoint(links, seite.height() - 1))));
 }
 
 TEST_F(ZeichenfensterTest, TheExpertPanelDrawsTheWorldMap) {
