@@ -513,12 +513,32 @@ void Zeichenfenster::BildDrucken() {
         rueckfragen_.Hinweis(umbrix::Titel::Fehler, std::string(Meldung(64, k_.Sprache)), Symbol::Fehler);
         return;
     }
-    if (Druckdialog(this, QPageLayout::Landscape)) {
-        BildDruckenAuf(Programmdrucker());
+    if (!Druckdialog(this, QPageLayout::Landscape)) {
+        return;
     }
+    // A dial larger than the page says so and may be printed smaller, its scale in the footer.
+    QPrinter& drucker = Programmdrucker();
+    drucker.setPageOrientation(QPageLayout::Landscape);
+    double faktor = Seitenfaktor(k_, drucker.pageLayout().paintRect(QPageLayout::Millimeter));
+    if (faktor < 1) {
+        switch (rueckfragen_.Frage(
+            umbrix::Titel::Frage,
+            Ss(Rtext(962, k_.Sprache) + Qs(Massstabzeile(faktor, k_.Sprache)) + Rtext(963, k_.Sprache)),
+            Symbol::Frage, Knoepfe::JaNeinAbbrechen)) {
+        case Antwort::Ja:
+            break;
+        case Antwort::Nein:
+            faktor = 1;
+            break;
+        default:
+            drucker.setPageOrientation(QPageLayout::Portrait);
+            return;
+        }
+    }
+    BildDruckenAuf(drucker, faktor);
 }
 
-bool Zeichenfenster::BildDruckenAuf(QPrinter& drucker) {
+bool Zeichenfenster::BildDruckenAuf(QPrinter& drucker, double faktor) {
     drucker.setPageOrientation(QPageLayout::Landscape);
     bool gut = false;
     {
@@ -530,7 +550,8 @@ bool Zeichenfenster::BildDruckenAuf(QPrinter& drucker) {
         }
         const QRectF bereich = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
         KonstruktionAufSeite(maler, bereich, k_, k_.Bildbreite, k_.Bildhoehe, rueckfragen_,
-                             stundenwinkelGueltig_ ? &stundenwinkel_ : nullptr);
+                             stundenwinkelGueltig_ ? &stundenwinkel_ : nullptr,
+                             faktor > 0 ? faktor : Seitenfaktor(k_, bereich));
         gut = maler.end();
         AvxZustandBereinigen();
     }

@@ -5,6 +5,7 @@
 #include "support/rueckfragen_attrappe.h"
 #include "support/temp_ordner.h"
 #include "ui/bildflaeche.h"
+#include "ui/druckerstelle.h"
 #include "ui/texte_setzen.h"
 #include "ui/zeichenfenster.h"
 #include "ui/zeichenpanels.h"
@@ -137,6 +138,43 @@ TEST_F(ZeichenfensterTest, ThePrintedBifilarDialEndsAtItsFrame) {
     EXPECT_TRUE(weiss(QRect(QPoint(rechts, 0), QPoint(seite.width() - 1, seite.height() - 1))));
     EXPECT_TRUE(weiss(QRect(QPoint(0, unten), QPoint(seite.width() - 1, seite.height() - 1))));
     EXPECT_TRUE(weiss(QRect(QPoint(0, 0), QPoint(links, seite.height() - 1))));
+}
+
+TEST_F(ZeichenfensterTest, ADialLargerThanThePageAsksAndPrintsSmallerWithItsScale) {
+    k.Uhrtyp = 'r';
+    k.Ringdurchmesser = 150;
+    k.Ringbreite = 80;
+    k.GanzjahrQuadrant = false;
+    fenster->Ursprung_zeigen();
+    const QRectF a4(0, 0, 277, 190); // the printable area of an A4 landscape page, mm
+    const double faktor = Seitenfaktor(k, a4);
+    EXPECT_LT(faktor, 0.95);
+    EXPECT_GT(faktor, 0.5);
+    Konfig klein = k;
+    klein.Ringdurchmesser = 60;
+    klein.Ringbreite = 15;
+    EXPECT_EQ(Seitenfaktor(klein, a4), 1);
+    EXPECT_EQ(Massstabzeile(0.8, 1), "Maßstab 1 : 1.25 (80 %)");
+    EXPECT_EQ(Massstabzeile(0.5, 2), "Scale 1 : 2.00 (50 %)");
+
+    test::TempOrdner ordner;
+    const auto pdf = ordner / "ring.pdf";
+    DruckdialogErsetzen([&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    });
+    // Cancel prints nothing; Yes prints the smaller dial.
+    for (const Antwort a : {Antwort::Abbrechen, Antwort::Ja}) {
+        antworten.meldungen.clear();
+        antworten.antworten = {a};
+        fenster->BildDrucken();
+        EXPECT_TRUE(antworten.Enthaelt(Titel::Frage, "größer als die Seite")) << antworten.Protokoll();
+        EXPECT_EQ(std::filesystem::exists(pdf), a == Antwort::Ja);
+    }
+    DruckdialogErsetzen({});
+    Programmdrucker().setOutputFileName(QString());
+    Programmdrucker().setOutputFormat(QPrinter::NativeFormat);
 }
 
 TEST_F(ZeichenfensterTest, TheExpertPanelDrawsTheWorldMap) {
