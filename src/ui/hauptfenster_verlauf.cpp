@@ -38,10 +38,10 @@ void Hauptfenster::BearbeitenBauen() {
 }
 
 void Hauptfenster::BearbeitenBeschriften() {
-    bearbeiten_->setTitle(Rtext(957, k_.Sprache));
-    zurueck_->setText(Rtext(958, k_.Sprache));
-    vor_->setText(Rtext(959, k_.Sprache));
-    vorschau_->setText(Rtext(956, k_.Sprache));
+    bearbeiten_->setTitle(Rtext(993, k_.Sprache));
+    zurueck_->setText(Rtext(994, k_.Sprache));
+    vor_->setText(Rtext(995, k_.Sprache));
+    vorschau_->setText(Rtext(992, k_.Sprache));
 }
 
 bool Hauptfenster::EingabeOffen() const {
@@ -111,7 +111,7 @@ void Hauptfenster::SicherungskopieAnbieten() {
     const QDateTime zeit = QFileInfo(Qs(kopie.string())).lastModified();
     const QString wann = zeit.toString(k_.Sprache == kEnglisch ? QStringLiteral("yyyy-MM-dd HH:mm")
                                                                : QStringLiteral("dd.MM.yyyy HH:mm"));
-    if (rueckfragen_.Frage(Titel::Frage, Ss(Rtext(960, k_.Sprache) + wann + Rtext(961, k_.Sprache)),
+    if (rueckfragen_.Frage(Titel::Frage, Ss(Rtext(996, k_.Sprache) + wann + Rtext(997, k_.Sprache)),
                            Symbol::Frage, Knoepfe::JaNein) == Antwort::Ja &&
         EinstellungenLesen(k_, kopie, true, true, rueckfragen_).ergebnis == Leseergebnis::Gelesen) {
         // The settings file stays as it was: closing asks whether to save what came back.
@@ -125,7 +125,7 @@ void Hauptfenster::SicherungskopieAnbieten() {
 
 void Hauptfenster::Vorschau() {
     const QString titel =
-        Rtext(956, k_.Sprache).remove(QLatin1Char('&')).remove(QStringLiteral("...")).trimmed();
+        Rtext(992, k_.Sprache).remove(QLatin1Char('&')).remove(QStringLiteral("...")).trimmed();
     if (Zeichenfenster* z = AktivesZeichenfenster()) {
         Druckvorschau(this, QPageLayout::Landscape, titel, [z](QPrinter& p) { z->BildDruckenAuf(p); });
     } else if (Grafikfenster* g = AktivesKind<Grafikfenster>()) {

@@ -523,7 +523,7 @@ void Zeichenfenster::BildDrucken() {
     if (faktor < 1) {
         switch (rueckfragen_.Frage(
             umbrix::Titel::Frage,
-            Ss(Rtext(962, k_.Sprache) + Qs(Massstabzeile(faktor, k_.Sprache)) + Rtext(963, k_.Sprache)),
+            Ss(Rtext(998, k_.Sprache) + Qs(Massstabzeile(faktor, k_.Sprache)) + Rtext(999, k_.Sprache)),
             Symbol::Frage, Knoepfe::JaNeinAbbrechen)) {
         case Antwort::Ja:
             break;

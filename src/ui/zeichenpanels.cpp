@@ -44,7 +44,7 @@ QFont Festbreite() {
 QPushButton* VorschauKnopf(QFrame* panel, QPageLayout::Orientation ausrichtung,
                            std::function<void(QPrinter&)> ausgabe) {
     auto* knopf = new QPushButton(panel);
-    TagSetzen(knopf, 956);
+    TagSetzen(knopf, 992);
     QObject::connect(knopf, &QPushButton::clicked, panel, [panel, knopf, ausrichtung, ausgabe] {
         Druckvorschau(panel, ausrichtung,
                       knopf->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")).trimmed(),

@@ -678,7 +678,7 @@ TEST_F(HauptfensterTest, EveryPrintoutHasAPreviewInTheProgramsLanguage) {
     z->BitBtnWinkelClick();
     QPushButton* knopf = nullptr;
     for (QPushButton* b : z->Winkel()->findChildren<QPushButton*>()) {
-        if (Tag(b) == 956) {
+        if (Tag(b) == 992) {
             knopf = b;
         }
     }
