@@ -27,7 +27,7 @@ TABELLEN = {
     "farblegenden": ("Farblegendentabelle", 0, 96, 4),
     "monate": ("Monate", 1, 12, 3),
     "monatskoepfe": ("Monatskoepfe", 7, 9, 3),
-    "ressourcen": ("Ressourcen", 1, 991, 3),
+    "ressourcen": ("Ressourcen", 1, 999, 3),
     "tabellentexte": ("Tabellentexte", 0, 199, 3),
 }
 

@@ -3,6 +3,7 @@
 #include "lang/meldungen.h"
 #include "lang/monate.h"
 #include "lang/sammelmeldung.h"
+#include "lang/sprache.h"
 
 #include <charconv>
 #include <cstdio>
@@ -68,6 +69,15 @@ std::optional<Datumsangabe> DatumPruefen(const std::string& text, int jahr, int 
     d.lang = std::string(puffer) + std::string(Monatskuerzel(d.monat, sprache));
     d.code = d.tag + 100 * d.monat;
     return d;
+}
+
+std::string DatumszeileAnzeigen(const std::string& zeile, int jahr, int sprache) {
+    if (sprache != kEnglisch) {
+        return zeile;
+    }
+    StilleRueckfragen still;
+    const auto d = DatumPruefen(zeile, jahr, sprache, still);
+    return d ? d->kurz + "    ( " + d->lang + " )" : zeile;
 }
 
 std::vector<std::string> DatumszeilenPruefen(std::span<const std::string> zeilen, int jahr, int sprache,

@@ -64,6 +64,11 @@ struct Datumsangabe {
 std::optional<Datumsangabe> DatumPruefen(const std::string& text, int jahr, int sprache,
                                          Rueckfragen& rueckfragen);
 
+/// The own date line `zeile` as a list shows it in `sprache`: German as stored (the settings file's
+/// words), English as its "dd/mm" and the date in English words ("21/03    ( 21. Mar )"); a line that
+/// is no date of `jahr` as it is. The stored line keeps its own words.
+std::string DatumszeileAnzeigen(const std::string& zeile, int jahr, int sprache);
+
 /// The date lines among `zeilen` that `DatumPruefen` accepts for `jahr`, in order. The faulty ones
 /// (empty lines aside) are told together in one message, however many there are: each as
 /// `DatumPruefen` words it, or, for a file `datei`, as "Fehlerhaftes Datum" and the line, followed by

@@ -58,6 +58,9 @@ struct Konstruktion {
     /// Adds every point the dial's tracers compute to `liste`, in millimetres of the plot file's
     /// sheet; false when the dial is not constructed (its message goes to `rueckfragen`).
     bool (*punkte)(const Konfig& k, const Bildlage& lage, Punktliste& liste, Rueckfragen& rueckfragen);
+    /// The factor (at most 1) by which the printed dial must shrink to fit a page of `breite` x
+    /// `hoehe` units (0.1 mm); 1 when it fits. Nothing for kinds that fit themselves to the page.
+    double (*seitenfaktor)(const Konfig& k, double breite, double hoehe) = nullptr;
     bool fusspunkt = false; ///< the user places the gnomon foot with the mouse
     bool textblock = false; ///< the user places the legend with the mouse
     bool zoom = true;       ///< the drawing follows the drawing window's zoom

@@ -105,6 +105,13 @@ public:
     /// empty text; the surface font is restored afterwards.
     void TextGedreht(Punkt p, std::string_view text, int gewicht, double hoehe, double winkel);
 
+    /// From now on draws only inside the rectangle between the opposite corners a and b (a dial's
+    /// frame); a surface that cannot clip, as a plot file, draws everything.
+    virtual void Begrenzen(Punkt a, Punkt b) {
+        (void)a;
+        (void)b;
+    }
+
     /// Surface size W and H in surface units.
     virtual double Breite() const = 0;
     virtual double Hoehe() const = 0;

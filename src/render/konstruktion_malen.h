@@ -14,18 +14,27 @@
 
 namespace umbrix {
 
-/// Fills `bild` white and draws the construction of `k` on it (foot and text points in pixels), with
+/// Fills `bild` white and draws the construction of `k` on it (foot and text points in pixels of the
+/// image's device-independent size: an image with a pixel ratio of 2 shows the same, twice as fine), with
 /// the ham construction aid first when `Schinkenmodus` is on. Returns false when nothing can be drawn.
 bool KonstruktionInBild(QImage& bild, const Konfig& k, Rueckfragen& rueckfragen,
                         const Stundenwinkeltabelle* stundenwinkel = nullptr);
 
 /// Draws the construction of `k` on the page of the active painter `maler`: sets the page up at 0.1 mm
 /// per unit over `druckbereichMm` and moves the foot and text points from the image of
-/// `bildBreite` x `bildHoehe` pixels to the page as the printout does. Returns false when the kind
-/// cannot be drawn.
+/// `bildBreite` x `bildHoehe` pixels to the page as the printout does. With `faktor` below 1 the dial
+/// is drawn that much smaller (as on a page larger by 1/faktor) and the footer states the scale.
+/// Returns false when the kind cannot be drawn.
 bool KonstruktionAufSeite(QPainter& maler, const QRectF& druckbereichMm, Konfig k, int bildBreite,
                           int bildHoehe, Rueckfragen& rueckfragen,
-                          const Stundenwinkeltabelle* stundenwinkel = nullptr);
+                          const Stundenwinkeltabelle* stundenwinkel = nullptr, double faktor = 1);
+
+/// The factor (at most 1) by which the printout of `k` must shrink to fit the printable area
+/// `druckbereichMm`; 1 when it fits or the kind fits itself to the page.
+double Seitenfaktor(const Konfig& k, const QRectF& druckbereichMm);
+
+/// The footer of a printout made smaller by `faktor`: "Maßstab 1 : 1.25 (80 %)" in `sprache`.
+std::string Massstabzeile(double faktor, int sprache);
 
 /// Writes the construction of `k` as a picture file chosen by the extension of `datei`: ".png" and
 /// ".svg" hold the image of `bildBreite` x `bildHoehe` pixels, ".pdf" the printout on an A4 landscape

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPolygonF>
 #include <QString>
 
@@ -99,10 +100,12 @@ const QFontMetricsF& QtFlaeche::Masse() const {
 void QtFlaeche::StiftUebernehmen(bool mitPinsel) {
     const Stift& s = AktuellerStift();
     QPen stift(Farbwert(s.farbe));
-    stift.setWidthF(std::max(1, s.breite));
     // On the screen a line of one pixel is a hairline; Qt draws those without its stroker, several
-    // times faster. Pages keep real widths (one unit is 0.1 mm there).
-    stift.setCosmetic(!drucker_ && s.breite <= 1);
+    // times faster. A hairline's width is in device pixels: on a scaled screen it is as wide as one
+    // logical pixel. Pages keep real widths (one unit is 0.1 mm there).
+    const bool haarlinie = !drucker_ && s.breite <= 1;
+    stift.setWidthF(haarlinie ? maler_.device()->devicePixelRatioF() : std::max(1, s.breite));
+    stift.setCosmetic(haarlinie);
     stift.setStyle(Stil(s.art));
     stift.setCapStyle(Qt::RoundCap);
     stift.setJoinStyle(Qt::RoundJoin);
@@ -170,6 +173,12 @@ Textmass QtFlaeche::Textausdehnung(std::string_view text) const {
     const Textmass t{m.horizontalAdvance(Text8(text)), m.height()};
     AvxZustandBereinigen();
     return t;
+}
+
+void QtFlaeche::Begrenzen(Punkt a, Punkt b) {
+    // Within what the painter may already be limited to (the printable area of a page).
+    maler_.setClipRect(QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized(),
+                       maler_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
 void QtFlaeche::TextAufGrundlinie(Punkt p, std::string_view text, double winkel) {

@@ -24,6 +24,7 @@ public:
     void Bogen(Punkt a, Punkt b, double startwinkel, double spannwinkel) override;
     void Text(Punkt p, std::string_view text) override;
     Textmass Textausdehnung(std::string_view text) const override;
+    void Begrenzen(Punkt a, Punkt b) override;
     double Breite() const override { return breite_; }
     double Hoehe() const override { return hoehe_; }
     bool IstDrucker() const override { return drucker_; }

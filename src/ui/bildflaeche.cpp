@@ -15,10 +15,18 @@ Bildflaeche::Bildflaeche(QWidget* eltern) : QWidget(eltern) {
 }
 
 void Bildflaeche::BildAnpassen() {
-    if (bild_.size() != size()) {
-        bild_ = QImage(size(), QImage::Format_RGB32);
+    // Drawn at the screen's own pixels: on a scaled screen the lines stay sharp.
+    const qreal verhaeltnis = devicePixelRatioF();
+    const QSize pixel = (QSizeF(size()) * verhaeltnis).toSize();
+    if (bild_.size() != pixel || bild_.devicePixelRatio() != verhaeltnis) {
+        bild_ = QImage(pixel, QImage::Format_RGB32);
+        bild_.setDevicePixelRatio(verhaeltnis);
     }
     bild_.fill(Qt::white);
+}
+
+QRect Bildflaeche::Flaeche() const {
+    return QRect(QPoint(0, 0), bild_.deviceIndependentSize().toSize());
 }
 
 void Bildflaeche::Fussmarke(std::optional<QPoint> p) {

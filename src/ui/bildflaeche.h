@@ -16,8 +16,10 @@ public:
 
     QImage& Bild() { return bild_; }
     const QImage& Bild() const { return bild_; }
-    /// A white image of the widget's size.
+    /// A white image of the widget's size at the screen's device pixel ratio.
     void BildAnpassen();
+    /// The image's extent in the widget's coordinates (those of clicks and of the construction).
+    QRect Flaeche() const;
     void Fussmarke(std::optional<QPoint> p);
     void Textblock(std::optional<QRect> r);
 

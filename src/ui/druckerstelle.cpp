@@ -3,9 +3,12 @@
 #include "lang/meldungen.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 namespace umbrix {
 
@@ -13,6 +16,7 @@ namespace {
 
 QPrinter* einziger = nullptr;
 std::function<bool(QPrinter&)> dialogersatz;
+std::function<void(QPrintPreviewDialog&)> vorschauersatz;
 
 void DruckerFreigeben() {
     delete einziger;
@@ -42,6 +46,39 @@ bool Druckdialog(QWidget* eltern, QPageLayout::Orientation ausrichtung) {
 
 void DruckdialogErsetzen(std::function<bool(QPrinter&)> antwort) {
     dialogersatz = std::move(antwort);
+}
+
+void Druckvorschau(QWidget* eltern, QPageLayout::Orientation ausrichtung, const QString& titel,
+                   std::function<void(QPrinter&)> ausgabe) {
+    QPrinter& p = Programmdrucker();
+    p.setPageOrientation(ausrichtung);
+    QPrintPreviewDialog vorschau(&p, eltern);
+    vorschau.setWindowTitle(titel);
+    QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
+                     [&ausgabe, ausrichtung](QPrinter* drucker) {
+                         // A printout may turn the printer back to portrait when it ends.
+                         drucker->setPageOrientation(ausrichtung);
+                         ausgabe(*drucker);
+                         drucker->setPageOrientation(ausrichtung);
+                     });
+    if (vorschauersatz) {
+        vorschauersatz(vorschau);
+    } else {
+        // Most of the screen, its frame included, so that a page is readable.
+        if (const QScreen* schirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen()) {
+            const QRect frei = schirm->availableGeometry();
+            const QSize groesse = frei.size() * 4 / 5;
+            vorschau.setGeometry(QRect(frei.topLeft() + QPoint((frei.width() - groesse.width()) / 2,
+                                                               (frei.height() - groesse.height()) / 2),
+                                       groesse));
+        }
+        vorschau.exec();
+    }
+    p.setPageOrientation(QPageLayout::Portrait);
+}
+
+void DruckvorschauErsetzen(std::function<void(QPrintPreviewDialog&)> ansehen) {
+    vorschauersatz = std::move(ansehen);
 }
 
 bool DruckBeginnen(QPainter& maler, QPrinter& drucker, Rueckfragen& rueckfragen, int sprache) {

@@ -9,6 +9,7 @@
 
 class QPainter;
 class QPrinter;
+class QPrintPreviewDialog;
 class QWidget;
 
 namespace umbrix {
@@ -23,6 +24,15 @@ bool Druckdialog(QWidget* eltern, QPageLayout::Orientation ausrichtung);
 /// Answers the print dialog with `antwort` instead of showing it (for tests, which cannot answer a
 /// modal dialog); an empty function brings the dialog back.
 void DruckdialogErsetzen(std::function<bool(QPrinter&)> antwort);
+
+/// Shows what `ausgabe` prints on the program's printer in `ausrichtung`, page by page, in a preview
+/// window captioned `titel`; its print button prints it after the print dialog.
+void Druckvorschau(QWidget* eltern, QPageLayout::Orientation ausrichtung, const QString& titel,
+                   std::function<void(QPrinter&)> ausgabe);
+
+/// Hands the preview window to `ansehen` instead of showing it modally (for tests); an empty function
+/// brings the window back.
+void DruckvorschauErsetzen(std::function<void(QPrintPreviewDialog&)> ansehen);
 
 /// Begins a print document on `drucker` for `maler`. A printer that cannot start is reported as not
 /// ready (warning caption) in language `sprache`; returns false then.

@@ -223,6 +223,7 @@ void Grafikfenster::contextMenuEvent(QContextMenuEvent* e) {
 
 void Grafikfenster::SpracheAnwenden(const Konfig& k) {
     const int sp = k.Sprache;
+    horizont_->SpracheAnwenden();
     Fuellen(form_, {Qs(Ressourcentext(86, sp)), Qs(Ressourcentext(87, sp))}, werte_.Diagrammform);
     Fuellen(zeitraum_,
             {Qs(Ressourcentext(591, sp)).trimmed(), Qs(Ressourcentext(592, sp)).trimmed(),

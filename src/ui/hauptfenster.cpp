@@ -15,6 +15,7 @@
 #include "ui/parameterdialog.h"
 #include "ui/qt_uebersetzung.h"
 #include "ui/qtext.h"
+#include "ui/sicherungskopie.h"
 #include "ui/tabellenfenster.h"
 #include "ui/typdialog.h"
 #include "ui/zeilendruck.h"
@@ -96,8 +97,10 @@ Hauptfenster::Hauptfenster(Konfig& k, Rueckfragen& rueckfragen, std::filesystem:
     QtSpracheSetzen(qtTexte_, k_.Sprache);
     MenueBauen();
     MenueBeschriften();
-    connect(mdi_, &QMdiArea::subWindowActivated, this,
-            [this](QMdiSubWindow* w) { drucken_->setEnabled(w != nullptr); });
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        drucken_->setEnabled(w != nullptr);
+        vorschau_->setEnabled(w != nullptr);
+    });
     // Restored from the maximised state (see Zeigen), the window keeps room for a usual frame.
     const QRect flaeche = screen() ? screen()->availableGeometry() : QRect(0, 0, 1200, 800);
     resize(flaeche.size() - QSize(16, 48));
@@ -108,8 +111,9 @@ Hauptfenster::Hauptfenster(Konfig& k, Rueckfragen& rueckfragen, std::filesystem:
 }
 
 Hauptfenster::~Hauptfenster() {
-    // The child windows outlive this part of the window: they must not call back into it.
-    for (QMdiSubWindow* w : mdi_->subWindowList()) {
+    // The child windows outlive this part of the window: they must not call back into it, also those
+    // closed but not yet deleted.
+    for (QMdiSubWindow* w : mdi_->findChildren<QMdiSubWindow*>()) {
         if (w->widget()) {
             w->widget()->disconnect(this);
         }
@@ -186,11 +190,14 @@ void Hauptfenster::ErstesZeigen() {
         rueckfragen_.Hinweis(Titel::Warnung, Meldungspaar(60, 61, k_.Sprache), Symbol::Warnung);
     }
     StandMerken();
+    verlauf_.Neu(k_);
+    SicherungskopieAnbieten();
 }
 
 void Hauptfenster::StandMerken() {
     StilleRueckfragen still;
     stand_ = EinstellungenAufbauen(k_, true, einstellungsdatei_, still);
+    sicherung_->Gesichert();
 }
 
 bool Hauptfenster::AenderungenSichern() {
@@ -317,6 +324,7 @@ void Hauptfenster::FensterSchliessen() {
     mdi_->closeAllSubWindows();
     PopupFreigeben();
     drucken_->setEnabled(false);
+    vorschau_->setEnabled(false);
     if (farbdock_) {
         farbdock_->hide();
     }
@@ -362,6 +370,9 @@ QMdiSubWindow* Hauptfenster::DialogOeffnen(QWidget* dialog) {
     TexteSetzen(dialog, k_);
     QMdiSubWindow* unter = mdi_->addSubWindow(dialog);
     unter->setAttribute(Qt::WA_DeleteOnClose);
+    // What a dialog applied is one step for undo, recorded when it closes.
+    VerlaufMerken();
+    connect(dialog, &QObject::destroyed, this, &Hauptfenster::VerlaufMerken);
     if (assistent_ != 0) {
         // The popup of the guided construction: next step, cancel, help.
         const std::pair<int, std::function<void()>> befehle[] = {
@@ -461,6 +472,7 @@ Zeichenfenster* Hauptfenster::ZeichnungErstellen() {
     unter->setAttribute(Qt::WA_DeleteOnClose);
     unter->showMaximized();
     drucken_->setEnabled(true);
+    vorschau_->setEnabled(true);
     return fenster;
 }
 
@@ -603,6 +615,8 @@ void Hauptfenster::closeEvent(QCloseEvent* e) {
     if (hilfe_) {
         hilfe_->close();
     }
+    // Ended as the user wanted: nothing to restore at the next start.
+    sicherung_->Beenden();
     e->accept();
 }
 
@@ -622,6 +636,7 @@ void Hauptfenster::KindfensterZeigen(QWidget* fenster) {
     unter->setAttribute(Qt::WA_DeleteOnClose);
     UnterfensterZeigen(unter);
     drucken_->setEnabled(true);
+    vorschau_->setEnabled(true);
 }
 
 void Hauptfenster::UnterfensterZeigen(QMdiSubWindow* unter) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config/konfig.h"
+#include "config/verlauf.h"
 #include "lang/rueckfragen.h"
 #include "ui/rechenfenster.h"
 #include "ui/texte_setzen.h"
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPageLayout>
 #include <QTranslator>
 
 class QMdiArea;
@@ -33,6 +35,7 @@ class Bildergalerie;
 class Grafikfenster;
 class Tabellenfenster;
 class Textdruck;
+class Sicherungskopie;
 
 /// Version shown in the caption and the About panel.
 inline constexpr const char* kVersion = " 8.7a";
@@ -93,6 +96,16 @@ public:
     QMenu* Zuletztmenue() const { return zuletzt_; }
     int Hilfekontext() const;
     Hilfefenster* Hilfe() const { return hilfe_; }
+    /// Edit menu: the record before the last applied change of site, kind or parameters, and again
+    /// after it; the drawing follows.
+    void Rueckgaengig();
+    void Wiederholen();
+    /// Records the record as a step when it changed since the last one.
+    void VerlaufMerken();
+    /// The print preview of the active window's printout.
+    void Vorschau();
+    QMenu* Bearbeitenmenue() const { return bearbeiten_; }
+    Sicherungskopie* Sicherung() const { return sicherung_; }
     const std::filesystem::path& Einstellungsdatei() const { return einstellungsdatei_; }
 
     // Hauptfensterdienste
@@ -135,6 +148,17 @@ private:
     void PopupFreigeben();
     void Drucken();
     void FensterAusdrucken();
+    QPageLayout::Orientation FensterAusrichtung(const QWidget* w) const;
+    /// The picture of a window on a page of `drucker`, as large as the page allows.
+    void FensterbildDrucken(QPrinter& drucker, const QPixmap& bild);
+    void BearbeitenBauen();
+    void BearbeitenBeschriften();
+    void BearbeitenFreigeben();
+    /// Whether an input dialog is open: its entries are not applied yet.
+    bool EingabeOffen() const;
+    void VerlaufZeigen(const Konfig& vorher);
+    /// After a crash or a kill: offers the settings copy, which the user may take or drop.
+    void SicherungskopieAnbieten();
     void DruckerEinrichten();
     void Ueber();
     void StandardwerteLaden();
@@ -169,6 +193,12 @@ private:
     QAction* erstellenHilfe_ = nullptr;
     QAction* zeichnung_ = nullptr;
     QAction* drucken_ = nullptr;
+    QAction* vorschau_ = nullptr;
+    QMenu* bearbeiten_ = nullptr;
+    QAction* zurueck_ = nullptr;
+    QAction* vor_ = nullptr;
+    Verlauf verlauf_;
+    Sicherungskopie* sicherung_ = nullptr;
     QAction* experte_ = nullptr;
     QAction* deutsch_ = nullptr;
     QAction* englisch_ = nullptr;

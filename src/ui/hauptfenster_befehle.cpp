@@ -66,6 +66,10 @@ void Hauptfenster::MenueBauen() {
     eintrag(datei, QKeySequence(), &Hauptfenster::DruckerEinrichten);
     drucken_ = eintrag(datei, QKeySequence(Qt::Key_F3), &Hauptfenster::Drucken);
     drucken_->setEnabled(false);
+    // Not in the caption list: the entries after it keep their places there.
+    vorschau_ = datei->addAction(QString(), this, &Hauptfenster::Vorschau);
+    vorschau_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3));
+    vorschau_->setEnabled(false);
     eintrag(datei, QKeySequence(), &Hauptfenster::FensterAusdrucken);
     datei->addSeparator();
     zuletzt_ = datei->addMenu(QString());
@@ -135,6 +139,8 @@ void Hauptfenster::MenueBauen() {
         eintrag(diagramme, QKeySequence(Qt::CTRL | taste),
                 [this, form = form] { GrafikOeffnen(kModusSonnenbahnen, form); });
     }
+
+    BearbeitenBauen();
 
     QMenu* hilfe = obermenue(nullptr);
     eintrag(hilfe, QKeySequence(Qt::Key_F1), &Hauptfenster::HilfeZeigen);
@@ -211,6 +217,7 @@ void Hauptfenster::MenueBeschriften() {
     deutsch_->setChecked(k_.Sprache != kEnglisch);
     englisch_->setChecked(k_.Sprache == kEnglisch);
     zuletzt_->setTitle(Rtext(955, k_.Sprache));
+    BearbeitenBeschriften();
     ZuletztFuellen();
 }
 
@@ -247,22 +254,11 @@ void Hauptfenster::FensterAusdrucken() {
     }
     textdruck_->Beenden();
     const QPixmap bild = w->widget()->grab();
-    const bool quer = w->widget()->width() * 2 >= (screen() ? screen()->size().width() : 1024);
-    if (!Druckdialog(this, quer ? QPageLayout::Landscape : QPageLayout::Portrait)) {
+    if (!Druckdialog(this, FensterAusrichtung(w->widget()))) {
         return;
     }
-    QPrinter& drucker = Programmdrucker();
-    QPainter maler;
-    if (DruckBeginnen(maler, drucker, rueckfragen_, k_.Sprache)) {
-        const QRect seite = maler.viewport();
-        const QSize passend = bild.size().scaled(seite.size(), Qt::KeepAspectRatio);
-        maler.fillRect(seite, Qt::white);
-        maler.drawPixmap(QRect(QPoint(0, 0), passend), bild);
-        if (!maler.end()) {
-            rueckfragen_.Hinweis(Titel::Fehler, std::string(Meldung(42, k_.Sprache)), Symbol::Fehler);
-        }
-    }
-    drucker.setPageOrientation(QPageLayout::Portrait);
+    FensterbildDrucken(Programmdrucker(), bild);
+    Programmdrucker().setPageOrientation(QPageLayout::Portrait);
 }
 
 void Hauptfenster::Ueber() {
@@ -346,6 +342,8 @@ void Hauptfenster::SonnenuhrdatenOeffnen(const QString& datei) {
 void Hauptfenster::NachDemLaden() {
     experte_->setChecked(k_.Expertenmodus);
     TexteUeberall();
+    // What was read is a step that can be taken back.
+    VerlaufMerken();
 }
 
 Textdruck& Hauptfenster::Druckauftrag() {

@@ -103,6 +103,15 @@ Horizontpanel::~Horizontpanel() {
     }
 }
 
+void Horizontpanel::MeldungSetzen(std::function<QString(int)> text) {
+    meldungstext_ = std::move(text);
+    SpracheAnwenden();
+}
+
+void Horizontpanel::SpracheAnwenden() {
+    meldung_->setText(meldungstext_ ? meldungstext_(k_.Sprache) : QString());
+}
+
 void Horizontpanel::Fuellen() {
     breite_->Zeigen(std::fabs(k_.Breite), 13, 6);
     ns_->setCurrentIndex(k_.Breite < 0 ? 1 : 0);
@@ -187,7 +196,7 @@ void Horizontpanel::StartenMit(const std::vector<QString>& dateien) {
     auftrag.podest = werte_.Podesthoehe;
     auftrag.mindestabstand = werte_.Mindestabstand;
     auftrag.maximalabstand = werte_.Maximalabstand;
-    meldung_->setText(Qs(Ressourcentext(481, k_.Sprache)));
+    MeldungSetzen([](int sp) { return Qs(Ressourcentext(481, sp)); });
     fortschritt_->setValue(0);
     QPointer<Horizontpanel> selbst(this);
     Hintergrund([this, selbst, auftrag, dateien] {
@@ -238,11 +247,11 @@ void Horizontpanel::StartenMit(const std::vector<QString>& dateien) {
                 }
                 Beendet();
                 if (abgebrochen) {
-                    meldung_->setText(Qs(std::string(Meldung(1, k_.Sprache))));
+                    MeldungSetzen([](int sp) { return Qs(std::string(Meldung(1, sp))); });
                     return;
                 }
                 if (!fehler.empty()) {
-                    meldung_->clear();
+                    MeldungSetzen({});
                     rueckfragen_.Hinweis(Titel::Frage, fehler, Symbol::Frage);
                     return;
                 }
@@ -266,7 +275,7 @@ void Horizontpanel::Fertig(Horizontergebnis ergebnis, std::vector<Hoehengitter> 
     auftrag.mindestabstand = werte_.Mindestabstand;
     auftrag.maximalabstand = werte_.Maximalabstand;
     if (!zentrum || ergebnis.zentrumFehlt) {
-        meldung_->clear();
+        MeldungSetzen({});
         rueckfragen_.Hinweis(Titel::Fehler, Ressourcentext(480, sp), Symbol::Fehler);
         return;
     }
@@ -287,7 +296,7 @@ void Horizontpanel::Fertig(Horizontergebnis ergebnis, std::vector<Hoehengitter> 
             }
         }
         // Without the neighbours: the profile of what there is.
-        meldung_->setText(Qs(Ressourcentext(482, sp)));
+        MeldungSetzen([](int sp) { return Qs(Ressourcentext(482, sp)); });
         QPointer<Horizontpanel> selbst(this);
         Hintergrund([this, selbst, auftrag, gitter = std::move(gitter), dateien]() mutable {
             auto e =
@@ -306,14 +315,15 @@ void Horizontpanel::Fertig(Horizontergebnis ergebnis, std::vector<Hoehengitter> 
         return;
     }
     if (ergebnis.abgebrochen || !ergebnis.profil) {
-        meldung_->setText(Qs(std::string(Meldung(1, sp))));
+        MeldungSetzen([](int sp) { return Qs(std::string(Meldung(1, sp))); });
         return;
     }
     fortschritt_->setValue(100);
-    meldung_->setText(
-        QStringLiteral("<span style=\"color:blue\">%1</span><br>%2%3%4 m")
+    MeldungSetzen([hoehe = Qs(Str(ergebnis.standorthoehe, 0, 1))](int sp) {
+        return QStringLiteral("<span style=\"color:blue\">%1</span><br>%2%3%4 m")
             .arg(Qs(Ressourcentext(456, sp)).toHtmlEscaped(), Qs(Ressourcentext(488, sp)).toHtmlEscaped(),
-                 Qs(Ressourcentext(489, sp)).toHtmlEscaped(), Qs(Str(ergebnis.standorthoehe, 0, 1))));
+                 Qs(Ressourcentext(489, sp)).toHtmlEscaped(), hoehe);
+    });
     werte_.Profil = *ergebnis.profil;
     werte_.ProfilAnzeigen = true;
     emit berechnet();

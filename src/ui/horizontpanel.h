@@ -37,6 +37,8 @@ public:
     void Starten();
     /// Computes from grid files already chosen (the first, and those the user adds when asked).
     void StartenMit(const std::vector<QString>& dateien);
+    /// Shows the last message again in the record's language.
+    void SpracheAnwenden();
     /// Whether a computation is running.
     bool Laeuft() const { return laeuft_; }
     /// Waits for a running computation (tests).
@@ -56,6 +58,7 @@ private:
                 bool zentrum);
     QString GitterWaehlen();
     void Hintergrund(std::function<void()> arbeit);
+    void MeldungSetzen(std::function<QString(int)> text);
 
     Konfig& k_;
     Rechenwerte& werte_;
@@ -71,6 +74,8 @@ private:
     QPushButton* abbruch_;
     QProgressBar* fortschritt_;
     QLabel* meldung_;
+    /// The message under the bar in a given language: it follows a change of language.
+    std::function<QString(int)> meldungstext_;
     std::thread faden_;
     std::atomic<bool> abbrechen_{false};
     bool laeuft_ = false;

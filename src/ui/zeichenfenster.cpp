@@ -94,8 +94,9 @@ Zeichenfenster::Zeichenfenster(Konfig& k, Rueckfragen& rueckfragen, Hauptfenster
     Knopfleiste();
     MenueBauen();
     schinken_ = new Schinkenhilfe(
-        k_, rueckfragen_, this, popup_, [this] { return bild_->Bild().width(); },
-        [this] { return bild_->Bild().height(); }, [this] { Neuzeichnen(); }, [this] { Ursprung_zeigen(); });
+        k_, rueckfragen_, this, popup_, [this] { return bild_->Flaeche().width(); },
+        [this] { return bild_->Flaeche().height(); }, [this] { Neuzeichnen(); },
+        [this] { Ursprung_zeigen(); });
 
     connect(bild_, &Bildflaeche::geklickt, this, &Zeichenfenster::Image1MouseDown);
     connect(bild_, &Bildflaeche::rad, this, &Zeichenfenster::FormMouseWheel);
@@ -396,7 +397,7 @@ void Zeichenfenster::Neuzeichnen() {
     if (!KonstruktionInBild(bild_->Bild(), k_, rueckfragen_,
                             stundenwinkelGueltig_ ? &stundenwinkel_ : nullptr)) {
         QPainter maler(&bild_->Bild());
-        maler.drawText(bild_->Bild().rect(), Qt::AlignCenter, Rtext(896, k_.Sprache));
+        maler.drawText(bild_->Flaeche(), Qt::AlignCenter, Rtext(896, k_.Sprache));
     } else if (const Konstruktion* c = KonstruktionFuer(k_);
                hinweisImBild_ && !k_.FussGesetzt && c != nullptr && c->fusspunkt) {
         // Only where a click places the foot does the image ask for one.
@@ -443,7 +444,7 @@ void Zeichenfenster::FormMouseWheel(int delta) {
 
 void Zeichenfenster::Image1MouseDown(QPoint p, Qt::MouseButton knopf, Qt::KeyboardModifiers tasten) {
     const Konstruktion* c = KonstruktionFuer(k_);
-    if (!bild_->Bild().rect().contains(p)) {
+    if (!bild_->Flaeche().contains(p)) {
         return;
     }
     // With the ham construction aid on, Ctrl, Shift and Alt with the left button are its own.
@@ -480,7 +481,7 @@ void Zeichenfenster::Image1MouseDown(QPoint p, Qt::MouseButton knopf, Qt::Keyboa
 
 void Zeichenfenster::contextMenuEvent(QContextMenuEvent* e) {
     const QPoint ort = bild_->mapFrom(this, e->pos());
-    schinken_->MenueOrt(bild_->Bild().rect().contains(ort) ? std::optional<QPoint>(ort) : std::nullopt);
+    schinken_->MenueOrt(bild_->Flaeche().contains(ort) ? std::optional<QPoint>(ort) : std::nullopt);
     popup_->exec(e->globalPos());
 }
 
@@ -512,12 +513,32 @@ void Zeichenfenster::BildDrucken() {
         rueckfragen_.Hinweis(umbrix::Titel::Fehler, std::string(Meldung(64, k_.Sprache)), Symbol::Fehler);
         return;
     }
-    if (Druckdialog(this, QPageLayout::Landscape)) {
-        BildDruckenAuf(Programmdrucker());
+    if (!Druckdialog(this, QPageLayout::Landscape)) {
+        return;
     }
+    // A dial larger than the page says so and may be printed smaller, its scale in the footer.
+    QPrinter& drucker = Programmdrucker();
+    drucker.setPageOrientation(QPageLayout::Landscape);
+    double faktor = Seitenfaktor(k_, drucker.pageLayout().paintRect(QPageLayout::Millimeter));
+    if (faktor < 1) {
+        switch (rueckfragen_.Frage(
+            umbrix::Titel::Frage,
+            Ss(Rtext(998, k_.Sprache) + Qs(Massstabzeile(faktor, k_.Sprache)) + Rtext(999, k_.Sprache)),
+            Symbol::Frage, Knoepfe::JaNeinAbbrechen)) {
+        case Antwort::Ja:
+            break;
+        case Antwort::Nein:
+            faktor = 1;
+            break;
+        default:
+            drucker.setPageOrientation(QPageLayout::Portrait);
+            return;
+        }
+    }
+    BildDruckenAuf(drucker, faktor);
 }
 
-bool Zeichenfenster::BildDruckenAuf(QPrinter& drucker) {
+bool Zeichenfenster::BildDruckenAuf(QPrinter& drucker, double faktor) {
     drucker.setPageOrientation(QPageLayout::Landscape);
     bool gut = false;
     {
@@ -529,7 +550,8 @@ bool Zeichenfenster::BildDruckenAuf(QPrinter& drucker) {
         }
         const QRectF bereich = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
         KonstruktionAufSeite(maler, bereich, k_, k_.Bildbreite, k_.Bildhoehe, rueckfragen_,
-                             stundenwinkelGueltig_ ? &stundenwinkel_ : nullptr);
+                             stundenwinkelGueltig_ ? &stundenwinkel_ : nullptr,
+                             faktor > 0 ? faktor : Seitenfaktor(k_, bereich));
         gut = maler.end();
         AvxZustandBereinigen();
     }

@@ -67,8 +67,9 @@ public:
 
     /// Printer setup dialog and printout of the construction.
     void BildDrucken();
-    /// The printout on a printer that is set up already; false (after the error message) on failure.
-    bool BildDruckenAuf(QPrinter& drucker);
+    /// The printout on a printer that is set up already, made smaller by `faktor` (0: as much as the
+    /// page needs); false (after the error message) on failure.
+    bool BildDruckenAuf(QPrinter& drucker, double faktor = 0);
     /// Opens the save panel for HP-GL (`hpgl`) or DXF; `koordinaten` preselects the table text file.
     void dxfClick(bool hpgl, bool koordinaten = false);
     /// Saves with the choices of the save panel; true when the plot file was written.

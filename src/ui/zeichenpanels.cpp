@@ -40,6 +40,19 @@ QFont Festbreite() {
     return f;
 }
 
+// "Druckvorschau" beside a panel's print button: the same printout in the preview window.
+QPushButton* VorschauKnopf(QFrame* panel, QPageLayout::Orientation ausrichtung,
+                           std::function<void(QPrinter&)> ausgabe) {
+    auto* knopf = new QPushButton(panel);
+    TagSetzen(knopf, 992);
+    QObject::connect(knopf, &QPushButton::clicked, panel, [panel, knopf, ausrichtung, ausgabe] {
+        Druckvorschau(panel, ausrichtung,
+                      knopf->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")).trimmed(),
+                      ausgabe);
+    });
+    return knopf;
+}
+
 } // namespace
 
 Polstabpanel::Polstabpanel(Konfig& k, Rueckfragen& rueckfragen, QWidget* eltern)
@@ -58,6 +71,7 @@ Polstabpanel::Polstabpanel(Konfig& k, Rueckfragen& rueckfragen, QWidget* eltern)
     TagSetzen(drucken_, 881);
     TagSetzen(schliessen_, 882);
     knoepfe->addWidget(drucken_);
+    knoepfe->addWidget(VorschauKnopf(this, QPageLayout::Portrait, [this](QPrinter& p) { Ausgeben(p); }));
     knoepfe->addStretch();
     knoepfe->addWidget(schliessen_);
     spalte->addLayout(knoepfe);
@@ -140,6 +154,7 @@ Winkelpanel::Winkelpanel(Konfig& k, Rueckfragen& rueckfragen, QWidget* eltern)
     TagSetzen(drucken_, 837);
     TagSetzen(schliessen_, 882);
     knoepfe->addWidget(drucken_);
+    knoepfe->addWidget(VorschauKnopf(this, QPageLayout::Portrait, [this](QPrinter& p) { Drucken(p); }));
     knoepfe->addStretch();
     knoepfe->addWidget(schliessen_);
     spalte->addLayout(knoepfe);

@@ -400,6 +400,11 @@ TEST(Einstellungen, DateLineChecks) {
     EXPECT_EQ(d->kurz, "07/03");
     EXPECT_EQ(d->lang, "07. Mar");
     EXPECT_EQ(d->code, 307);
+    // Shown in English, stored as it is.
+    EXPECT_EQ(DatumszeileAnzeigen("21/03    ( 21. März )", 2024, 2), "21/03    ( 21. Mar )");
+    EXPECT_EQ(DatumszeileAnzeigen("21/03    ( 21. März )", 2024, 1), "21/03    ( 21. März )");
+    EXPECT_EQ(DatumszeileAnzeigen("29/02    ( 29. Februar )", 2023, 2), "29/02    ( 29. Februar )");
+    EXPECT_TRUE(rf.meldungen.empty());
 
     auto zeilen = Standardzeilen();
     zeilen.push_back("29/02    ( 29. Februar )");

@@ -514,7 +514,7 @@ TEST(Sprachtabellen, MissingNumbersGiveEmptyTexts) {
         EXPECT_EQ(Nachschlagen(f.quelle, f.nummer, kDeutsch), "") << f.fall;
         EXPECT_EQ(Nachschlagen(f.quelle, f.nummer, kEnglisch), "") << f.fall;
     }
-    for (const int nummer : {-1, 0, 1, 992, 1999, 2000, 2001, 2992, 4183}) {
+    for (const int nummer : {-1, 0, 1, 1000, 1999, 2000, 2001, 3000, 4183}) {
         EXPECT_EQ(Ressource(nummer), "") << "resource " << nummer;
     }
     EXPECT_EQ(Farblegende(97).stift, "");

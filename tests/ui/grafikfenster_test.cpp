@@ -7,6 +7,7 @@
 #include "ui/grafikfenster.h"
 #include "ui/hauptfenster.h"
 #include "ui/horizontpanel.h"
+#include "ui/qtext.h"
 #include "ui/rechenfenster.h"
 #include "ui/texte_setzen.h"
 
@@ -178,6 +179,16 @@ TEST_F(GrafikfensterTest, ProfilesAreLoadedAndComputedOffTheGuiThread) {
     const Profilpunkt& osten = werte.Profil->punkte[183]; // azimuth -88.5: the hill is a little south
     EXPECT_NEAR(osten.abstand, 3800, 200);
     EXPECT_GT(osten.hoehe, 4);
+    // The result under the bar follows a change of language.
+    auto* meldung = fenster.Horizont()->findChild<QLabel*>(QStringLiteral("HorizontMeldung"));
+    ASSERT_NE(meldung, nullptr);
+    EXPECT_TRUE(meldung->text().contains(QStringLiteral("Horizontprofil erstellt!"))) << Ss(meldung->text());
+    k.Sprache = kEnglisch;
+    fenster.SpracheAnwenden(k);
+    EXPECT_TRUE(meldung->text().contains(QStringLiteral("Horizon profile created!"))) << Ss(meldung->text());
+    EXPECT_TRUE(meldung->text().contains(QStringLiteral("Site height="))) << Ss(meldung->text());
+    k.Sprache = kDeutsch;
+    fenster.SpracheAnwenden(k);
 
     // The saved profile is the command line's.
     const auto cli = ordner / "cli.ele";

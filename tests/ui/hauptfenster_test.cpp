@@ -4,10 +4,17 @@
 #include "support/rueckfragen_attrappe.h"
 #include "support/temp_ordner.h"
 #include "ui/bildergalerie.h"
+#include "ui/bildflaeche.h"
 #include "ui/druckerstelle.h"
+#include "ui/grafikfenster.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
+#include "ui/ortsdialog.h"
+#include "ui/qtext.h"
+#include "ui/sicherungskopie.h"
 #include "ui/tabellenfenster.h"
+#include "ui/zahlenfeld.h"
+#include "ui/zeichenpanels.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -20,6 +27,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -524,6 +533,164 @@ TEST_F(HauptfensterTest, QtsOwnButtonsSpeakTheProgramsLanguage) {
     EXPECT_EQ(knoepfe(), QStringLiteral("Yes/No/Cancel"));
     fenster->SpracheWaehlen(kDeutsch);
     EXPECT_EQ(knoepfe(), QStringLiteral("Ja/Nein/Abbrechen"));
+}
+
+TEST_F(HauptfensterTest, CtrlZTakesBackWhatADialogAppliedAndTheDrawingFollows) {
+    antworten.antworten.push_back(Antwort::Ja); // create the missing settings file
+    Starten();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    const double breite = k.Breite;
+    auto ort = [&](const char* text) {
+        Ortsdialog* dialog = fenster->OrtOeffnen();
+        ASSERT_NE(dialog, nullptr);
+        dialog->DezimalSetzen(true);
+        dialog->Dezimalfeld(0)->setText(QString::fromUtf8(text));
+        emit dialog->Dezimalfeld(0)->verlassen();
+        dialog->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    ort("12.5");
+    ort("20");
+    ASSERT_DOUBLE_EQ(k.Breite, 20);
+    Zeichenfenster* z = fenster->ZeichnungErstellen();
+    ASSERT_NE(z, nullptr);
+    QApplication::processEvents();
+    const QImage bei20 = z->Bild()->Bild().copy();
+
+    auto taste = [&](Qt::KeyboardModifiers tasten) {
+        QTest::keyClick(fenster.get(), Qt::Key_Z, tasten);
+        QApplication::processEvents();
+    };
+    taste(Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(k.Breite, 12.5);
+    EXPECT_NE(z->Bild()->Bild(), bei20) << "the drawing follows";
+    taste(Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(k.Breite, breite);
+    taste(Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(k.Breite, breite) << "nothing before the start";
+    taste(Qt::ControlModifier | Qt::ShiftModifier);
+    taste(Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(k.Breite, 20);
+    EXPECT_EQ(z->Bild()->Bild(), bei20);
+
+    // The Edit menu carries both, in the program's language.
+    QMenu* menue = fenster->Bearbeitenmenue();
+    ASSERT_NE(menue, nullptr);
+    EXPECT_EQ(menue->title(), QStringLiteral("&Bearbeiten"));
+    ASSERT_EQ(menue->actions().size(), 2);
+    EXPECT_EQ(menue->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    fenster->SpracheWaehlen(kEnglisch);
+    EXPECT_EQ(menue->title(), QStringLiteral("&Edit"));
+    EXPECT_EQ(menue->actions()[1]->text(), QStringLiteral("&Redo"));
+    fenster->SpracheWaehlen(kDeutsch);
+}
+
+TEST_F(HauptfensterTest, AfterAKillTheSettingsCopyIsOfferedAtTheNextStart) {
+    antworten.antworten.push_back(Antwort::Ja); // create the missing settings file
+    Starten();
+    const auto einstellungen = ordner / "umx.ini";
+    const std::string gespeichert = test::Bytes(einstellungen);
+    Sicherungskopie* sicherung = fenster->Sicherung();
+    const auto kopie = sicherung->Pfad();
+    EXPECT_EQ(kopie.parent_path(), ordner.pfad());
+    EXPECT_NE(kopie, einstellungen);
+    EXPECT_TRUE(sicherung->Takt().isActive());
+    EXPECT_LE(sicherung->Takt().interval(), 60000) << "at most a minute lost";
+
+    // Unchanged: no copy. Changed: a copy, and the settings file stays as it was.
+    sicherung->Schreiben();
+    EXPECT_FALSE(std::filesystem::exists(kopie));
+    k.Breite = 33.25;
+    k.Uhrtyp = 'h';
+    sicherung->Schreiben();
+    ASSERT_TRUE(std::filesystem::exists(kopie));
+    EXPECT_EQ(test::Bytes(einstellungen), gespeichert);
+
+    // Killed: the window goes without being closed. The next start offers the copy; Yes takes it.
+    fenster.reset();
+    ASSERT_TRUE(std::filesystem::exists(kopie));
+    k = KonfigStart();
+    antworten.meldungen.clear();
+    antworten.antworten = {Antwort::Ja};
+    Starten();
+    EXPECT_TRUE(antworten.Enthaelt(Titel::Frage, "automatisch gesicherte Kopie")) << antworten.Protokoll();
+    EXPECT_DOUBLE_EQ(k.Breite, 33.25);
+    EXPECT_EQ(k.Uhrtyp, 'h');
+    // Closed normally (the changes not saved): the copy goes, the settings file is the old one.
+    antworten.antworten = {Antwort::Nein};
+    EXPECT_TRUE(fenster->close());
+    EXPECT_FALSE(std::filesystem::exists(kopie));
+    EXPECT_EQ(test::Bytes(einstellungen), gespeichert);
+
+    // No at the question drops the copy.
+    fenster.reset();
+    k = KonfigStart();
+    Starten();
+    k.Breite = 21;
+    fenster->Sicherung()->Schreiben();
+    fenster.reset();
+    k = KonfigStart();
+    antworten.antworten = {Antwort::Nein};
+    Starten();
+    EXPECT_NE(k.Breite, 21);
+    EXPECT_FALSE(std::filesystem::exists(kopie));
+}
+
+TEST_F(HauptfensterTest, EveryPrintoutHasAPreviewInTheProgramsLanguage) {
+    Starten();
+    int seiten = -1;
+    QString titel;
+    QStringList knoepfe;
+    DruckvorschauErsetzen([&](QPrintPreviewDialog& d) {
+        titel = d.windowTitle();
+        auto* vorschau = d.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(vorschau, nullptr);
+        vorschau->updatePreview();
+        seiten = vorschau->pageCount();
+        knoepfe.clear();
+        for (QAction* a : d.findChildren<QAction*>()) {
+            knoepfe << a->text();
+        }
+    });
+    struct Fall {
+        const char* fenster;
+        std::function<void()> oeffnen;
+    };
+    const Fall faelle[] = {
+        {"drawing window", [&] { fenster->ZeichnungErstellen(); }},
+        {"yearly table", [&] { fenster->TabelleOeffnen(8, 2); }},
+        {"graph", [&] { fenster->GrafikOeffnen(kModusZeitgleichungsgraph); }},
+        {"window picture", [&] { fenster->RechnenOeffnen(1); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fenster);
+        seiten = -1;
+        f.oeffnen();
+        QApplication::processEvents();
+        QTest::keyClick(fenster.get(), Qt::Key_F3, Qt::ControlModifier);
+        EXPECT_GE(seiten, 1);
+        EXPECT_EQ(titel, QStringLiteral("Druckvorschau"));
+        EXPECT_TRUE(knoepfe.contains(QStringLiteral("Drucken"))) << Ss(knoepfe.join(QLatin1Char('|')));
+    }
+    // The panels of the drawing window have their own.
+    Zeichenfenster* z = fenster->ZeichnungErstellen();
+    QApplication::processEvents();
+    z->BitBtnWinkelClick();
+    QPushButton* knopf = nullptr;
+    for (QPushButton* b : z->Winkel()->findChildren<QPushButton*>()) {
+        if (Tag(b) == 992) {
+            knopf = b;
+        }
+    }
+    ASSERT_NE(knopf, nullptr);
+    seiten = -1;
+    fenster->SpracheWaehlen(kEnglisch);
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    EXPECT_GE(seiten, 1);
+    EXPECT_EQ(titel, QStringLiteral("Print preview"));
+    EXPECT_TRUE(knoepfe.contains(QStringLiteral("Print"))) << Ss(knoepfe.join(QLatin1Char('|')));
+    fenster->SpracheWaehlen(kDeutsch);
+    DruckvorschauErsetzen({});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/rueckfragen_attrappe.h"
 #include "support/temp_ordner.h"
 #include "ui/bildflaeche.h"
+#include "ui/druckerstelle.h"
 #include "ui/texte_setzen.h"
 #include "ui/zeichenfenster.h"
 #include "ui/zeichenpanels.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSlider>
@@ -59,6 +61,120 @@ TEST_F(ZeichenfensterTest, OpensWithTheDefaultsOfTheImageAndDraws) {
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral(" Konstruktion einer vertikalen Sonnenuhr"));
     const QImage& bild = fenster->Bild()->Bild();
     EXPECT_NE(bild.pixel(k.FussX, k.Bildhoehe / 2), bild.pixel(0, 0)) << "hour lines cross the middle";
+}
+
+// The extent of everything that is not white, in the image's pixels.
+QRect Umriss(const QImage& bild) {
+    int links = bild.width(), rechts = -1, oben = bild.height(), unten = -1;
+    for (int y = 0; y < bild.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        for (int x = 0; x < bild.width(); ++x) {
+            if ((zeile[x] & 0xffffff) != 0xffffff) {
+                links = std::min(links, x);
+                rechts = std::max(rechts, x);
+                oben = std::min(oben, y);
+                unten = std::max(unten, y);
+            }
+        }
+    }
+    return QRect(QPoint(links, oben), QPoint(rechts, unten));
+}
+
+TEST_F(ZeichenfensterTest, TheImageIsDrawnAtTheDevicePixelRatio) {
+    // The window's image has the screen's pixels (run with QT_SCALE_FACTOR=2 as well).
+    const qreal verhaeltnis = fenster->Bild()->devicePixelRatioF();
+    const QImage& bild = fenster->Bild()->Bild();
+    EXPECT_EQ(bild.devicePixelRatio(), verhaeltnis);
+    EXPECT_EQ(bild.size(), (QSizeF(fenster->Bild()->size()) * verhaeltnis).toSize());
+    EXPECT_EQ(fenster->Bild()->Flaeche().size(), fenster->Bild()->size());
+    EXPECT_EQ(k.Bildbreite, fenster->Bild()->width());
+
+    // An image of twice the pixels at ratio 2 shows the same construction, not its upper left quarter.
+    for (char art : {'v', 'h', 'r'}) {
+        k.Uhrtyp = art;
+        QImage einfach(k.Bildbreite, k.Bildhoehe, QImage::Format_RGB32);
+        ASSERT_TRUE(KonstruktionInBild(einfach, k, antworten));
+        QImage doppelt(2 * k.Bildbreite, 2 * k.Bildhoehe, QImage::Format_RGB32);
+        doppelt.setDevicePixelRatio(2);
+        ASSERT_TRUE(KonstruktionInBild(doppelt, k, antworten));
+        const QRect a = Umriss(einfach), b = Umriss(doppelt);
+        ASSERT_TRUE(a.isValid()) << art;
+        for (auto [ga, gb] : {std::pair{a.left(), b.left()}, std::pair{a.right(), b.right()},
+                              std::pair{a.top(), b.top()}, std::pair{a.bottom(), b.bottom()}}) {
+            EXPECT_NEAR(2 * ga, gb, 6) << art;
+        }
+    }
+}
+
+TEST_F(ZeichenfensterTest, ThePrintedBifilarDialEndsAtItsFrame) {
+    k.Uhrtyp = 'f';
+    fenster->Ursprung_zeigen();
+    // An A4 landscape page at 96 dots per inch.
+    QImage seite(1123, 794, QImage::Format_RGB32);
+    seite.setDotsPerMeterX(3780);
+    seite.setDotsPerMeterY(3780);
+    seite.fill(Qt::white);
+    {
+        QPainter maler(&seite);
+        ASSERT_TRUE(
+            KonstruktionAufSeite(maler, QRectF(0, 0, 297, 210), k, k.Bildbreite, k.Bildhoehe, antworten));
+    }
+    auto weiss = [&](QRect r) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if ((seite.pixel(x, y) & 0xffffff) != 0xffffff) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    // The frame runs 3 mm from the page's left and top edges and 6 mm from its right and bottom.
+    const double pixelProMm = 3780 / 1000.0;
+    const int rechts = static_cast<int>(std::ceil(291 * pixelProMm)) + 2;
+    const int unten = static_cast<int>(std::ceil(204 * pixelProMm)) + 2;
+    const int links = static_cast<int>(3 * pixelProMm) - 2;
+    EXPECT_FALSE(weiss(QRect(QPoint(links + 4, 0), QPoint(rechts - 4, unten - 4)))) << "the dial is drawn";
+    EXPECT_TRUE(weiss(QRect(QPoint(rechts, 0), QPoint(seite.width() - 1, seite.height() - 1))));
+    EXPECT_TRUE(weiss(QRect(QPoint(0, unten), QPoint(seite.width() - 1, seite.height() - 1))));
+    EXPECT_TRUE(weiss(QRect(QPoint(0, 0), QPoint(links, seite.height() - 1))));
+}
+
+TEST_F(ZeichenfensterTest, ADialLargerThanThePageAsksAndPrintsSmallerWithItsScale) {
+    k.Uhrtyp = 'r';
+    k.Ringdurchmesser = 150;
+    k.Ringbreite = 80;
+    k.GanzjahrQuadrant = false;
+    fenster->Ursprung_zeigen();
+    const QRectF a4(0, 0, 277, 190); // the printable area of an A4 landscape page, mm
+    const double faktor = Seitenfaktor(k, a4);
+    EXPECT_LT(faktor, 0.95);
+    EXPECT_GT(faktor, 0.5);
+    Konfig klein = k;
+    klein.Ringdurchmesser = 60;
+    klein.Ringbreite = 15;
+    EXPECT_EQ(Seitenfaktor(klein, a4), 1);
+    EXPECT_EQ(Massstabzeile(0.8, 1), "Maßstab 1 : 1.25 (80 %)");
+    EXPECT_EQ(Massstabzeile(0.5, 2), "Scale 1 : 2.00 (50 %)");
+
+    test::TempOrdner ordner;
+    const auto pdf = ordner / "ring.pdf";
+    DruckdialogErsetzen([&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    });
+    // Cancel prints nothing; Yes prints the smaller dial.
+    for (const Antwort a : {Antwort::Abbrechen, Antwort::Ja}) {
+        antworten.meldungen.clear();
+        antworten.antworten = {a};
+        fenster->BildDrucken();
+        EXPECT_TRUE(antworten.Enthaelt(Titel::Frage, "größer als die Seite")) << antworten.Protokoll();
+        EXPECT_EQ(std::filesystem::exists(pdf), a == Antwort::Ja);
+    }
+    DruckdialogErsetzen({});
+    Programmdrucker().setOutputFileName(QString());
+    Programmdrucker().setOutputFormat(QPrinter::NativeFormat);
 }
 
 TEST_F(ZeichenfensterTest, TheExpertPanelDrawsTheWorldMap) {
@@ -355,6 +471,7 @@ TEST_F(ZeichenfensterTest, TheImageAsksForTheFootOnlyWhereAClickPlacesIt) {
         ASSERT_NE(c, nullptr);
         // Without the hint the window shows exactly the construction.
         QImage nurKonstruktion(fenster->Bild()->Bild().size(), fenster->Bild()->Bild().format());
+        nurKonstruktion.setDevicePixelRatio(fenster->Bild()->Bild().devicePixelRatio());
         test::RueckfragenAttrappe r;
         ASSERT_TRUE(KonstruktionInBild(nurKonstruktion, k, r));
         EXPECT_EQ(fenster->Bild()->Bild() != nurKonstruktion, c->fusspunkt);

@@ -61,6 +61,8 @@ void BifilaruhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfr
     f.SetzePinsel({kWeiss, Fuellart::Leer});
     f.SetzeStift({kSchwarz, 1, Linienart::Voll});
     f.Rechteck({o, o}, {W - 2 * o, H - 2 * o});
+    // The lines end at the frame, on the screen and on the page alike.
+    f.Begrenzen({o, o}, {W - 2 * o, H - 2 * o});
     const int breite = std::clamp(k.Linienbreite, 1, 100);
     if (k.Gitter) {
         const Netzblatt blatt{W, H, druck ? 50.0 : 0.0, !druck, k.FormatA3};

@@ -236,7 +236,13 @@ void GnomonfigurZeichnen(const Bild& b) {
         b.f.Polylinie(scheibe);
     }
     std::string etikett = T(b, planartext::kGnomonHoehe) + " (=" + Str(b.gnomonMm, 6, 2) + ")";
-    b.f.Text({m + th / 2, fuss - 1.7 * th}, etikett);
+    // A label longer than the base (the printout's font against the gnomon in true size) stands above
+    // the tick at the base's end rather than across it.
+    double oben = fuss - 1.7 * th;
+    if (m + th / 2 + b.f.Textausdehnung(etikett).breite > m + b.G - th / 2) {
+        oben = std::min(oben, fuss - strich - 1.2 * th);
+    }
+    b.f.Text({m + th / 2, oben}, etikett);
 }
 
 void SuedwarnungZeichnen(const Bild& b) {

@@ -383,6 +383,22 @@ double RingBandabstand(double H, double s, double F, double w) {
     return (2 * F / 20 + s * w + H / 12) / s;
 }
 
+double RingUnterkante(const Konfig& k, const Ringseite& seite, double D, double w) {
+    const Streifenlage l = LageAuf(k, seite, D, w);
+    const bool einBand = k.GanzjahrQuadrant;
+    const double s = seite.s;
+    double unten = l.F + s * w;
+    if (!einBand) {
+        unten += s * RingBandabstand(seite.H, s, l.F, w);
+    }
+    // The month scale of the lower band as Monatsskala places it: a gap, the box, one or two
+    // caption lines (a generous line height for the caption's font).
+    const double rm = einBand ? seite.H / 30 : seite.H / 50;
+    const double schrift = einBand ? seite.Lf : 0.7 * seite.Lf;
+    const double zeile = 1.3 * std::max(1.0, schrift - (seite.druck ? 8 : 2));
+    return unten + 1.5 * rm + 2 * rm + 2 + (einBand ? 1 : 2) * zeile;
+}
+
 void RingblattZeichnen(const Konfig& k, Zeichenflaeche& f, const Ringseite& seite, double D, double w,
                        HpglFlaeche* plot, Rueckfragen& rueckfragen) {
     const double W = seite.W;

@@ -34,6 +34,10 @@ double RingBandabstand(double H, double s, double F, double w);
 /// `seite` for a ring of `D` x `w` millimetres.
 Punkt RingUrsprung(const Konfig& k, const Ringseite& seite, double D, double w);
 
+/// The lowest y the bands, their month scales and the scales' captions reach on the surface of
+/// `seite` for a ring of `D` x `w` millimetres (the zodiac legend aside, which keeps to the foot).
+double RingUnterkante(const Konfig& k, const Ringseite& seite, double D, double w);
+
 /// Draws the whole sheet of the ring `D` x `w` millimetres. `plot` is the same surface when it writes
 /// a plot file (pens are then selected by number).
 void RingblattZeichnen(const Konfig& k, Zeichenflaeche& f, const Ringseite& seite, double D, double w,

@@ -31,7 +31,13 @@ bool Punkte(const Konfig& k, const Bildlage& /*lage*/, Punktliste& liste, Rueckf
     return RingPunkte(k, liste, rueckfragen);
 }
 
-constexpr Konstruktion kRing{.zeichnen = Zeichnen, .plotten = Plotten, .punkte = Punkte, .zoom = false};
+// The correction chart fits itself to the page.
+double Seitenfaktor(const Konfig& k, double breite, double hoehe) {
+    return k.Korrekturanzeige ? 1 : RingSeitenfaktor(k, breite, hoehe);
+}
+
+constexpr Konstruktion kRing{
+    .zeichnen = Zeichnen, .plotten = Plotten, .punkte = Punkte, .seitenfaktor = Seitenfaktor, .zoom = false};
 
 } // namespace
 

@@ -48,17 +48,11 @@ void TemporalHinweis(const Konfig& k, Zeichenflaeche& f) {
     f.Text({W / 3, H / 8}, andere);
 }
 
-} // namespace
-
-void RinguhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfragen) {
-    if (ZuHochFuerTemporal(k)) {
-        TemporalHinweis(k, f);
-        return;
-    }
-    const bool druck = f.IstDrucker();
+// The screen image or printer page of W x H units.
+Ringseite SeiteFuer(double W, double H, bool druck) {
     Ringseite seite;
-    seite.W = f.Breite();
-    seite.H = f.Hoehe();
+    seite.W = W;
+    seite.H = H;
     seite.s = druck ? 10 : (seite.W > 1.414 * seite.H ? 1.41 * seite.H / 295 : seite.W / 295);
     seite.o = druck ? 50 : 0;
     seite.titel = druck ? 48 : 14;
@@ -67,6 +61,42 @@ void RinguhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfrage
     seite.K = druck ? 8 : 2;
     seite.legende = druck ? 40 : 12;
     seite.druck = druck;
+    return seite;
+}
+
+// Where the bands and month scales must end: above the last five lines of the zodiac legend.
+double FreieHoehe(const Ringseite& seite) {
+    return seite.H - 6 * 1.2 * seite.legende;
+}
+
+} // namespace
+
+double RingSeitenfaktor(const Konfig& k, double breite, double hoehe) {
+    if (ZuHochFuerTemporal(k) || !(breite > 0) || !(hoehe > 0)) {
+        return 1;
+    }
+    const double D = std::clamp(Endlich(k.Ringdurchmesser, 110), 1.0, 1e4);
+    const double w = std::clamp(Endlich(k.Ringbreite, 30), 0.1, 1e4);
+    // A smaller printout is a larger page for the same ring: the layout follows the page's height.
+    double faktor = 1;
+    for (int i = 0; i < 80; ++i) {
+        const Ringseite seite = SeiteFuer(breite / faktor, hoehe / faktor, true);
+        const double C = std::numbers::pi * seite.s * D / 2;
+        if (RingUnterkante(k, seite, D, w) <= FreieHoehe(seite) && C <= 0.98 * seite.W) {
+            break;
+        }
+        faktor *= 0.98;
+    }
+    return faktor;
+}
+
+void RinguhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfragen) {
+    if (ZuHochFuerTemporal(k)) {
+        TemporalHinweis(k, f);
+        return;
+    }
+    const bool druck = f.IstDrucker();
+    Ringseite seite = SeiteFuer(f.Breite(), f.Hoehe(), druck);
     double D = std::clamp(Endlich(k.Ringdurchmesser, 110), 1.0, 1e4);
     double w = std::clamp(Endlich(k.Ringbreite, 30), 0.1, 1e4);
     const double C = std::numbers::pi * seite.s * D / 2;
@@ -81,6 +111,13 @@ void RinguhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfrage
         const double faktor = std::round(0.95 * seite.W) / C;
         D *= faktor;
         w *= faktor;
+    }
+    if (!druck) {
+        // The window shows the whole sheet: a scale that would push the lower month scale below the
+        // image, or into the zodiac legend's last five lines at its foot, is made smaller until it fits.
+        for (int i = 0; i < 60 && RingUnterkante(k, seite, D, w) > FreieHoehe(seite); ++i) {
+            seite.s *= 0.97;
+        }
     }
     RingblattZeichnen(k, f, seite, D, w, nullptr, rueckfragen);
 }

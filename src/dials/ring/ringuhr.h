@@ -14,6 +14,10 @@ namespace umbrix {
 /// scale, legend and scale length. A ring wider than the surface is reduced when the user agrees.
 void RinguhrZeichnen(const Konfig& k, Zeichenflaeche& f, Rueckfragen& rueckfragen);
 
+/// The factor (at most 1) by which the printed ring dial must shrink so that its bands, month scales
+/// and the legend at the foot fit a page of `breite` x `hoehe` units (0.1 mm) in true size otherwise.
+double RingSeitenfaktor(const Konfig& k, double breite, double hoehe);
+
 /// Writes the ring dial into the plot stream (page 16157 x 11040 plotter units); false when the user
 /// stops it or the dial is not constructed.
 bool RingUhrHPGL(const Konfig& k, HpglStrom& strom, Rueckfragen& rueckfragen);

@@ -315,6 +315,41 @@ TEST(PlanaruhrZeichnen, PrinterPage) {
     EXPECT_FALSE(l->a.ErstesNichtEndliches().has_value());
 }
 
+TEST(PlanaruhrZeichnen, TheGnomonLabelStaysClearOfItsFigure) {
+    // On the page the gnomon figure is in true size and the label in the page's font: for a short
+    // gnomon the label is longer than the figure's base.
+    for (const bool drucker : {false, true}) {
+        SCOPED_TRACE(drucker ? "page" : "screen");
+        Konfig k = PlanarKonfig('h');
+        const auto l = drucker ? Zeichnen(k, 2870, 1990, true) : Zeichnen(k);
+        std::optional<Grundelement> etikett;
+        std::optional<Grundelement> figur;
+        for (const Grundelement& g : l->a.Elemente()) {
+            if (g.form == Grundform::Text && g.text.starts_with("Gnomon H")) {
+                etikett = g;
+            }
+            // The figure: gnomon, base and the tick at the base's end.
+            if (g.form == Grundform::Polylinie && g.punkte.size() == 5 && g.punkte[0] == g.punkte[2] &&
+                g.punkte[3].x == g.punkte[4].x) {
+                figur = g;
+            }
+        }
+        ASSERT_TRUE(etikett && figur);
+        const double h = etikett->zustand->schrift.hoehe;
+        const double links = etikett->punkte[0].x;
+        const double rechts = links + 0.6 * h * static_cast<double>(etikett->text.size());
+        const double oben = etikett->punkte[0].y;
+        const double unten = oben + 1.2 * h;
+        const Punkt strichUnten = figur->punkte[3];
+        const Punkt strichOben = figur->punkte[4];
+        const bool kreuzt =
+            links < strichUnten.x && strichUnten.x < rechts && oben < strichUnten.y && strichOben.y < unten;
+        EXPECT_FALSE(kreuzt) << etikett->text;
+        EXPECT_LT(unten, strichUnten.y) << "above the base";
+        EXPECT_GT(links, figur->punkte[0].x) << "right of the gnomon";
+    }
+}
+
 TEST(PlanaruhrZeichnen, DeskUmbrellaFailures) {
     Konfig k = PlanarKonfig('i', true);
     k.Inklination = 30;

@@ -216,6 +216,37 @@ TEST(Ringuhr, KorrekturdiagrammZeigtEineKurveJeHoehenstufe) {
 
 // The chart's curves stay inside its frame, and its title stands clear of the upright axis's caption,
 // on the screen and on the printer page.
+TEST(Ringuhr, DasBlattPasstGanzInsFenster) {
+    // The default ring (two bands) and the one-band ring, in wide and in tall windows: everything,
+    // the lower month scale and its captions included, stays within the image.
+    for (const bool einBand : {false, true}) {
+        for (const auto& [breite, hoehe] :
+             {std::pair{1600.0, 1100.0}, std::pair{1100.0, 700.0}, std::pair{1000.0, 1000.0}}) {
+            SCOPED_TRACE(testing::Message() << einBand << " " << breite << "x" << hoehe);
+            Konfig k = Ring();
+            k.Ringdurchmesser = 150;
+            k.Ringbreite = 80;
+            k.GanzjahrQuadrant = einBand;
+            k.MittagHorizontal = true;
+            RueckfragenAttrappe rf;
+            Aufzeichnung bild(breite, hoehe);
+            RinguhrZeichnen(k, bild, rf);
+            double unten = 0;
+            for (const Grundelement& g : bild.Elemente()) {
+                for (const Punkt& p : g.punkte) {
+                    unten = std::max(unten, p.y);
+                }
+                if (g.form == Grundform::Text) {
+                    // The letters' height, without the line's leading.
+                    unten = std::max(unten, g.punkte[0].y + g.zustand->schrift.hoehe);
+                }
+            }
+            EXPECT_GT(unten, 0.5 * hoehe) << "the sheet is drawn";
+            EXPECT_LE(unten, hoehe);
+        }
+    }
+}
+
 TEST(Ringuhr, KorrekturdiagrammBleibtImRahmenUndDerTitelUeberDerAchse) {
     for (const bool drucker : {false, true}) {
         SCOPED_TRACE(drucker);
