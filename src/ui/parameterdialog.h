@@ -141,6 +141,8 @@ private:
     void SeiteZeigen();
     void DatumslisteFuellen();
     void DatumslisteUebernehmen();
+    void DatumseintragEinfuegen(int stelle, const std::string& zeile);
+    std::string Datumseintrag(int i) const;
     void SchirmradiusZeigen();
     void HabermelDurchmesser(bool nurBeiAenderung);
     bool PultneigungPruefen(bool seitenpruefung);

@@ -276,7 +276,7 @@ void Parameterdialog::SeitePlanar(QWidget* seite) {
     connect(sichern, &QPushButton::clicked, this, [this] {
         std::vector<std::string> liste;
         for (int i = 0; i < datumsliste_->count(); ++i) {
-            liste.push_back(Ss(datumsliste_->item(i)->text()));
+            liste.push_back(Datumseintrag(i));
         }
         DatumswerteSpeichern(k_, einstellungsdatei_, liste, rueckfragen_);
     });
@@ -293,14 +293,25 @@ void Parameterdialog::DatumslisteFuellen() {
     }
     datumsliste_->clear();
     for (const std::string& e : k_.EigeneDatumslinien) {
-        datumsliste_->addItem(Qs(e));
+        DatumseintragEinfuegen(datumsliste_->count(), e);
     }
+}
+
+// The list shows a date line in the program's language and keeps the line as the settings file holds it.
+void Parameterdialog::DatumseintragEinfuegen(int stelle, const std::string& zeile) {
+    auto* eintrag = new QListWidgetItem(Qs(DatumszeileAnzeigen(zeile, k_.Jahr, k_.Sprache)));
+    eintrag->setData(Qt::UserRole, Qs(zeile));
+    datumsliste_->insertItem(stelle, eintrag);
+}
+
+std::string Parameterdialog::Datumseintrag(int i) const {
+    return Ss(datumsliste_->item(i)->data(Qt::UserRole).toString());
 }
 
 void Parameterdialog::DatumslisteUebernehmen() {
     k_.EigeneDatumslinien.clear();
     for (int i = 0; i < datumsliste_->count(); ++i) {
-        k_.EigeneDatumslinien.push_back(Ss(datumsliste_->item(i)->text()));
+        k_.EigeneDatumslinien.push_back(Datumseintrag(i));
     }
 }
 
@@ -315,15 +326,18 @@ void Parameterdialog::DatumUebernehmen() {
         datumsmaske_->setFocus();
         return;
     }
-    const QString eintrag = Qs(d->kurz + "    ( " + d->lang + " )");
+    // The settings file holds the date in German, whatever the language shown.
+    StilleRueckfragen still;
+    const auto deutsch = DatumPruefen(Ss(text), k_.Jahr, kDeutsch, still);
+    const std::string zeile = d->kurz + "    ( " + (deutsch ? deutsch->lang : d->lang) + " )";
     int stelle = datumsliste_->count();
     for (int i = 0; i < datumsliste_->count(); ++i) {
-        if (Tagescode(Ss(datumsliste_->item(i)->text())) >= d->code) {
+        if (Tagescode(Datumseintrag(i)) >= d->code) {
             stelle = i;
             break;
         }
     }
-    datumsliste_->insertItem(stelle, eintrag);
+    DatumseintragEinfuegen(stelle, zeile);
     DatumslisteUebernehmen();
     datumsmaske_->clear();
     datumsmaske_->setFocus();

@@ -100,6 +100,27 @@ TEST_F(ParameterdialogTest, WallDeclinationOfMinus180AvoidsANorthFacingPlaneOnEv
     EXPECT_TRUE(antworten.meldungen.empty());
 }
 
+// In English the list shows the dates in English; the record and the settings file keep them as they
+// were stored, and new ones are stored in German.
+TEST_F(ParameterdialogTest, OwnDateLinesShowInTheProgramsLanguageAndKeepTheirStoredForm) {
+    k.EigeneDatumslinien = {"21/03    ( 21. M\u00e4rz )"};
+    k.Sprache = kEnglisch;
+    Oeffnen('h');
+    auto* maske = dialog->findChild<QLineEdit*>(QStringLiteral("MaskEdit1"));
+    auto* liste = dialog->findChild<QListWidget*>(QStringLiteral("ListBox2"));
+    ASSERT_NE(maske, nullptr);
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->count(), 1);
+    EXPECT_EQ(liste->item(0)->text(), QStringLiteral("21/03    ( 21. Mar )"));
+    maske->setText(QStringLiteral("01/05"));
+    dialog->DatumUebernehmen();
+    ASSERT_EQ(k.EigeneDatumslinien.size(), 2u);
+    EXPECT_EQ(k.EigeneDatumslinien[0], "21/03    ( 21. M\u00e4rz )")
+        << "the stored line is kept byte for byte";
+    EXPECT_EQ(k.EigeneDatumslinien[1], "01/05    ( 01. Mai )");
+    EXPECT_EQ(liste->item(1)->text(), QStringLiteral("01/05    ( 01. May )"));
+}
+
 TEST_F(ParameterdialogTest, OwnDateLinesGoIntoTheListInDateOrder) {
     k.EigeneDatumslinien = {"07/01    ( 07. Jan )", "22/06    ( 22. Jun )"};
     Oeffnen('h');
