@@ -84,7 +84,7 @@ Bildergalerie::Bildergalerie(const Konfig& k, QWidget* eltern)
     takt_->setInterval(Intervall());
     connect(takt_, &QTimer::timeout, this, &Bildergalerie::Weiter);
     connect(regler_, &QSlider::valueChanged, this, [this] { takt_->setInterval(Intervall()); });
-    connect(knopf_, &QPushButton::clicked, this, &Bildergalerie::KnopfClick);
+    connect(knopf_, &QPushButton::clicked, this, &Bildergalerie::StartOderHalt);
 
     auto* leiste = new QHBoxLayout;
     leiste->addWidget(knopf_);
@@ -224,7 +224,7 @@ void Bildergalerie::Zeigen() {
     titel_->setText(Unterschrift(nummer_));
 }
 
-void Bildergalerie::KnopfClick() {
+void Bildergalerie::StartOderHalt() {
     if (Laeuft()) {
         Anhalten();
     } else {

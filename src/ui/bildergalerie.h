@@ -72,7 +72,7 @@ private:
     };
 
     void Zeigen();
-    void KnopfClick();
+    void StartOderHalt();
     void KnopfBeschriften();
 
     const Konfig& k_;

@@ -108,9 +108,9 @@ Farbpalette::Farbpalette(Konfig& k, Rueckfragen& rueckfragen, std::filesystem::p
         connect(b, &QPushButton::clicked, this, wirkung);
         knoepfe->addWidget(b);
     };
-    knopf(885, &Farbpalette::FarbenSpeichernClick);
-    knopf(886, &Farbpalette::FarbenLadenClick);
-    knopf(887, &Farbpalette::FarbenResetClick);
+    knopf(885, &Farbpalette::PaletteSpeichern);
+    knopf(886, &Farbpalette::PaletteLaden);
+    knopf(887, &Farbpalette::PaletteZuruecksetzen);
     knoepfe->addStretch(1);
     auto* unten = new QHBoxLayout;
     unten->addWidget(linienstaerke_);
@@ -249,17 +249,17 @@ void Farbpalette::LinienbreiteGewaehlt(int index) {
     emit farbenGeaendert();
 }
 
-void Farbpalette::FarbenSpeichernClick() {
+void Farbpalette::PaletteSpeichern() {
     FarbenSpeichern(k_, einstellungsdatei_, rueckfragen_);
 }
 
-void Farbpalette::FarbenLadenClick() {
+void Farbpalette::PaletteLaden() {
     FarbenLaden(k_, einstellungsdatei_, Farbquelle::Datei, rueckfragen_);
     Auffrischen();
     emit farbenGeaendert();
 }
 
-void Farbpalette::FarbenResetClick() {
+void Farbpalette::PaletteZuruecksetzen() {
     FarbenLaden(k_, einstellungsdatei_, Farbquelle::Standard, rueckfragen_);
     Auffrischen();
     emit farbenGeaendert();

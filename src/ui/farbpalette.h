@@ -47,9 +47,9 @@ public:
     /// The line width choice `index` (0 thin .. 2 thick) becomes `Linienbreite` = index + 1.
     void LinienbreiteGewaehlt(int index);
 
-    void FarbenSpeichernClick();
-    void FarbenLadenClick();
-    void FarbenResetClick();
+    void PaletteSpeichern();
+    void PaletteLaden();
+    void PaletteZuruecksetzen();
 
     QString Ueberschrift() const;
     /// The label of pen `stift` (1..12): "Farbe 1 :" ...

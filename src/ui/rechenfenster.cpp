@@ -226,10 +226,10 @@ void Rechenfenster::Aufbauen() {
     };
     berechnen_ = knopf(909, [this] { Berechnung(); });
     berechnen_->setAutoDefault(true);
-    tabellen_ = knopf(911, &Rechenfenster::TabellenClick);
+    tabellen_ = knopf(911, &Rechenfenster::TabellenZeigen);
     grafik_ = knopf(912, [this] { dienste_.TabellenfensterOeffnen(kModusZeitgleichungsgraph); });
     grafikHoehe_ = knopf(914, [this] { dienste_.TabellenfensterOeffnen(kModusSonnenbahnen); });
-    knopf(843, &Rechenfenster::PrintClick);
+    knopf(843, &Rechenfenster::RechnungDrucken);
     knoepfe->addStretch();
     knopf(915, &Rechenfenster::FensterZu);
     // The graphs are not part of this window yet.
@@ -619,7 +619,7 @@ bool Rechenfenster::Berechnung() {
     return true;
 }
 
-bool Rechenfenster::TabellenClick() {
+bool Rechenfenster::TabellenZeigen() {
     if (!Berechnung()) {
         return false;
     }
@@ -635,7 +635,7 @@ void Rechenfenster::WeitereTabellen(int modus, int tabellenart) {
     modus_ = modus == kModusAufUntergang ? kModusAufUntergang : kModusZeitgleichung;
     werte_.Tabellenart = tabellenart;
     // The window shows the panel of its own mode for as long as it stays.
-    if (!TabellenClick()) {
+    if (!TabellenZeigen()) {
         modus_ = bisher;
     }
 }
@@ -667,7 +667,7 @@ void Rechenfenster::DruckSeite() {
     }
 }
 
-void Rechenfenster::PrintClick() {
+void Rechenfenster::RechnungDrucken() {
     if (!Berechnung()) {
         return;
     }

@@ -85,13 +85,13 @@ public:
     bool Berechnung();
     /// " T&abellen": calculates, then the table window of this mode takes the place of this window;
     /// false when nothing was calculated and the window stays.
-    bool TabellenClick();
+    bool TabellenZeigen();
     /// "Weitere Tabellen ...": mode 1 (rise and set) or 8 with the yearly table `tabellenart`, then as
     /// the table button.
     void WeitereTabellen(int modus, int tabellenart);
 
     /// "&Print": calculates, then asks whether to print with a form feed.
-    void PrintClick();
+    void RechnungDrucken();
     /// "&Drucken..." of the main window: asks whether a form feed follows, then prints the result.
     void MenueDrucken();
     /// Writes the result to the printer text job; `seitenvorschub` ends the job (the page comes out)

@@ -98,11 +98,11 @@ Zeichenfenster::Zeichenfenster(Konfig& k, Rueckfragen& rueckfragen, Hauptfenster
         [this] { return bild_->Flaeche().height(); }, [this] { Neuzeichnen(); },
         [this] { Ursprung_zeigen(); });
 
-    connect(bild_, &Bildflaeche::geklickt, this, &Zeichenfenster::Image1MouseDown);
+    connect(bild_, &Bildflaeche::geklickt, this, &Zeichenfenster::BildAngeklickt);
     connect(bild_, &Bildflaeche::rad, this, &Zeichenfenster::FormMouseWheel);
     connect(bild_, &Bildflaeche::bewegt, this, &Zeichenfenster::Hinweis);
     connect(bild_, &Bildflaeche::groesseGeaendert, this, &Zeichenfenster::BildVergroessert);
-    connect(panel_, &Speicherpanel::weiter, this, &Zeichenfenster::BtnWeiterClick);
+    connect(panel_, &Speicherpanel::weiter, this, &Zeichenfenster::SpeichernAusfuehren);
     connect(panel_, &Speicherpanel::abbrechen, this, [this] {
         panel_->hide();
         polstab_->hide();
@@ -140,15 +140,15 @@ void Zeichenfenster::Knopfleiste() {
     };
     knopf(841, [this] { Konstruiere(false); });
     knopf(842, [this] { Konstruiere(true); });
-    zoomKnoepfe_ = {knopf(846, &Zeichenfenster::ZoomOutClick), knopf(847, &Zeichenfenster::BtnZoomInClick)};
+    zoomKnoepfe_ = {knopf(846, &Zeichenfenster::Verkleinern), knopf(847, &Zeichenfenster::Vergroessern)};
     spalte->addSpacing(8);
     knopf(843, &Zeichenfenster::BildDrucken);
-    hpglKnopf_ = knopf(844, [this] { dxfClick(true); });
-    dxfKnopf_ = knopf(845, [this] { dxfClick(false); });
-    koordinatenKnopf_ = knopf(853, [this] { dxfClick(false, true); });
+    hpglKnopf_ = knopf(844, [this] { SpeicherpanelOeffnen(true); });
+    dxfKnopf_ = knopf(845, [this] { SpeicherpanelOeffnen(false); });
+    koordinatenKnopf_ = knopf(853, [this] { SpeicherpanelOeffnen(false, true); });
     spalte->addSpacing(8);
-    stabInfoKnopf_ = knopf(848, &Zeichenfenster::sInfo);
-    winkelKnopf_ = knopf(849, &Zeichenfenster::BitBtnWinkelClick);
+    stabInfoKnopf_ = knopf(848, &Zeichenfenster::PolstabInfoZeigen);
+    winkelKnopf_ = knopf(849, &Zeichenfenster::StundenwinkelZeigen);
     korrekturKnopf_ = new QPushButton(leiste_);
     korrekturKnopf_->setObjectName(QStringLiteral("Korrekturtabelle"));
     korrekturKnopf_->setCheckable(true);
@@ -215,13 +215,13 @@ void Zeichenfenster::MenueBauen() {
     eintrag(855, [this] { Konstruiere(false); });
     eintrag(856, [this] { Konstruiere(true); });
     eintrag(857, &Zeichenfenster::BildDrucken);
-    speichernHpgl_ = eintrag(858, [this] { dxfClick(true); });
-    speichernDxf_ = eintrag(859, [this] { dxfClick(false); });
+    speichernHpgl_ = eintrag(858, [this] { SpeicherpanelOeffnen(true); });
+    speichernDxf_ = eintrag(859, [this] { SpeicherpanelOeffnen(false); });
     popup_->addSeparator();
-    zoomEintraege_ = {eintrag(860, &Zeichenfenster::ZoomOutClick),
-                      eintrag(861, &Zeichenfenster::BtnZoomInClick)};
+    zoomEintraege_ = {eintrag(860, &Zeichenfenster::Verkleinern),
+                      eintrag(861, &Zeichenfenster::Vergroessern)};
     popup_->addSeparator();
-    polstabInfo_ = eintrag(862, &Zeichenfenster::sInfo);
+    polstabInfo_ = eintrag(862, &Zeichenfenster::PolstabInfoZeigen);
     bisFuss_ = eintrag(863, [this] {
         k_.BisPolstabfuss = !k_.BisPolstabfuss;
         Neuzeichnen();
@@ -425,12 +425,12 @@ void Zeichenfenster::BildVergroessert() {
     Neuzeichnen();
 }
 
-void Zeichenfenster::ZoomOutClick() {
+void Zeichenfenster::Verkleinern() {
     k_.Zoom *= kZoomschritt;
     Neuzeichnen();
 }
 
-void Zeichenfenster::BtnZoomInClick() {
+void Zeichenfenster::Vergroessern() {
     k_.Zoom /= kZoomschritt;
     Neuzeichnen();
 }
@@ -442,7 +442,7 @@ void Zeichenfenster::FormMouseWheel(int delta) {
     }
 }
 
-void Zeichenfenster::Image1MouseDown(QPoint p, Qt::MouseButton knopf, Qt::KeyboardModifiers tasten) {
+void Zeichenfenster::BildAngeklickt(QPoint p, Qt::MouseButton knopf, Qt::KeyboardModifiers tasten) {
     const Konstruktion* c = KonstruktionFuer(k_);
     if (!bild_->Flaeche().contains(p)) {
         return;
@@ -562,7 +562,7 @@ bool Zeichenfenster::BildDruckenAuf(QPrinter& drucker, double faktor) {
     return gut;
 }
 
-void Zeichenfenster::dxfClick(bool hpgl, bool koordinaten) {
+void Zeichenfenster::SpeicherpanelOeffnen(bool hpgl, bool koordinaten) {
     const Konstruktion* c = KonstruktionFuer(k_);
     if (!c) {
         return;
@@ -582,7 +582,7 @@ void Zeichenfenster::dxfClick(bool hpgl, bool koordinaten) {
     }
 }
 
-bool Zeichenfenster::BtnWeiterClick() {
+bool Zeichenfenster::SpeichernAusfuehren() {
     const Konstruktion* c = KonstruktionFuer(k_);
     const QString name = panel_->Dateiname();
     if (!c || name.isEmpty()) {
@@ -689,7 +689,7 @@ bool Zeichenfenster::BildSpeichern(const QString& datei, std::string* grund) {
     return gut;
 }
 
-void Zeichenfenster::sInfo() {
+void Zeichenfenster::PolstabInfoZeigen() {
     const Uhrartbeschreibung* art = Zeichenbare(k_);
     if (art && art->polstabInfo) {
         polstab_->Fuellen();
@@ -699,7 +699,7 @@ void Zeichenfenster::sInfo() {
     }
 }
 
-void Zeichenfenster::BitBtnWinkelClick() {
+void Zeichenfenster::StundenwinkelZeigen() {
     if (PlanarOhneSchirm(k_)) {
         stundenwinkelGueltig_ = winkel_->Berechnen(stundenwinkel_);
         winkel_->Fuellen();

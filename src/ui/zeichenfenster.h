@@ -59,11 +59,11 @@ public:
     void Konstruiere(bool netz);
     /// Draws the construction again as it is set.
     void Neuzeichnen();
-    void ZoomOutClick();   ///< zoom in: one step larger
-    void BtnZoomInClick(); ///< zoom out: one step smaller
+    void Verkleinern();  ///< zoom in: one step larger
+    void Vergroessern(); ///< zoom out: one step smaller
     void FormMouseWheel(int delta);
     /// A mouse button pressed in the image at `p`.
-    void Image1MouseDown(QPoint p, Qt::MouseButton knopf, Qt::KeyboardModifiers tasten);
+    void BildAngeklickt(QPoint p, Qt::MouseButton knopf, Qt::KeyboardModifiers tasten);
 
     /// Printer setup dialog and printout of the construction.
     void BildDrucken();
@@ -71,16 +71,16 @@ public:
     /// page needs); false (after the error message) on failure.
     bool BildDruckenAuf(QPrinter& drucker, double faktor = 0);
     /// Opens the save panel for HP-GL (`hpgl`) or DXF; `koordinaten` preselects the table text file.
-    void dxfClick(bool hpgl, bool koordinaten = false);
+    void SpeicherpanelOeffnen(bool hpgl, bool koordinaten = false);
     /// Saves with the choices of the save panel; true when the plot file was written.
-    bool BtnWeiterClick();
+    bool SpeichernAusfuehren();
     /// The construction as SVG, PDF or PNG, by the extension of `datei`.
     bool BildSpeichern(const QString& datei, std::string* grund = nullptr);
     /// Writes the point list of the dial beside its plot file; false (after a message) when it fails.
     bool PunktlisteSpeichern(const Konstruktion& c, const Bildlage& lage, const std::filesystem::path& datei);
 
-    void sInfo();
-    void BitBtnWinkelClick();
+    void PolstabInfoZeigen();
+    void StundenwinkelZeigen();
 
     int Hilfekontext() const;
     Bildflaeche* Bild() const { return bild_; }

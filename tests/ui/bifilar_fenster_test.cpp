@@ -114,11 +114,11 @@ TEST_F(BifilarFensterTest, ThreadOneIsCorrectedOnceAndTheClickPlacesTheOrigin) {
     ASSERT_EQ(antworten.Anzahl(Titel::Information), 1u) << antworten.Protokoll();
     EXPECT_EQ(k.BifiP1[0], 0);
     const QImage vorher = fenster->Bild()->Bild().copy();
-    fenster->Image1MouseDown(QPoint(400, 300), Qt::LeftButton, Qt::NoModifier);
+    fenster->BildAngeklickt(QPoint(400, 300), Qt::LeftButton, Qt::NoModifier);
     EXPECT_TRUE(k.FussGesetzt);
     EXPECT_EQ(k.FussX, 400);
     EXPECT_NE(fenster->Bild()->Bild(), vorher);
-    fenster->Image1MouseDown(QPoint(100, 500), Qt::LeftButton, Qt::AltModifier);
+    fenster->BildAngeklickt(QPoint(100, 500), Qt::LeftButton, Qt::AltModifier);
     EXPECT_TRUE(k.TextGesetzt);
     EXPECT_EQ(antworten.Anzahl(Titel::Information), 1u) << "told once";
     EXPECT_TRUE(fenster->HpglKnopf()->isEnabled());
@@ -130,17 +130,17 @@ TEST_F(BifilarFensterTest, HamAidKeysMenuAndFiles) {
     Oeffnen();
     const QImage mitHilfe = fenster->Bild()->Bild().copy();
     for (int n = 0; n < 8; ++n) {
-        fenster->Image1MouseDown(QPoint(200 + 20 * n, 200), Qt::LeftButton, Qt::ControlModifier);
+        fenster->BildAngeklickt(QPoint(200 + 20 * n, 200), Qt::LeftButton, Qt::ControlModifier);
     }
     EXPECT_EQ(k.HamPunktAnzahl, 8);
     EXPECT_FALSE(k.FussGesetzt) << "Ctrl + click places no foot";
-    fenster->Image1MouseDown(QPoint(500, 200), Qt::LeftButton, Qt::ControlModifier);
+    fenster->BildAngeklickt(QPoint(500, 200), Qt::LeftButton, Qt::ControlModifier);
     EXPECT_EQ(k.HamPunktAnzahl, 8);
     EXPECT_EQ(antworten.meldungen.back().text, "Es sind schon 8 Stundenpunkte gespeichert!");
-    fenster->Image1MouseDown(QPoint(10, 10), Qt::LeftButton, Qt::ShiftModifier);
+    fenster->BildAngeklickt(QPoint(10, 10), Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_TRUE(k.HamPunkteZeigen);
     EXPECT_NE(fenster->Bild()->Bild(), mitHilfe);
-    fenster->Image1MouseDown(QPoint(10, 10), Qt::LeftButton, Qt::AltModifier);
+    fenster->BildAngeklickt(QPoint(10, 10), Qt::LeftButton, Qt::AltModifier);
     EXPECT_EQ(k.HamPunktAnzahl, 0);
     EXPECT_FALSE(k.TextGesetzt) << "Alt + click belongs to the aid while it is on";
 

@@ -148,14 +148,14 @@ TEST_F(FarbpaletteTest, SavedColoursComeBackAfterAReset) {
     ASSERT_TRUE(EinstellungenSpeichern(k, ordner / "umx.ini", antworten));
     auto palette = Palette();
     palette->FarbeGewaehlt(5, QColor(1, 2, 3));
-    palette->FarbenSpeichernClick();
+    palette->PaletteSpeichern();
     EXPECT_TRUE(antworten.Enthaelt(Titel::Information, "Farben in umx.ini gespeichert!"));
 
-    palette->FarbenResetClick();
+    palette->PaletteZuruecksetzen();
     EXPECT_EQ(k.Stiftfarben[5], StandardStiftfarben()[5]);
     EXPECT_EQ(palette->Feldfarbe(5), QColor(128, 128, 0));
 
-    palette->FarbenLadenClick();
+    palette->PaletteLaden();
     EXPECT_EQ(k.Stiftfarben[5], (Farbe{1, 2, 3}));
     EXPECT_EQ(palette->Feldfarbe(5), QColor(1, 2, 3));
     EXPECT_EQ(signale, 3);

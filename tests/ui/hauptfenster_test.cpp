@@ -675,7 +675,7 @@ TEST_F(HauptfensterTest, EveryPrintoutHasAPreviewInTheProgramsLanguage) {
     // The panels of the drawing window have their own.
     Zeichenfenster* z = fenster->ZeichnungErstellen();
     QApplication::processEvents();
-    z->BitBtnWinkelClick();
+    z->StundenwinkelZeigen();
     QPushButton* knopf = nullptr;
     for (QPushButton* b : z->Winkel()->findChildren<QPushButton*>()) {
         if (Tag(b) == 992) {

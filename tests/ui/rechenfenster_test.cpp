@@ -254,13 +254,13 @@ TEST_F(RechenfensterTest, PrintingWithoutFormFeedKeepsThePageOpenForTheNextResul
 
     // "&Print" calculates and asks; Cancel prints nothing.
     antworten.antworten = {Antwort::Abbrechen};
-    fenster->PrintClick();
+    fenster->RechnungDrucken();
     EXPECT_EQ(antworten.meldungen.back().text, "Daten mit Seitenvorschub ausdrucken?");
     EXPECT_TRUE(dienste.druck.Offen());
 
     Datum(*fenster, "2020", "12", "24");
     antworten.antworten = {Antwort::Ja};
-    fenster->PrintClick();
+    fenster->RechnungDrucken();
     EXPECT_FALSE(dienste.druck.Offen());
     EXPECT_TRUE(fenster->Druckliste().empty()) << "the form feed empties the result";
     const std::string bytes = test::Bytes(pdf);
@@ -271,7 +271,7 @@ TEST_F(RechenfensterTest, PrintingWithoutFormFeedKeepsThePageOpenForTheNextResul
 TEST_F(RechenfensterTest, TheTableButtonCalculatesAndHandsOverToTheTables) {
     werte.Daemmerungsart = 1;
     auto fenster = Oeffnen(1);
-    EXPECT_TRUE(fenster->TabellenClick());
+    EXPECT_TRUE(fenster->TabellenZeigen());
     EXPECT_EQ(dienste.tabellen, std::vector<int>{1});
     EXPECT_EQ(werte.Daemmerungsart, 2) << "the tables show nautical twilight as astronomical";
     EXPECT_FALSE(fenster->Druckliste().empty());
@@ -442,7 +442,7 @@ TEST_F(RechenfensterTest, TheMainWindowOpensCalculationsAndTablesFromItsMenu) {
     // The table button of a calculation window hands over to the table window.
     Rechenfenster* r = haupt.RechnenOeffnen(8);
     ASSERT_NE(r, nullptr);
-    r->TabellenClick();
+    r->TabellenZeigen();
     QApplication::processEvents();
     QApplication::processEvents();
     const auto alle = haupt.Mdi()->subWindowList();

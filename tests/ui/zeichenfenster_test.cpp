@@ -217,15 +217,15 @@ TEST_F(ZeichenfensterTest, TheExpertPanelDrawsTheWorldMap) {
 
 TEST_F(ZeichenfensterTest, ALeftClickInsideMovesTheFootAndRedraws) {
     const QImage vorher = fenster->Bild()->Bild().copy();
-    fenster->Image1MouseDown(QPoint(300, 120), Qt::LeftButton, Qt::NoModifier);
+    fenster->BildAngeklickt(QPoint(300, 120), Qt::LeftButton, Qt::NoModifier);
     EXPECT_TRUE(k.FussGesetzt);
     EXPECT_EQ(k.FussX, 300);
     EXPECT_EQ(k.FussY, 120);
     EXPECT_NE(fenster->Bild()->Bild(), vorher);
 
     // Outside the image nothing moves; Alt places the text block instead.
-    fenster->Image1MouseDown(QPoint(-5, 5000), Qt::LeftButton, Qt::NoModifier);
-    fenster->Image1MouseDown(QPoint(100, 600), Qt::LeftButton, Qt::AltModifier);
+    fenster->BildAngeklickt(QPoint(-5, 5000), Qt::LeftButton, Qt::NoModifier);
+    fenster->BildAngeklickt(QPoint(100, 600), Qt::LeftButton, Qt::AltModifier);
     EXPECT_EQ(k.FussX, 300);
     EXPECT_EQ(k.FussY, 120);
     EXPECT_TRUE(k.TextGesetzt);
@@ -241,10 +241,10 @@ TEST_F(ZeichenfensterTest, ALeftClickInsideMovesTheFootAndRedraws) {
 TEST_F(ZeichenfensterTest, ZoomStepsAndWheel) {
     k.Zoom = 1;
     for (int i = 0; i < 8; ++i) {
-        fenster->ZoomOutClick();
+        fenster->Verkleinern();
     }
     EXPECT_NEAR(k.Zoom, 2.0, 1e-12);
-    fenster->BtnZoomInClick();
+    fenster->Vergroessern();
     EXPECT_NEAR(k.Zoom, 2.0 / Zeichenfenster::kZoomschritt, 1e-12);
     k.Zoom = 1;
     fenster->FormMouseWheel(120);
@@ -289,18 +289,18 @@ TEST_F(ZeichenfensterTest, ZoomIsOfferedOnlyWhereTheDrawingFollowsIt) {
 
 TEST_F(ZeichenfensterTest, SavesTheSameBytesAsTheCommandLine) {
     test::TempOrdner ordner;
-    fenster->Image1MouseDown(QPoint(420, 60), Qt::LeftButton, Qt::NoModifier);
+    fenster->BildAngeklickt(QPoint(420, 60), Qt::LeftButton, Qt::NoModifier);
     const std::string groesse = std::to_string(k.Bildbreite) + "x" + std::to_string(k.Bildhoehe);
     for (const char* endung : {"plt", "dxf"}) {
         SCOPED_TRACE(endung);
         const bool hpgl = std::string(endung) == "plt";
-        fenster->dxfClick(hpgl, true);
+        fenster->SpeicherpanelOeffnen(hpgl, true);
         ASSERT_TRUE(fenster->Panel()->isVisible());
         const std::filesystem::path datei = ordner / (std::string("fenster.") + endung);
         fenster->Panel()->DateinameSetzen(QString::fromStdString(datei.string()));
         EXPECT_EQ(fenster->Panel()->Tabellendatei().toStdString(), (ordner / "fenster.txt").string());
         antworten.antworten.push_back(Antwort::Nein); // no coordinate grid
-        ASSERT_TRUE(fenster->BtnWeiterClick());
+        ASSERT_TRUE(fenster->SpeichernAusfuehren());
         EXPECT_FALSE(fenster->Panel()->isVisible());
 
         const std::filesystem::path cli = ordner / (std::string("cli.") + endung);
@@ -344,10 +344,10 @@ TEST_F(ZeichenfensterTest, AnExistingPlotOrOneNamedLikeItsTableIsNotSimplyReplac
         }
         antworten.meldungen.clear();
         antworten.antworten.assign(f.antworten.begin(), f.antworten.end());
-        fenster->dxfClick(true);
+        fenster->SpeicherpanelOeffnen(true);
         fenster->Panel()->DateinameSetzen(QString::fromStdString(datei.string()));
         fenster->Panel()->ZielSetzen(Koordinatenziel::Textdatei);
-        EXPECT_EQ(fenster->BtnWeiterClick(), f.gespeichert);
+        EXPECT_EQ(fenster->SpeichernAusfuehren(), f.gespeichert);
         ASSERT_FALSE(antworten.meldungen.empty());
         EXPECT_EQ(antworten.meldungen[0].titel, f.titel) << antworten.meldungen[0].text;
         EXPECT_EQ(fenster->Panel()->isVisible(), !f.gespeichert) << "the panel stays for another name";
@@ -360,7 +360,7 @@ TEST_F(ZeichenfensterTest, AnExistingPlotOrOneNamedLikeItsTableIsNotSimplyReplac
 }
 
 TEST_F(ZeichenfensterTest, EscapeInTheSavePanelCancelsIt) {
-    fenster->dxfClick(false, true);
+    fenster->SpeicherpanelOeffnen(false, true);
     ASSERT_TRUE(fenster->Panel()->isVisible());
     QWidget* name = fenster->Panel()->findChild<QLineEdit*>();
     ASSERT_NE(name, nullptr);
@@ -376,13 +376,13 @@ TEST_F(ZeichenfensterTest, ShepherdsDialWithItsPointListBesideThePlotFile) {
     k.Zylinderart = 0;
     fenster->Ursprung_zeigen();
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral(" Konstruktion einer Zylindersonnenuhr"));
-    fenster->dxfClick(true);
+    fenster->SpeicherpanelOeffnen(true);
     auto* punkte = fenster->Panel()->findChild<QCheckBox*>(QStringLiteral("chPunktliste"));
     ASSERT_NE(punkte, nullptr);
     EXPECT_TRUE(punkte->isEnabled());
     punkte->setChecked(true);
     fenster->Panel()->DateinameSetzen(QString::fromStdString((ordner / "hirte.plt").string()));
-    ASSERT_TRUE(fenster->BtnWeiterClick());
+    ASSERT_TRUE(fenster->SpeichernAusfuehren());
     const auto lauf = test::Starte({"--set", "Uhrtyp=z", "plot", "--out", (ordner / "cli.plt").string(),
                                     "--points", (ordner / "cli.csv").string()});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
@@ -391,10 +391,10 @@ TEST_F(ZeichenfensterTest, ShepherdsDialWithItsPointListBesideThePlotFile) {
 }
 
 TEST_F(ZeichenfensterTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) {
-    fenster->dxfClick(true);
+    fenster->SpeicherpanelOeffnen(true);
     fenster->Panel()->DateinameSetzen(QStringLiteral("/nonexistent-folder/x.plt"));
     antworten.antworten.push_back(Antwort::Nein);
-    EXPECT_FALSE(fenster->BtnWeiterClick());
+    EXPECT_FALSE(fenster->SpeichernAusfuehren());
     ASSERT_FALSE(antworten.meldungen.empty());
     EXPECT_EQ(antworten.meldungen.back().titel, Titel::Fehler);
     EXPECT_TRUE(fenster->isVisible());
@@ -480,7 +480,7 @@ TEST_F(ZeichenfensterTest, TheImageAsksForTheFootOnlyWhereAClickPlacesIt) {
 
 TEST_F(ZeichenfensterTest, AReopenedWindowStartsAtZoomOneWithoutTheGrid) {
     fenster->Konstruiere(true);
-    fenster->ZoomOutClick();
+    fenster->Verkleinern();
     ASSERT_TRUE(k.Gitter);
     ASSERT_GT(k.Zoom, 1.0);
     fenster = std::make_unique<Zeichenfenster>(k, antworten, dienste);
@@ -517,14 +517,14 @@ TEST_F(ZeichenfensterTest, APrinterThatCannotStartIsReported) {
 TEST_F(ZeichenfensterTest, AFootOutsideTheImageAsksBeforeSaving) {
     k.FussX = -50;
     antworten.antworten.push_back(Antwort::Ja); // cancel
-    fenster->dxfClick(false);
+    fenster->SpeicherpanelOeffnen(false);
     EXPECT_FALSE(fenster->Panel()->isVisible());
     ASSERT_EQ(antworten.meldungen.size(), 1u);
     EXPECT_NE(antworten.meldungen[0].text.find("außerhalb"), std::string::npos);
 }
 
 TEST_F(ZeichenfensterTest, PolarStyleDataAndHourLineAnglesFollowTheDialAndTheLanguage) {
-    fenster->sInfo();
+    fenster->PolstabInfoZeigen();
     ASSERT_TRUE(fenster->Polstab()->isVisible());
     EXPECT_EQ(fenster->Polstab()->Zeilen().value(0).trimmed(), QStringLiteral("VERTIKALE SONNENUHR"));
     k.Sprache = 2;
@@ -532,7 +532,7 @@ TEST_F(ZeichenfensterTest, PolarStyleDataAndHourLineAnglesFollowTheDialAndTheLan
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Construction of a Vertical Sundial"));
     EXPECT_FALSE(fenster->Polstab()->Zeilen().value(0).contains(QStringLiteral("SONNENUHR")));
 
-    fenster->BitBtnWinkelClick();
+    fenster->StundenwinkelZeigen();
     ASSERT_TRUE(fenster->Winkel()->isVisible());
     EXPECT_FALSE(fenster->Winkel()->Liste().linien.empty());
     test::TempOrdner ordner;
