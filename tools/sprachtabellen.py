@@ -59,14 +59,18 @@ def entschluesseln(feld):
     return "".join(teile)
 
 
-def lesen(pfad, erste, letzte, spalten):
+def utf8_lesen(pfad):
     with open(pfad, "rb") as f:
         roh = f.read()
     try:
-        inhalt = roh.decode("utf-8")
+        return roh.decode("utf-8")
     except UnicodeDecodeError as e:
         zeile = roh[: e.start].count(b"\n") + 1
         raise Fehler(f"{pfad}:{zeile}: not valid UTF-8") from None
+
+
+def lesen(pfad, erste, letzte, spalten):
+    inhalt = utf8_lesen(pfad)
     zeilen = {}
     for nr, zeile in enumerate(inhalt.split("\n"), 1):
         zeile = zeile.removesuffix("\r")
@@ -93,13 +97,7 @@ def lesen(pfad, erste, letzte, spalten):
 
 
 def benannt_lesen(pfad):
-    with open(pfad, "rb") as f:
-        roh = f.read()
-    try:
-        inhalt = roh.decode("utf-8")
-    except UnicodeDecodeError as e:
-        zeile = roh[: e.start].count(b"\n") + 1
-        raise Fehler(f"{pfad}:{zeile}: not valid UTF-8") from None
+    inhalt = utf8_lesen(pfad)
     zeilen = []
     namen = {}
     for nr, zeile in enumerate(inhalt.split("\n"), 1):

@@ -31,29 +31,10 @@ int QuadrantFaktor(const Konfig& k) {
     return k.Quadrantart == 1 || k.Quadrantart == 2 ? 25 : 1;
 }
 
-const Konstruktion* PlanarFuer(const Konfig& /*k*/) {
-    return PlanarKonstruktion();
-}
-const Konstruktion* BifilarFuer(const Konfig& /*k*/) {
-    return BifilarKonstruktion();
-}
-const Konstruktion* RingFuer(const Konfig& /*k*/) {
-    return RingKonstruktion();
-}
-const Konstruktion* AzimutFuer(const Konfig& /*k*/) {
-    return AzimutKonstruktion();
-}
-const Konstruktion* PeaucellierFuer(const Konfig& /*k*/) {
-    return PeaucellierKonstruktion();
-}
-const Konstruktion* SawyerFuer(const Konfig& /*k*/) {
-    return SawyerKonstruktion();
-}
-const Konstruktion* HollanderFuer(const Konfig& /*k*/) {
-    return HollanderKonstruktion();
-}
-const Konstruktion* BiazimutFuer(const Konfig& /*k*/) {
-    return BiazimutKonstruktion();
+// The construction of a kind without sub-kinds, whatever the record.
+template <const Konstruktion* (*Bau)()>
+const Konstruktion* Immer(const Konfig& /*k*/) {
+    return Bau();
 }
 
 std::filesystem::path Kegeldatei(const std::filesystem::path& datei) {
@@ -74,7 +55,7 @@ constexpr std::array<Uhrartbeschreibung, kUhrarten> kArten{{
      .seite = S::Planar,
      .anfang = anfang::NachBreite,
      .dxfEinheitsfaktor = Fein,
-     .konstruktion = PlanarFuer,
+     .konstruktion = Immer<PlanarKonstruktion>,
      .fusspruefung = true,
      .polstabInfo = true,
      .bisPolstabfuss = true},
@@ -87,7 +68,7 @@ constexpr std::array<Uhrartbeschreibung, kUhrarten> kArten{{
      .seite = S::Planar,
      .anfang = anfang::Vertikal,
      .dxfEinheitsfaktor = Fein,
-     .konstruktion = PlanarFuer,
+     .konstruktion = Immer<PlanarKonstruktion>,
      .fusspruefung = true,
      .textblock = 0.3,
      .polstabInfo = true,
@@ -101,7 +82,7 @@ constexpr std::array<Uhrartbeschreibung, kUhrarten> kArten{{
      .seite = S::Planar,
      .anfang = anfang::NachBreite,
      .dxfEinheitsfaktor = Fein,
-     .konstruktion = PlanarFuer,
+     .konstruktion = Immer<PlanarKonstruktion>,
      .fusspruefung = true,
      .polstabInfo = true,
      .bisPolstabfuss = true},
@@ -114,7 +95,7 @@ constexpr std::array<Uhrartbeschreibung, kUhrarten> kArten{{
      .seite = S::Bifilar,
      .anfang = anfang::Schirm,
      .dxfEinheitsfaktor = Fein,
-     .konstruktion = PlanarFuer,
+     .konstruktion = Immer<PlanarKonstruktion>,
      .fusspruefung = true},
     {.art = Quadrant,
      .titelzeile = 17,
@@ -135,7 +116,7 @@ constexpr std::array<Uhrartbeschreibung, kUhrarten> kArten{{
      .seite = S::Azimut,
      .anfang = anfang::NachBreite,
      .dxfEinheitsfaktor = AzimutFaktor,
-     .konstruktion = AzimutFuer},
+     .konstruktion = Immer<AzimutKonstruktion>},
     {.art = Zylinder,
      .titelzeile = 19,
      .hilfethema = 17,
@@ -166,7 +147,7 @@ constexpr std::array<Uhrartbeschreibung, kUhrarten> kArten{{
      .seite = S::Ring,
      .anfang = anfang::NachBreite,
      .dxfEinheitsfaktor = Grob,
-     .konstruktion = RingFuer,
+     .konstruktion = Immer<RingKonstruktion>,
      .korrekturtabelle = true},
     {.art = Biazimut,
      .titelzeile = 22,
@@ -177,7 +158,7 @@ constexpr std::array<Uhrartbeschreibung, kUhrarten> kArten{{
      .seite = S::Biazimutal,
      .anfang = anfang::Unten,
      .dxfEinheitsfaktor = Fein,
-     .konstruktion = BiazimutFuer,
+     .konstruktion = Immer<BiazimutKonstruktion>,
      .fusspruefung = true,
      .textblock = 0.29,
      .kartenskala = true},
@@ -190,7 +171,7 @@ constexpr std::array<Uhrartbeschreibung, kUhrarten> kArten{{
      .seite = S::Mittlere,
      .anfang = anfang::Unten,
      .dxfEinheitsfaktor = Grob,
-     .konstruktion = HollanderFuer,
+     .konstruktion = Immer<HollanderKonstruktion>,
      .nebendatei = Kegeldatei,
      .nebendateiname = "the cone file",
      .textblock = 0.29,
@@ -204,7 +185,7 @@ constexpr std::array<Uhrartbeschreibung, kUhrarten> kArten{{
      .seite = S::Sawyer,
      .anfang = anfang::Sawyer,
      .dxfEinheitsfaktor = Grob,
-     .konstruktion = SawyerFuer},
+     .konstruktion = Immer<SawyerKonstruktion>},
     {.art = Peaucellier,
      .titelzeile = 25,
      .hilfethema = 57,
@@ -214,7 +195,7 @@ constexpr std::array<Uhrartbeschreibung, kUhrarten> kArten{{
      .seite = S::Sawyer,
      .anfang = anfang::Peaucellier,
      .dxfEinheitsfaktor = Grob,
-     .konstruktion = PeaucellierFuer},
+     .konstruktion = Immer<PeaucellierKonstruktion>},
     {.art = Bifilar,
      .titelzeile = 26,
      .hilfethema = 64,
@@ -224,7 +205,7 @@ constexpr std::array<Uhrartbeschreibung, kUhrarten> kArten{{
      .seite = S::Bifilar,
      .anfang = anfang::NachBreite,
      .dxfEinheitsfaktor = Grob,
-     .konstruktion = BifilarFuer,
+     .konstruktion = Immer<BifilarKonstruktion>,
      .bisPolstabfuss = true,
      .temporal = Temporalschalter::Keiner},
 }};
